@@ -32,6 +32,9 @@ public:
         read(*it, value, prefix_ + std::string(name));
     }
 
+    // Marks a key as handled elsewhere, so finish() does not report it.
+    void claim(std::string_view key) { used_.insert(std::string(key)); }
+
     // Reports the first key that no visited field claimed.
     void finish() const {
         for (const auto& item : object_.items())
