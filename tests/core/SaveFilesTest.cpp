@@ -102,7 +102,7 @@ TEST_F(SaveFiles, AFailedLoadChangesNoField) {
     files.putFile(primaryFile, damaged(fixtureBytes("progressed.bin")));
     tw::player_stats::Cupcakes = 40;
     const tw::Structure before;
-    EXPECT_FALSE(tw::Updater::Load("n"));
+    EXPECT_FALSE(tw::Updater().Load("n"));
     EXPECT_EQ(tw::Structure(), before);
     EXPECT_TRUE(logged("/data/Android_dependencies.ada is not a valid save: at byte"));
 }
