@@ -1,30 +1,135 @@
-// art_gallery [OUT.png]: draws every art piece with its name into a PNG.
-// Needs a display (use Xvfb on a machine without one) or SDL_VIDEODRIVER=dummy.
+// art_gallery [OUT.png] [--only PREFIX] [--cell PIXELS]: draws every art
+// piece with its name into a PNG, so the look of the game can be reviewed in
+// one picture; --only and --cell make close-ups. Needs a display (use Xvfb on
+// a machine without one) or SDL_VIDEODRIVER=dummy.
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
+#include "platform/sdl/ArtCatalog.h"
+#include "platform/sdl/EffectArt.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/Palette.h"
+#include "platform/sdl/WidgetArt.h"
 #include "platform/sdl/Window.h"
 #include "platform/sdl/WindowError.h"
 
 using namespace tw::sdl;
 
+namespace {
+
+struct Options {
+    std::string out = "art_gallery.png";
+    std::string only;
+    float cell = 160;
+};
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--only" && i + 1 < argc) o.only = argv[++i];
+        else if (arg == "--cell" && i + 1 < argc) o.cell = std::strtof(argv[++i], nullptr);
+        else o.out = arg;
+    }
+    return o;
+}
+
+void drawCatalog(Painter& p, float top, const Options& o) {
+    const float cell = o.cell;
+    const int columns = static_cast<int>(1600 / cell);
+    std::vector<const ArtCatalog::Entry*> entries;
+    for (const auto& e : ArtCatalog::standard().entries()) {
+        if (e.name.starts_with(o.only)) entries.push_back(&e);
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        float x = static_cast<float>(i % static_cast<std::size_t>(columns)) * cell;
+        float y = top + static_cast<float>(i / static_cast<std::size_t>(columns)) * cell;
+        p.fillRoundedRect({x + 4, y + 4, cell - 8, cell - 8}, 10, palette::grass.shade(0.08f));
+        p.push();
+        p.translate({x + cell / 2, y + cell / 2 - 10});
+        p.scale(cell * 0.69f);
+        entries[i]->draw(p, {.time = 0.37f * static_cast<float>(i), .progress = 0.4f, .aim = -0.6f,
+                            .level = static_cast<int>(i % 3) + 1, .seed = static_cast<unsigned>(i)});
+        p.pop();
+        p.text(entries[i]->name, {x + cell / 2, y + cell - 10},
+               {.size = 15 * cell / 160, .colour = palette::ink, .hAlign = HAlign::Centre, .vAlign = VAlign::Bottom});
+    }
+}
+
+void caption(Painter& p, const std::string& text, Vec2 at) {
+    p.text(text, at, {.size = 14, .colour = palette::ink, .hAlign = HAlign::Centre});
+}
+
+// Every widget in every look, beams and range indicators.
+void drawWidgets(Painter& p, float top) {
+    const WidgetLook looks[] = {WidgetLook::Normal, WidgetLook::Hover, WidgetLook::Pressed, WidgetLook::Disabled};
+    const char* lookNames[] = {"normal", "hover", "pressed", "disabled"};
+    WidgetArt::panel(p, {10, top, 330, 210});
+    p.textBox({30, top + 16, 290, 40}, "Tower", {.size = 26, .colour = palette::chocolate, .face = FontFace::Bold,
+                                                  .hAlign = HAlign::Centre});
+    p.textBox({30, top + 60, 290, 80},
+              "A light projctile shooting tower, has a normal shooting speed, medium range, with normal damage",
+              {.size = 15, .colour = palette::ink, .hAlign = HAlign::Centre, .wrap = true, .shrinkToFit = true});
+    Rect sell = WidgetArt::button(p, {30, top + 150, 135, 44}, WidgetLook::Normal, palette::strawberry);
+    WidgetArt::label(p, sell, "Sell for 37", WidgetLook::Normal, 17);
+    Rect upg = WidgetArt::button(p, {185, top + 150, 135, 44}, WidgetLook::Normal, palette::mint);
+    WidgetArt::label(p, upg, "Upgrade for 120", WidgetLook::Normal, 17);
+    for (int i = 0; i < 4; ++i) {
+        float x = 370 + static_cast<float>(i) * 170;
+        Rect face = WidgetArt::button(p, {x, top + 10, 150, 56}, looks[i]);
+        WidgetArt::label(p, face, "Play", looks[i], 24);
+        caption(p, lookNames[i], {x + 75, top + 72});
+        WidgetArt::slider(p, {x, top + 100, 150, 30}, 0.25f + 0.2f * static_cast<float>(i), looks[i]);
+        WidgetArt::toggle(p, {x, top + 150, 150, 30}, i % 2 == 0, looks[i]);
+        WidgetArt::toggle(p, {x + 40, top + 150, 150, 30}, i % 2 == 1, looks[i]);
+        WidgetArt::bar(p, {x, top + 200, 150, 16}, 1.0f - 0.3f * static_cast<float>(i),
+                       i < 2 ? palette::mint : Rgba::hex(0xE0443A));
+    }
+    WidgetArt::dropdown(p, {1060, top + 10, 220, 44}, "High", WidgetLook::Normal, 18);
+    const std::string options[] = {"Low", "Medium", "High"};
+    WidgetArt::dropdown(p, {1300, top + 10, 220, 44}, "Medium", WidgetLook::Hover, 18);
+    WidgetArt::dropdownList(p, {1300, top + 58, 220, 120}, options, 1, 2, 18);
+    WidgetArt::inputField(p, {1060, top + 70, 220, 40}, "", "E-mail address", false, false, 17);
+    WidgetArt::inputField(p, {1060, top + 122, 220, 40}, "player@example.org", "", true, true, 17);
+    WidgetArt::inputField(p, {1060, top + 174, 220, 40}, "\u2022\u2022\u2022\u2022\u2022\u2022", "Password", true, false, 17);
+
+    float y = top + 250;
+    const std::pair<const char*, std::pair<Rgba, BeamLook>> beams[] = {
+        {"beam ray (mag)", {Rgba::hex(0xFFC040), BeamLook::Ray}},
+        {"beam wind (flu)", {Rgba::hex(0x9FE6FF), BeamLook::Wind}},
+        {"beam wind (tapflu)", {Rgba::hex(0xFFD21F), BeamLook::Wind}},
+        {"beam mist (poison)", {Rgba::hex(0x8EE04A), BeamLook::Mist}}};
+    for (int i = 0; i < 4; ++i) {
+        float x = 20 + static_cast<float>(i) * 250;
+        EffectArt::drawBeam(p, {x, y + 20}, {x + 210, y + 80}, 10, beams[i].second.first, beams[i].second.second, 0.8f);
+        caption(p, beams[i].first, {x + 105, y + 100});
+    }
+    const std::pair<const char*, Rgba> ranges[] = {{"range blue", Rgba{0, 0.59f, 1, 1}},
+                                                   {"range silver", Rgba{0.63f, 0.63f, 0.63f, 1}},
+                                                   {"range green", Rgba{0.3f, 1, 0.1f, 1}},
+                                                   {"range red", Rgba{1, 0.4f, 0.35f, 1}}};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 c{1060 + static_cast<float>(i) * 135, y + 55};
+        EffectArt::drawRange(p, c, 55, ranges[i].second);
+        caption(p, ranges[i].first, {c.x, y + 115});
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const char* out = argc > 1 ? argv[1] : "art_gallery.png";
+    Options options = parse(argc, argv);
     try {
-        Window window({.title = "Art gallery", .width = 1600, .height = 1000, .vsync = false, .hidden = true});
+        Window window({.title = "Art gallery", .width = 1600, .height = 900, .vsync = false, .hidden = true});
         Painter painter(window.renderer());
-        painter.clear(Rgba::hex(0x7DAA5A));
-        painter.fillCircle({100, 100}, 50, Rgba::hex(0xAA3322));
-        painter.fillRoundedRect({200, 50, 200, 100}, 20, Rgba::hex(0xFFF4E0), Rgba::hex(0xE8C9A0));
-        painter.strokeRoundedRect({200, 50, 200, 100}, 20, 4, Rgba::hex(0x6B3E26));
-        painter.line({450, 50}, {650, 150}, 12, Rgba::hex(0x2255FF, 0.6f));
-        painter.glow({800, 100}, 80, Rgba::hex(0xFFDD66));
-        painter.text("Tartwall ÄÖ gallery", {50, 200}, {.size = 40, .colour = Rgba::hex(0x222222), .face = FontFace::Bold});
-        painter.textBox({50, 260, 300, 200}, "A light projctile shooting tower, has a normal shooting speed, medium range, with normal damage",
-                        {.size = 18, .colour = Rgba::hex(0x111111), .hAlign = HAlign::Centre, .wrap = true});
+        painter.clear(palette::grass);
+        drawCatalog(painter, 0, options);
+        if (options.only.empty()) drawWidgets(painter, 500);
         painter.flush();
-        if (!window.saveScreenshot(out)) return 1;
-        std::printf("wrote %s\n", out);
+        if (!window.saveScreenshot(options.out)) return 1;
+        std::printf("wrote %s\n", options.out.c_str());
     } catch (const WindowError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
