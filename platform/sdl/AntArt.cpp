@@ -98,8 +98,8 @@ void armourPlates(Painter& p, float abdomen) {
 void speedStreaks(Painter& p, float time) {
     for (int i = 0; i < 3; ++i) {
         float y = -0.09f + 0.09f * static_cast<float>(i);
-        float shift = std::fmod(time * 2.5f + static_cast<float>(i) * 0.33f, 1.0f) * 0.08f;
-        p.line({-0.50f - shift, y}, {-0.72f - shift, y}, 0.02f, palette::white.withAlpha(0.55f));
+        float shift = std::fmod(time * 2.5f + static_cast<float>(i) * 0.33f, 1.0f) * 0.06f;
+        p.line({-0.47f - shift, y}, {-0.64f - shift, y}, 0.02f, palette::white.withAlpha(0.55f));
     }
 }
 
@@ -148,7 +148,7 @@ void AntArt::draw(Painter& p, AntKind kind, const ArtStyle& style) {
     p.tint(style.tint);
     if (kind == AntKind::Golden) p.glow({-0.05f, 0}, 0.6f, Rgba::hex(0xFFD84A, 0.55f));
     if (kind == AntKind::Icy) p.glow({-0.05f, 0}, 0.55f, Rgba::hex(0x9FE6FF, 0.4f));
-    if (kind == AntKind::Fiery) p.glow({-0.2f, 0}, 0.6f, Rgba::hex(0xFF7A1A, 0.5f));
+    if (kind == AntKind::Fiery) p.glow({-0.12f, 0}, 0.55f, Rgba::hex(0xFF7A1A, 0.5f));
     if (kind == AntKind::Fast) speedStreaks(p, style.time);
     p.fillEllipse({-0.02f, 0.06f}, 0.42f, 0.2f, palette::shadow);  // cast shadow
     legs(p, look, style.time);

@@ -14,7 +14,7 @@ constexpr float pi = std::numbers::pi_v<float>;
 void ball(Painter& p, float radius, const Rgba& colour, const Rgba& trail) {
     // The trail ends at the edge of the unit square.
     p.line({-0.48f + radius * 0.7f, 0}, {0, 0}, radius * 1.4f, trail.fade(0.35f));
-    p.line({-radius * 1.6f, 0}, {0, 0}, radius * 1.8f, trail.fade(0.5f));
+    p.line({-radius * 0.9f, 0}, {0, 0}, radius * 1.8f, trail.fade(0.5f));
     p.fillCircle({0, 0}, radius * 1.12f, palette::ink);
     p.fillRadial({0, 0}, radius, radius, {-radius * 0.35f, -radius * 0.4f}, colour.shade(0.55f), colour);
     p.fillCircle({-radius * 0.35f, -radius * 0.4f}, radius * 0.22f, palette::white.withAlpha(0.8f));
