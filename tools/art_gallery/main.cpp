@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sdl/ArtCatalog.h"
 #include "platform/sdl/EffectArt.h"
@@ -23,6 +24,7 @@ struct Options {
     std::string out = "art_gallery.png";
     std::string only;
     float cell = 160;
+    bool level = false;  // a made-up level at playing size instead of the catalogue
 };
 
 Options parse(int argc, char** argv) {
@@ -31,6 +33,7 @@ Options parse(int argc, char** argv) {
         std::string_view arg = argv[i];
         if (arg == "--only" && i + 1 < argc) o.only = argv[++i];
         else if (arg == "--cell" && i + 1 < argc) o.cell = std::strtof(argv[++i], nullptr);
+        else if (arg == "--level") o.level = true;
         else o.out = arg;
     }
     return o;
@@ -117,16 +120,93 @@ void drawWidgets(Painter& p, float top) {
     }
 }
 
+void piece(Painter& p, const char* name, Vec2 at, float size, const ArtStyle& style = {}, float rotation = 0) {
+    p.push();
+    p.translate(at);
+    p.rotate(rotation);
+    p.scale(size);
+    ArtCatalog::standard().draw(p, name, style);
+    p.pop();
+}
+
+// A level as the player sees it: how big things are, and whether they read.
+void drawLevel(Painter& p) {
+    constexpr float tile = 64;
+    const ArtCatalog& art = ArtCatalog::standard();
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 25; ++x) {
+            p.push();
+            p.translate({(static_cast<float>(x) + 0.5f) * tile, (static_cast<float>(y) + 0.5f) * tile});
+            p.scale(tile);
+            art.draw(p, "grass", {.seed = static_cast<unsigned>(x * 31 + y)});
+            p.pop();
+        }
+    }
+    // A path: along row 3, down column 18, back along row 10.
+    std::vector<std::pair<int, int>> path;
+    for (int x = 0; x <= 18; ++x) path.emplace_back(x, 3);
+    for (int y = 4; y <= 10; ++y) path.emplace_back(18, y);
+    for (int x = 17; x >= 4; --x) path.emplace_back(x, 10);
+    for (auto [x, y] : path) piece(p, "path", {(static_cast<float>(x) + 0.5f) * tile, (static_cast<float>(y) + 0.5f) * tile}, tile,
+                                   {.seed = static_cast<unsigned>(x * 7 + y * 13)});
+    piece(p, "cake", {3.5f * tile, 10 * tile}, tile * 2.2f, {.time = 0.4f});
+    const char* towers[] = {"tower_slipper", "tower_boot", "tower_mag", "tower_flu", "tower_tapflu", "tower_poison"};
+    const Vec2 spots[] = {{3, 5}, {7, 5}, {11, 5}, {15, 5}, {16, 8}, {12, 8}, {8, 8}, {20, 6}, {20, 2}};
+    for (std::size_t i = 0; i < std::size(spots); ++i) {
+        Vec2 c = (spots[i] + Vec2{0.5f, 0.5f}) * tile;
+        piece(p, i == 8 ? "spot_locked" : "spot_free", c, tile * 1.1f, {.tint = i == 7 ? Rgba{0.5f, 1, 0.5f, 1} : Rgba{}});
+        if (i < 6) piece(p, towers[i], c, tile * 1.05f, {.time = 1.2f, .aim = -1.2f + static_cast<float>(i) * 0.3f,
+                                                         .level = static_cast<int>(i % 3) + 1});
+    }
+    EffectArt::drawRange(p, (spots[2] + Vec2{0.5f, 0.5f}) * tile, tile * 3.2f, Rgba{0, 0.59f, 1, 1});
+    const char* ants[] = {"ant", "ant", "ant_armoured", "ant_fast", "ant_golden", "ant_icy", "ant_fiery", "ant", "ant"};
+    for (std::size_t i = 0; i < std::size(ants); ++i) {
+        float x = 1.5f + static_cast<float>(i) * 1.9f;
+        piece(p, ants[i], {x * tile, 3.5f * tile}, tile * 0.75f, {.time = static_cast<float>(i) * 0.21f});
+    }
+    piece(p, "ant", {18.5f * tile, 7.2f * tile}, tile * 0.75f, {.time = 0.5f}, 1.5708f);
+    piece(p, "ant_armoured", {14.0f * tile, 10.5f * tile}, tile * 0.75f, {.time = 0.3f}, 3.1416f);
+    EffectArt::drawBeam(p, (spots[2] + Vec2{0.5f, 0.3f}) * tile, {11.3f * tile, 3.5f * tile}, 6, Rgba::hex(0xFFC040),
+                        BeamLook::Ray, 0.3f);
+    EffectArt::drawBeam(p, (spots[3] + Vec2{0.5f, 0.3f}) * tile, {15.1f * tile, 3.5f * tile}, 6, Rgba::hex(0x9FE6FF),
+                        BeamLook::Wind, 0.3f);
+    piece(p, "bullet", {4.4f * tile, 4.4f * tile}, tile * 0.3f, {}, -1.2f);
+    piece(p, "burst", {13.4f * tile, 3.4f * tile}, tile * 1.2f, {.progress = 0.3f});
+    // HUD: coins, cakes, lives, a pause button, the palette.
+    WidgetArt::panel(p, {12, 12, 420, 56});
+    piece(p, "icon_coin", {44, 40}, 40);
+    p.text("1250", {70, 40}, {.size = 24, .colour = palette::ink, .face = FontFace::Bold, .vAlign = VAlign::Middle});
+    piece(p, "icon_cake", {180, 40}, 40);
+    p.text("12", {206, 40}, {.size = 24, .colour = palette::ink, .face = FontFace::Bold, .vAlign = VAlign::Middle});
+    piece(p, "icon_heart", {290, 40}, 36);
+    p.text("20", {314, 40}, {.size = 24, .colour = palette::ink, .face = FontFace::Bold, .vAlign = VAlign::Middle});
+    Rect pause = WidgetArt::button(p, {1500, 12, 88, 56}, WidgetLook::Normal, palette::sky);
+    WidgetArt::label(p, pause, "II", WidgetLook::Normal, 26);
+    WidgetArt::panel(p, {380, 852, 840, 120});
+    for (int i = 0; i < 6; ++i) {
+        float x = 400 + static_cast<float>(i) * 135;
+        WidgetLook look = i == 1 ? WidgetLook::Pressed : i == 4 ? WidgetLook::Disabled : WidgetLook::Normal;
+        WidgetArt::button(p, {x, 866, 120, 92}, look, palette::cream.shade(-0.15f));
+        piece(p, towers[i], {x + 60, 902}, 62, {.tint = look == WidgetLook::Disabled ? Rgba{0.6f, 0.6f, 0.6f, 0.8f} : Rgba{}});
+        p.text(std::to_string(100 + 50 * i), {x + 60, 948}, {.size = 15, .colour = palette::ink, .face = FontFace::Bold,
+                                                            .hAlign = HAlign::Centre, .vAlign = VAlign::Middle});
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options = parse(argc, argv);
     try {
-        Window window({.title = "Art gallery", .width = 1600, .height = 900, .vsync = false, .hidden = true});
+        Window window({.title = "Art gallery", .width = 1600, .height = options.level ? 980 : 900, .vsync = false, .hidden = true});
         Painter painter(window.renderer());
         painter.clear(palette::grass);
-        drawCatalog(painter, 0, options);
-        if (options.only.empty()) drawWidgets(painter, 500);
+        if (options.level) {
+            drawLevel(painter);
+        } else {
+            drawCatalog(painter, 0, options);
+            if (options.only.empty()) drawWidgets(painter, 500);
+        }
         painter.flush();
         if (!window.saveScreenshot(options.out)) return 1;
         std::printf("wrote %s\n", options.out.c_str());
