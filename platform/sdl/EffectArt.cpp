@@ -115,7 +115,8 @@ void EffectArt::drawBeam(Painter& p, Vec2 from, Vec2 to, float width, const Rgba
             float spread = width * 2.5f;
             const Vec2 cone[] = {from + across * (width * 0.5f), to + across * spread, to - across * spread,
                                  from - across * (width * 0.5f)};
-            p.fillPolygon(cone, colour.fade(0.22f));
+            p.fillPolygon(cone, colour.fade(0.3f));
+            p.line(from, to, width * 0.5f, colour.fade(0.35f));
             for (int i = 0; i < 6; ++i) {
                 float t = std::fmod(time * 1.6f + static_cast<float>(i) / 6, 1.0f);
                 float side = std::sin(static_cast<float>(i) * 2.4f + time * 3) * 0.6f;
@@ -123,7 +124,7 @@ void EffectArt::drawBeam(Painter& p, Vec2 from, Vec2 to, float width, const Rgba
                 float fade = std::sin(t * pi);
                 if (look == BeamLook::Wind) {
                     p.line(c - along * (width * 1.2f), c + along * (width * 1.2f), width * 0.25f,
-                           palette::white.withAlpha(0.7f * fade));
+                           palette::white.withAlpha(0.85f * fade));
                 } else {
                     p.fillCircle(c, width * (0.4f + 0.6f * t), colour.fade(0.5f * fade));
                 }
@@ -136,7 +137,7 @@ void EffectArt::drawBeam(Painter& p, Vec2 from, Vec2 to, float width, const Rgba
 
 void EffectArt::drawRange(Painter& p, Vec2 centre, float radius, const Rgba& colour) {
     p.fillCircle(centre, radius, colour.fade(0.18f));
-    float ring = std::max(radius * 0.02f, 0.02f);
+    float ring = std::max(radius * 0.035f, 0.02f);
     p.strokeCircle(centre, radius - ring / 2, ring, colour.fade(0.75f));
 }
 
