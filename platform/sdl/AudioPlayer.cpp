@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/sdl/AssetName.h"
 
 namespace tw::sdl {
 
@@ -34,18 +35,12 @@ AudioPlayer::~AudioPlayer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool AudioPlayer::isValidClipName(std::string_view clip) {
-    return !clip.empty() && clip.size() <= 64 && std::all_of(clip.begin(), clip.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-    });
-}
-
 Mix_Chunk* AudioPlayer::chunk(std::string_view clip) {
     std::string name(clip);
     auto found = chunks_.find(name);
     if (found != chunks_.end()) return found->second;
     Mix_Chunk* loaded = nullptr;
-    if (!isValidClipName(clip)) {
+    if (!isPlainAssetName(clip)) {
         Log::warning("Sound clip name \"" + name + "\" is not a plain file name; not played");
     } else {
         std::filesystem::path file = directory_ / (name + ".wav");

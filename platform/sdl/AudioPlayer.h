@@ -49,9 +49,6 @@ public:
     static float gainFromDb(float db);
     // The same as a mixer volume, 0 to MIX_MAX_VOLUME.
     static int mixerVolume(float gain);
-    // Clip names are plain file names: letters, digits, '_' and '-' only, so a
-    // name from a scene file cannot reach outside the clip folder.
-    static bool isValidClipName(std::string_view clip);
 
 private:
     Mix_Chunk* chunk(std::string_view clip);

@@ -91,6 +91,14 @@ void EffectArt::drawSmoke(Painter& p, const ArtStyle& style) {
     p.pop();
 }
 
+void EffectArt::drawGlow(Painter& p, const ArtStyle& style) {
+    p.glow({0, 0}, 0.5f, style.tint);
+}
+
+void EffectArt::drawRangePiece(Painter& p, const ArtStyle& style) {
+    drawRange(p, {0, 0}, 0.5f, style.tint);
+}
+
 void EffectArt::drawBeam(Painter& p, Vec2 from, Vec2 to, float width, const Rgba& colour, BeamLook look, float time) {
     Vec2 d = to - from;
     float length = d.length();

@@ -19,6 +19,10 @@ public:
     // A dust cloud for building and selling, over style.progress.
     static void drawPuff(Painter& p, const ArtStyle& style);
     static void drawSmoke(Painter& p, const ArtStyle& style);
+    // A soft light filling the unit square (lights, muzzle glows).
+    static void drawGlow(Painter& p, const ArtStyle& style);
+    // A range indicator filling the unit square, coloured by the tint.
+    static void drawRangePiece(Painter& p, const ArtStyle& style);
 
     // In the caller's units; `colour` is the beam's main colour.
     static void drawBeam(Painter& p, Vec2 from, Vec2 to, float width, const Rgba& colour, BeamLook look, float time);

@@ -1,13 +1,16 @@
-// art_gallery [OUT.png] [--only PREFIX] [--cell PIXELS]: draws every art
-// piece with its name into a PNG, so the look of the game can be reviewed in
-// one picture; --only and --cell make close-ups. Needs a display (use Xvfb on
-// a machine without one) or SDL_VIDEODRIVER=dummy.
+// art_gallery [OUT.png] [--only PREFIX] [--cell PIXELS] [--level] [--engine]:
+// draws every art piece with its name into a PNG, so the look of the game can
+// be reviewed in one picture; --only and --cell make close-ups, --level draws
+// a made-up level at playing size, --engine builds a small scene in the
+// engine and draws it through the window backend's frame loop. Needs a
+// display (use Xvfb on a machine without one) or SDL_VIDEODRIVER=dummy.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "EngineScene.h"
 #include "platform/sdl/ArtCatalog.h"
 #include "platform/sdl/EffectArt.h"
 #include "platform/sdl/Painter.h"
@@ -24,7 +27,8 @@ struct Options {
     std::string out = "art_gallery.png";
     std::string only;
     float cell = 160;
-    bool level = false;  // a made-up level at playing size instead of the catalogue
+    bool level = false;   // a made-up level at playing size instead of the catalogue
+    bool engine = false;  // a scene in the engine, through the frame loop
 };
 
 Options parse(int argc, char** argv) {
@@ -34,6 +38,7 @@ Options parse(int argc, char** argv) {
         if (arg == "--only" && i + 1 < argc) o.only = argv[++i];
         else if (arg == "--cell" && i + 1 < argc) o.cell = std::strtof(argv[++i], nullptr);
         else if (arg == "--level") o.level = true;
+        else if (arg == "--engine") o.engine = true;
         else o.out = arg;
     }
     return o;
@@ -44,7 +49,9 @@ void drawCatalog(Painter& p, float top, const Options& o) {
     const int columns = static_cast<int>(1600 / cell);
     std::vector<const ArtCatalog::Entry*> entries;
     for (const auto& e : ArtCatalog::standard().entries()) {
-        if (e.name.starts_with(o.only)) entries.push_back(&e);
+        // Tower bases and heads are the full towers in parts: shown on request only.
+        bool part = e.name.ends_with("_base") || e.name.ends_with("_head");
+        if (e.name.starts_with(o.only) && (!part || !o.only.empty())) entries.push_back(&e);
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         float x = static_cast<float>(i % static_cast<std::size_t>(columns)) * cell;
@@ -197,6 +204,7 @@ void drawLevel(Painter& p) {
 
 int main(int argc, char** argv) {
     Options options = parse(argc, argv);
+    if (options.engine) return runEngineScene(options.out);
     try {
         Window window({.title = "Art gallery", .width = 1600, .height = options.level ? 980 : 900, .vsync = false, .hidden = true});
         Painter painter(window.renderer());
