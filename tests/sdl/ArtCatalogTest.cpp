@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "SoftwareCanvas.h"
 #include "platform/sdl/TowerArt.h"
@@ -42,6 +43,17 @@ TEST(ArtCatalog, HasEveryTowerKindAndAnswersUnknownNames) {
     EXPECT_FALSE(TowerArt::fromName("Slipper").has_value());
     SoftwareCanvas canvas{8, 8};
     EXPECT_FALSE(ArtCatalog::standard().draw(canvas.painter(), "no_such_piece", {}));
+}
+
+TEST(ArtCatalog, ReadsTheUpgradeLevelAfterAColon) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"tower_boot:2", "tower_boot", 2}, {"tower_boot", "tower_boot", 1}, {"tower_mag:x", "tower_mag", 1},
+        {"tower_mag:", "tower_mag", 1},    {"ant", "ant", 1}};
+    for (auto [sprite, base, level] : cases) {
+        ArtName name = ArtCatalog::parseName(sprite);
+        EXPECT_EQ(name.base, base) << sprite;
+        EXPECT_EQ(name.level, level) << sprite;
+    }
 }
 
 }  // namespace
