@@ -16,7 +16,7 @@ namespace tw::sdl {
 class WidgetArt {
 public:
     static void panel(Painter& p, const Rect& r, const Rgba& colour = palette::cream);
-    // The face of a button; `face` returns where its label goes (it moves when pressed).
+    // A button; returns its face, where a label goes (the face sinks when pressed).
     static Rect button(Painter& p, const Rect& r, WidgetLook look, const Rgba& colour = palette::strawberry);
     static void label(Painter& p, const Rect& r, std::string_view text, WidgetLook look, float size);
     static void slider(Painter& p, const Rect& r, float value, WidgetLook look, const Rgba& fill = palette::mint);
