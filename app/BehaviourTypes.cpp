@@ -3,9 +3,14 @@
 //     registry.add<Gmanager>("Gmanager");
 #include "app/BehaviourTypes.h"
 
+#include "core/Updater.h"
+
 namespace tw {
 
-void registerGameTypes(BehaviourRegistry&) {}
+void registerGameTypes(BehaviourRegistry& registry) {
+    // Player state and local save.
+    registry.add<Updater>("Updater");
+}
 
 void registerAllTypes(BehaviourRegistry& registry) {
     registerEngineTypes(registry);

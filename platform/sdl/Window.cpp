@@ -8,11 +8,23 @@
 
 namespace tw::sdl {
 
+// Without a display SDL falls back to its offscreen driver, which would run
+// the game where nobody can see it. Only a driver asked for by name (tests,
+// tools rendering to a file) may be one that shows nothing.
+void Window::refuseInvisibleDriver() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool invisible = driver == "offscreen" || driver == "dummy";
+    if (!invisible || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw WindowError("No display found (set DISPLAY to use a window). Run with --headless to play without a window.");
+}
+
 Window::Window(const WindowOptions& options) : windowedW_(options.width), windowedH_(options.height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw WindowError(std::string("Cannot open a window (") + SDL_GetError() +
                           "). Is a display available? Run with --headless to play without a window.");
     }
+    refuseInvisibleDriver();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

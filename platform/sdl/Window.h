@@ -42,6 +42,7 @@ public:
     void present();
 
 private:
+    static void refuseInvisibleDriver();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int windowedW_;
