@@ -166,9 +166,10 @@ TEST_F(Widgets, CopiesDoNotInheritFocusOrAnOpenList) {
     auto* field = control<InputField>("name", {0, 0, 300, 40});
     auto* list = control<Dropdown>("list", {0, 100, 300, 40});
     list->options = {"a", "b"};
-    tap({10, 10});
     tap({10, 110});
+    field->ActivateInputField();
     ASSERT_TRUE(list->isExpanded());
+    ASSERT_TRUE(field->isFocused());
     auto* copiedField = Object::Instantiate(field->gameObject())->GetComponent<InputField>();
     auto* copiedList = Object::Instantiate(list->gameObject())->GetComponent<Dropdown>();
     EXPECT_FALSE(copiedField->isFocused());
