@@ -1,0 +1,26 @@
+#pragma once
+// A path object whose children are its way points. Each concrete list
+// (WayPoints ... WayPoints3) has its own class-wide `points`, filled with the
+// children in child order when the object is created.
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+namespace tw {
+
+template <class Self>
+class PathList : public Behaviour {
+public:
+    static inline std::vector<Ref<GameObject>> points;
+
+    void Awake();
+
+    static void resetStatics() { points.clear(); }
+
+    template <class V>
+    void fields(V&) {}
+};
+
+}  // namespace tw

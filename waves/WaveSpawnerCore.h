@@ -1,0 +1,128 @@
+#pragma once
+// The part shared by the two wave spawners (waveSpawner, waveSpawner1): the
+// per-level fields, the start-up countdown, the wave loop, the six wave routines
+// and the HUD texts. `Self` is the concrete spawner and supplies:
+//   static Ref<Self> WSInstance;            its own registry
+//   static std::string noMoreWavesText;     "No more waves"
+//   static constexpr bool registersOnStart; the first frame re-registers it
+//   static constexpr int defaultPointShortfall; ants fewer per group in
+//                                           addsNormalSpawn's default-point mode
+//   void beforeWave();                      called at each wave start
+// `W` is its wave record (Wave or Wave1).
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Template.h"
+#include "platform/Text.h"
+
+namespace tw {
+
+class Gmanager;
+
+template <class Self, class W>
+class WaveSpawnerCore : public Behaviour {
+public:
+    bool countDownToStart = false;
+    bool gameStarted = false;
+    Ref<Text> waveIndic_ui;
+    Ref<Text> maxWave_UI;
+    Ref<Text> enemyC;
+    Ref<Text> countdownCounter_ui;
+    Ref<Text> time_text_ui;
+    Ref<Text> fadeinText;
+    bool multipleSpawnPoints = false;
+    bool RandomSpawnPoints = false;
+    Ref<GameObject> DefaultSpawnPoint;
+    std::vector<Ref<GameObject>> MultiSpawnPoints;
+    float timeBetweenWaves = 0;
+    float countDownBeforeStart = 2;
+    std::vector<W> waveParam;
+    Ref<Gmanager> GM;
+    int enemiesAlive = 0;
+    int maxWave = 0;
+    int waveIndex = 0;
+    Template ghostAnts;
+
+    // Engine hooks.
+    void Awake();
+    void Start();
+
+    // Start-up.
+    void checkiftutorial();
+    Routine checkTutStat();
+    Routine timeBeforestar();
+    void spawnghosts();
+
+    // HUD routines.
+    Routine gameStat();
+    Routine timer();
+
+    // The wave loop and the choice of wave routine.
+    Routine startSpawning();
+    void singleOrAddSpawns();
+    void singleWaveChecker();
+    void additionalWaveChecker();
+
+    // The six wave routines.
+    Routine singleNormalSpawn();
+    Routine singleMultiSpawn();
+    Routine singleRandomSpawn();
+    Routine addsNormalSpawn();
+    Routine addsMultiSpawn();
+    Routine addsrandomSpawn();
+
+    // Level data problems (indices outside MultiSpawnPoints, empty template
+    // lists, short per-group arrays), one line each naming the field.
+    std::vector<std::string> dataErrors() const;
+
+protected:
+    template <class V>
+    void sharedFields(V& v) {
+        v("countDownToStart", countDownToStart);
+        v("gameStarted", gameStarted);
+        v("waveIndic_ui", waveIndic_ui);
+        v("maxWave_UI", maxWave_UI);
+        v("enemyC", enemyC);
+        v("countdownCounter_ui", countdownCounter_ui);
+        v("time_text_ui", time_text_ui);
+        v("fadeinText", fadeinText);
+        v("multipleSpawnPoints", multipleSpawnPoints);
+        v("RandomSpawnPoints", RandomSpawnPoints);
+        v("DefaultSpawnPoint", DefaultSpawnPoint);
+        v("MultiSpawnPoints", MultiSpawnPoints);
+        v("timeBetweenWaves", timeBetweenWaves);
+        v("countDownBeforeStart", countDownBeforeStart);
+        v("waveParam", waveParam);
+        v("GM", GM);
+        v("enemiesAlive", enemiesAlive);
+        v("maxWave", maxWave);
+        v("waveIndex", waveIndex);
+        v("ghostAnts", ghostAnts);
+    }
+
+private:
+    // How the additional groups of a wave are placed.
+    enum class AddsPlacement { defaultPoint, fixedPoints, randomPerGroup, randomPerAnt, none };
+
+    struct MainGroup {
+        int count = 0;
+        float rate = 0;
+        int e = 0;
+    };
+
+    Self& self() { return static_cast<Self&>(*this); }
+    void beginLevel();
+    MainGroup drawMainGroup(const W& w);
+    Ref<GameObject> randomPoint();
+    Ref<GameObject> multiPoint(int index);
+    void spawnAnt(const Template* tmpl, const Ref<GameObject>& point);
+    Routine spawnMainGroup(const W& w, Ref<GameObject> point, float& rate);
+    Routine spawnWave(int mainPointMode, AddsPlacement placement, int shortfall);
+    AddsPlacement placementOfMultiAdds(const W& w) const;
+};
+
+}  // namespace tw

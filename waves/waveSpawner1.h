@@ -1,0 +1,29 @@
+#pragma once
+// The second wave spawner: the shared wave logic without special ants, with its
+// own registry (taken at creation only) and full groups in addsNormalSpawn's
+// default-point mode.
+#include <string>
+
+#include "waves/Wave1.h"
+#include "waves/WaveSpawnerCore.h"
+
+namespace tw {
+
+class waveSpawner1 : public WaveSpawnerCore<waveSpawner1, Wave1> {
+public:
+    static Ref<waveSpawner1> WSInstance;
+    static std::string noMoreWavesText;
+    static constexpr bool registersOnStart = false;
+    static constexpr int defaultPointShortfall = 0;
+
+    void beforeWave() {}
+
+    static void resetStatics();
+
+    template <class V>
+    void fields(V& v) {
+        sharedFields(v);
+    }
+};
+
+}  // namespace tw
