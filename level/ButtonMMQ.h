@@ -1,0 +1,19 @@
+#pragma once
+// Shows a panel when the pointer is released over this object.
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Ref.h"
+
+class ButtonMMQ : public tw::Behaviour {
+public:
+    tw::Ref<tw::GameObject> myUIToActivate;
+
+    template <class V>
+    void fields(V& v) {
+        v("myUIToActivate", myUIToActivate);
+    }
+
+    void OnPointerUp(const tw::PointerEvent& event);
+};

@@ -1,0 +1,1 @@
+// Level manager implementation (engine-dependent parts arrive with the engine headers).

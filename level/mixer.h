@@ -1,0 +1,22 @@
+#pragma once
+// Picks one of its clips at random when created and plays it on its source.
+
+#include "platform/AudioSource.h"
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+#include <vector>
+
+class mixer : public tw::Behaviour {
+public:
+    tw::Ref<tw::AudioSource> source;
+    std::vector<tw::AudioClip> clips;
+
+    template <class V>
+    void fields(V& v) {
+        v("source", source);
+        v("clips", clips);
+    }
+
+    void Awake();
+};

@@ -1,0 +1,1 @@
+// Level manager tests (arrive with the implementation).
