@@ -6,14 +6,18 @@
 #include "platform/Input.h"
 #include "platform/Ref.h"
 
-class ButtonMMQ : public tw::Behaviour {
+namespace tw {
+
+class ButtonMMQ : public Behaviour {
 public:
-    tw::Ref<tw::GameObject> myUIToActivate;
+    Ref<GameObject> myUIToActivate;
 
     template <class V>
     void fields(V& v) {
         v("myUIToActivate", myUIToActivate);
     }
 
-    void OnPointerUp(const tw::PointerEvent& event);
+    void OnPointerUp(const PointerEvent& event);
 };
+
+}  // namespace tw

@@ -5,18 +5,22 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
-class Deleter : public tw::Behaviour {
+namespace tw {
+
+class Deleter : public Behaviour {
 public:
-    tw::Ref<tw::GameObject> item;
+    Ref<GameObject> item;
 
     template <class V>
     void fields(V& v) {
         v("item", item);
     }
     template <class M>
-    void methods(M& m) {
+    static void methods(M& m) {
         m("ClickToDelete", &Deleter::ClickToDelete);
     }
 
     void ClickToDelete();
 };
+
+}  // namespace tw

@@ -5,6 +5,7 @@
 // the cold and hot modes), loads the next scene with a progress bar and relays
 // money and building events to the co-op ally.
 
+#include "core/GmanagerState.h"
 #include "level/achievementRelay.h"
 #include "level/allyRelay.h"
 #include "platform/AudioSource.h"
@@ -22,12 +23,14 @@
 #include <string_view>
 #include <vector>
 
+namespace tw {
+
 class waveSpawner;
 class buildManager;
 class player_stats;
 class nodes;
 
-class Gmanager : public tw::Behaviour {
+class Gmanager : public Behaviour, public GmanagerState {
 public:
     // The monthly seasons; each names the player-state field NAME_maxLevel.
     enum class typing { oct_21, nov_21, dec_21, jan_22, feb_22, mar_22, apr_22, may_22, jun_22, jul_22, aug_22, sep_22 };
@@ -37,13 +40,13 @@ public:
     }
 
     // ---- process-wide ----
-    static int WitsWinStreak;          // consecutive wits-level wins (saved as witsWinS)
+    // WitsWinStreak (consecutive wits-level wins) comes from GmanagerState.
     static float theAllChecker;        // polling interval of every level status routine, s
     static std::string Wining_text;
     static std::string MainMenuName;
     static bool gameEnded;             // the current level has ended (won or lost)
-    static tw::Ref<Gmanager> GMInstance;
-    static void resetStatics();
+    static Ref<Gmanager> GMInstance;
+    static void resetToDefaults();
 
     // Physics keeps 50 steps per real second at every speed.
     static constexpr float baseFixedDeltaTime = 0.02f;
@@ -66,41 +69,41 @@ public:
     bool isWitsLev = false;
 
     // ---- end-of-level panel, pause panel ----
-    tw::Ref<tw::GameObject> game_over_UI, cantRetryUI, pause_UI;
-    tw::Ref<tw::Text> title_text;
-    tw::Ref<tw::Image> cakeImg, GlowEffect;
-    tw::Sprite offGlow, onGlow, winSprite, loseSprite;
-    tw::Ref<tw::Text> wave_index_q, coin_UI_index_q, lives_ui_index_q, cupcake_c_UI_index_q;
-    tw::Ref<tw::GameObject> WinConfety;
-    tw::Ref<tw::GameObject> NextLevButton, skipB, WatchAdButton;
+    Ref<GameObject> game_over_UI, cantRetryUI, pause_UI;
+    Ref<Text> title_text;
+    Ref<Image> cakeImg, GlowEffect;
+    Sprite offGlow, onGlow, winSprite, loseSprite;
+    Ref<Text> wave_index_q, coin_UI_index_q, lives_ui_index_q, cupcake_c_UI_index_q;
+    Ref<GameObject> WinConfety;
+    Ref<GameObject> NextLevButton, skipB, WatchAdButton;
     std::vector<std::string> tips;
     std::string skipmsg = "Remember, You can always skip the level for 1 cakes";
-    tw::Ref<tw::Text> wave_index, coin_UI_index, lives_ui_index, cupcake_c_UI_index;
-    tw::Ref<tw::GameObject> cupcakeInBag;
-    tw::Ref<tw::Text> winningCakeText;
+    Ref<Text> wave_index, coin_UI_index, lives_ui_index, cupcake_c_UI_index;
+    Ref<GameObject> cupcakeInBag;
+    Ref<Text> winningCakeText;
 
     // ---- time scale and the cold/hot overlay ----
     float startTimeScale = 1;
     float prePauseTimeScale = 1;
     float speedup_time_1 = 2.2f;
     float slowMo_speed = 0.55f;
-    tw::Ref<tw::GameObject> effectUIGO;
-    tw::Ref<tw::CanvasGroup> effectUICg;
-    tw::Ref<tw::Image> effectUIImg;
-    std::vector<tw::Sprite> effectSprite;  // [0] cold, [1] hot
+    Ref<GameObject> effectUIGO;
+    Ref<CanvasGroup> effectUICg;
+    Ref<Image> effectUIImg;
+    std::vector<Sprite> effectSprite;  // [0] cold, [1] hot
     float freeze_speed = 0.45f;
     float fire_speed = 2.45f;
     float FreezeEffectTime = 2.8f;
     float HeatEffectTime = 4.8f;
 
     // ---- audio ----
-    tw::Ref<tw::AudioSource> musicSource;
-    std::vector<tw::AudioClip> clips;
-    tw::AudioClip winClip, loseClip;
+    Ref<AudioSource> musicSource;
+    std::vector<AudioClip> clips;
+    AudioClip winClip, loseClip;
 
     // ---- loading panel ----
-    tw::Ref<tw::GameObject> LoadingUI;
-    tw::Ref<tw::Slider> progressBar;
+    Ref<GameObject> LoadingUI;
+    Ref<Slider> progressBar;
     float refreshRate = 0.05f;
 
     // ---- state ----
@@ -108,16 +111,16 @@ public:
     bool tutorialFinished = false;
 
     // ---- collaborators ----
-    tw::Ref<waveSpawner> waveS;
-    tw::Ref<buildManager> BM;
-    tw::Ref<achievementRelay> PG;
-    tw::Ref<player_stats> PS;
-    tw::Ref<allyRelay> tovik;  // co-op levels only
+    Ref<waveSpawner> waveS;
+    Ref<buildManager> BM;
+    Ref<achievementRelay> PG;
+    Ref<player_stats> PS;
+    Ref<allyRelay> tovik;  // co-op levels only
 
     template <class V>
     void fields(V& v);
     template <class M>
-    void methods(M& m);
+    static void methods(M& m);
 
     // ---- engine hooks ----
     void Awake();
@@ -132,7 +135,7 @@ public:
     void giveTovikMoney(int n);
     void giveTovkMoney(int money);
     void notfyTovikOfSelling();
-    void tellTovikPlayerBuilt(tw::Ref<nodes> n);
+    void tellTovikPlayerBuilt(Ref<nodes> n);
     void tellTovikPlayersold();
     void coldMode();
     void HotMode();
@@ -176,9 +179,9 @@ public:
         "O-Ow! Something went wrong here, please retry watchng the Ad to skip the level.";
 
 private:
-    tw::Routine mainMenuloader();
-    tw::Routine nextLevLoader(int lindex);
-    tw::Routine returnToNormalSpeedAfterEffect(float effectDuration);
+    Routine mainMenuloader();
+    Routine nextLevLoader(int lindex);
+    Routine returnToNormalSpeedAfterEffect(float effectDuration);
 };
 
 template <class V>
@@ -270,3 +273,5 @@ void Gmanager::methods(M& m) {
     m("coldMode", &Gmanager::coldMode);
     m("HotMode", &Gmanager::HotMode);
 }
+
+}  // namespace tw

@@ -5,7 +5,9 @@
 
 #include "platform/Behaviour.h"
 
-class achievementRelay : public tw::Behaviour {
+namespace tw {
+
+class achievementRelay : public Behaviour {
 public:
     static constexpr int defaultGambitWinsForAch = 5;
     static constexpr int gambitAchPosition = 1;
@@ -15,3 +17,5 @@ public:
     virtual int gambitWinsForAch() const = 0;
     virtual void unlockAch(int position) = 0;
 };
+
+}  // namespace tw

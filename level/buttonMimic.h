@@ -6,14 +6,18 @@
 #include "platform/Input.h"
 #include "platform/Ref.h"
 
-class buttonMimic : public tw::Behaviour {
+namespace tw {
+
+class buttonMimic : public Behaviour {
 public:
-    tw::Ref<tw::GameObject> targetForDeletion;
+    Ref<GameObject> targetForDeletion;
 
     template <class V>
     void fields(V& v) {
         v("targetForDeletion", targetForDeletion);
     }
 
-    void OnPointerUp(const tw::PointerEvent& event);
+    void OnPointerUp(const PointerEvent& event);
 };
+
+}  // namespace tw

@@ -3,7 +3,9 @@
 
 #include "platform/Behaviour.h"
 
-class distroy : public tw::Behaviour {
+namespace tw {
+
+class distroy : public Behaviour {
 public:
     float timeToDestory = 0;
 
@@ -14,3 +16,5 @@ public:
 
     void Start();
 };
+
+}  // namespace tw

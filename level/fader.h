@@ -8,12 +8,14 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
-class fader : public tw::Behaviour {
+namespace tw {
+
+class fader : public Behaviour {
 public:
-    tw::Ref<tw::GameObject> UIToFade;
+    Ref<GameObject> UIToFade;
     float ticker = 0;
     float timeToFade = 0;
-    tw::Ref<tw::CanvasGroup> cg;
+    Ref<CanvasGroup> cg;
 
     template <class V>
     void fields(V& v) {
@@ -23,7 +25,7 @@ public:
         v("cg", cg);
     }
     template <class M>
-    void methods(M& m) {
+    static void methods(M& m) {
         m("fadenow", &fader::fadenow);
     }
 
@@ -31,5 +33,7 @@ public:
     void fadenow();
 
 private:
-    tw::Routine fadeCountD();
+    Routine fadeCountD();
 };
+
+}  // namespace tw

@@ -7,9 +7,11 @@
 #include "platform/Routine.h"
 #include "platform/Text.h"
 
-class inLevUpdater : public tw::Behaviour {
+namespace tw {
+
+class inLevUpdater : public Behaviour {
 public:
-    tw::Ref<tw::Text> coin_text, cakes_text, lives_text;
+    Ref<Text> coin_text, cakes_text, lives_text;
 
     template <class V>
     void fields(V& v) {
@@ -21,5 +23,7 @@ public:
     void Start();
 
 private:
-    tw::Routine moneyUp();
+    Routine moneyUp();
 };
+
+}  // namespace tw

@@ -7,10 +7,12 @@
 
 #include <vector>
 
-class mixer : public tw::Behaviour {
+namespace tw {
+
+class mixer : public Behaviour {
 public:
-    tw::Ref<tw::AudioSource> source;
-    std::vector<tw::AudioClip> clips;
+    Ref<AudioSource> source;
+    std::vector<AudioClip> clips;
 
     template <class V>
     void fields(V& v) {
@@ -20,3 +22,5 @@ public:
 
     void Awake();
 };
+
+}  // namespace tw

@@ -7,14 +7,16 @@
 #include "platform/Routine.h"
 #include "platform/Text.h"
 
+namespace tw {
+
 class player_stats;
 
-class money_updater : public tw::Behaviour {
+class money_updater : public Behaviour {
 public:
     static constexpr float cakeRefresh = 0.51f;
 
-    tw::Ref<tw::Text> coin_text, cakes_text;
-    tw::Ref<player_stats> ps;
+    Ref<Text> coin_text, cakes_text;
+    Ref<player_stats> ps;
 
     template <class V>
     void fields(V& v) {
@@ -23,7 +25,7 @@ public:
         v("ps", ps);
     }
     template <class M>
-    void methods(M& m) {
+    static void methods(M& m) {
         m("updateMoney", &money_updater::updateMoney);
     }
 
@@ -31,5 +33,7 @@ public:
     void updateMoney();
 
 private:
-    tw::Routine updater();
+    Routine updater();
 };
+
+}  // namespace tw

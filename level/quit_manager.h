@@ -7,21 +7,25 @@
 
 #include <string_view>
 
-class quit_manager : public tw::Behaviour {
+namespace tw {
+
+class quit_manager : public Behaviour {
 public:
     static constexpr std::string_view exitText = "Exiting Game, Have a good day!";
 
-    tw::Ref<tw::GameObject> quit_canvas;
+    Ref<GameObject> quit_canvas;
 
     template <class V>
     void fields(V& v) {
         v("quit_canvas", quit_canvas);
     }
     template <class M>
-    void methods(M& m) {
+    static void methods(M& m) {
         m("Quit_G", &quit_manager::Quit_G);
     }
 
     void Start();
     void Quit_G();
 };
+
+}  // namespace tw

@@ -4,7 +4,11 @@
 
 #include "platform/Behaviour.h"
 
-class resetAll : public tw::Behaviour {
+namespace tw {
+
+class resetAll : public Behaviour {
 public:
     void Start();
 };
+
+}  // namespace tw
