@@ -1,0 +1,115 @@
+#pragma once
+// A named, tagged object in the scene: a Transform, an active flag and a list
+// of behaviours. Game objects are owned by the engine; create them with
+// GameObject::Create or Object::Instantiate and remove them with
+// Object::Destroy.
+
+#include "platform/Behaviour.h"
+#include "platform/Object.h"
+#include "platform/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace tw {
+
+class GameObject : public Object {
+public:
+    // A new, active game object at the origin (under `parent` if given).
+    static GameObject* Create(std::string name, Transform* parent = nullptr);
+
+    // Every active object with this tag, in creation order, written into `out`
+    // (cleared first). Uses a tag index; does not scan all objects.
+    static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);
+    // The first active object with this tag, or nullptr.
+    static GameObject* FindWithTag(std::string_view tag);
+    // The first active object with this name, or a path "Root/Child"; nullptr if none.
+    static GameObject* Find(std::string_view nameOrPath);
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag);
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Activating runs Awake (first time) and OnEnable for the behaviours of the
+    // subtree that become active; deactivating runs OnDisable and ends their
+    // routines.
+    void SetActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    // A prototype belongs to a template: it is never awake or updated and no
+    // query finds it. Children created under a prototype are prototypes too.
+    bool isPrototype() const { return prototype_; }
+    // Kept when a new scene is loaded (set on roots by the scene manager).
+    bool keepOnLoad() const { return keepOnLoad_; }
+    void setKeepOnLoad(bool keep) { keepOnLoad_ = keep; }
+
+    template <class T>
+        requires std::is_base_of_v<Behaviour, T>
+    T* AddComponent() {
+        return static_cast<T*>(addBehaviour(std::make_unique<T>()));
+    }
+    // Attaches a behaviour made elsewhere (the scene loader's factories).
+    Behaviour* addBehaviour(std::unique_ptr<Behaviour> behaviour);
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& b : behaviours_)
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& b : behaviours_)
+            if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+    }
+    // This object's T, else the first T found depth-first among active
+    // descendants (inactive ones too when includeInactive).
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_.children())
+            if (T* t = child->gameObject().template GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent())
+            if (T* found = t->gameObject().template GetComponent<T>()) return found;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    explicit GameObject(std::string name);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool prototype_ = false;
+    bool keepOnLoad_ = false;
+    Transform transform_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+};
+
+template <class T>
+T* Behaviour::GetComponent() const {
+    return owner_->template GetComponent<T>();
+}
+
+}  // namespace tw
