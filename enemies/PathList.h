@@ -15,7 +15,9 @@ class PathList : public Behaviour {
 public:
     static inline std::vector<Ref<GameObject>> points;
 
-    void Awake();
+    void Awake() {
+        points.assign(transform().children().begin(), transform().children().end());
+    }
 
     static void resetStatics() { points.clear(); }
 

@@ -96,7 +96,7 @@ private:
 
     void hitEffect();
     void payKiller();
-    void leavePlay();
+    void leaveCount();
 };
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include "enemies/specialAntsBluePrint.h"
 #include "platform/Behaviour.h"
 #include "platform/Ref.h"
+#include "waves/LevelDataError.h"
 
 namespace tw {
 
@@ -20,9 +21,16 @@ public:
     int spawnedAmount = 0;
     Ref<waveSpawner> WS;
 
+    // The first three entries of `ant` are the ones drawn from.
+    static constexpr std::size_t entriesUsed = 3;
+
+    void Awake();
     void chanceForSpawn();
     void whatToSpawn();
     void spawnSpecialAnt(int n);
+
+    // Level data problems: fewer than three entries, an entry without a template.
+    std::vector<LevelDataError> dataErrors() const;
 
     template <class V>
     void fields(V& v) {

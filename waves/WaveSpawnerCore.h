@@ -8,6 +8,7 @@
 //   static constexpr int defaultPointShortfall; ants fewer per group in
 //                                           addsNormalSpawn's default-point mode
 //   void beforeWave();                      called at each wave start
+//   void afterFinalWave();                  called when the last wave routine ends
 // `W` is its wave record (Wave or Wave1).
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/Routine.h"
 #include "platform/Template.h"
 #include "platform/Text.h"
+#include "waves/LevelDataError.h"
 
 namespace tw {
 
@@ -77,7 +79,7 @@ public:
 
     // Level data problems (indices outside MultiSpawnPoints, empty template
     // lists, short per-group arrays), one line each naming the field.
-    std::vector<std::string> dataErrors() const;
+    std::vector<LevelDataError> dataErrors() const;
 
 protected:
     template <class V>
@@ -105,9 +107,16 @@ protected:
     }
 
 private:
-    // How the additional groups of a wave are placed.
+    // Where a wave routine puts its main group.
+    enum class MainPoint { defaultPoint, entryPoint, randomPoint };
+    // Which rules place the additional groups (none for the single routines).
+    enum class AddsRules { none, normal, multi };
+    // How one wave's additional groups are placed.
     enum class AddsPlacement { defaultPoint, fixedPoints, randomPerGroup, randomPerAnt, none };
-
+    struct AddsPlan {
+        AddsPlacement placement = AddsPlacement::none;
+        int shortfall = 0;  // ants fewer than amountOfSpawns[g] per group
+    };
     struct MainGroup {
         int count = 0;
         float rate = 0;
@@ -116,13 +125,14 @@ private:
 
     Self& self() { return static_cast<Self&>(*this); }
     void beginLevel();
-    MainGroup drawMainGroup(const W& w);
-    Ref<GameObject> randomPoint();
-    Ref<GameObject> multiPoint(int index);
-    void spawnAnt(const Template* tmpl, const Ref<GameObject>& point);
-    Routine spawnMainGroup(const W& w, Ref<GameObject> point, float& rate);
-    Routine spawnWave(int mainPointMode, AddsPlacement placement, int shortfall);
-    AddsPlacement placementOfMultiAdds(const W& w) const;
+    MainGroup drawMainGroup(const W& w) const;
+    Ref<GameObject> mainPointOf(const W& w, MainPoint where) const;
+    Ref<GameObject> multiPoint(int index) const;
+    Ref<GameObject> randomPoint() const;
+    AddsPlan planAdds(const W& w, AddsRules rules) const;
+    void spawnAnt(const std::vector<Template>& templates, int index, const Ref<GameObject>& point);
+    Routine spawnWave(MainPoint where, AddsRules rules);
+    Routine spawnGroup(const W& w, int g, AddsPlan plan, float rate);
 };
 
 }  // namespace tw

@@ -24,6 +24,9 @@ public:
 
     // Called by the wave loop before a wave's own ants.
     void beforeWave();
+    // The final wave has finished spawning: the level manager runs its win
+    // test, so a level whose last counted ant went earlier still ends.
+    void afterFinalWave();
 
     // Process-wide state back to its defaults (program start, between tests).
     static void resetStatics();

@@ -16,7 +16,9 @@ public:
     static constexpr bool registersOnStart = false;
     static constexpr int defaultPointShortfall = 0;
 
+    // No special ants, and the level manager never reads this spawner.
     void beforeWave() {}
+    void afterFinalWave() {}
 
     static void resetStatics();
 
