@@ -32,6 +32,10 @@ class BehaviourType;
 class GameObject;
 class Transform;
 
+// BehaviourType::of<T>() (defined in BehaviourType.h).
+template <class T>
+const BehaviourType& behaviourTypeOf();
+
 class Behaviour : public Object {
 public:
     GameObject& gameObject() const { return *owner_; }
@@ -47,6 +51,7 @@ public:
     // Whether per-frame and per-step hooks run for this behaviour now: started,
     // enabled, on an active object and not being destroyed.
     bool canRun() const;
+    bool hasStarted() const { return started_; }
 
     template <class T>
     T* GetComponent() const;

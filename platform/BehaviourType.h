@@ -6,6 +6,7 @@
 // run as one loop per type over that type's instances.
 
 #include "platform/Behaviour.h"
+#include "platform/FieldWalker.h"
 
 #include <cstdint>
 #include <exception>
@@ -13,6 +14,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -28,6 +30,9 @@ public:
     using TriggerHook = void (*)(Behaviour&, Collider&);
     using FlagHook = void (*)(Behaviour&, bool);
     using Clone = std::unique_ptr<Behaviour> (*)(const Behaviour&);
+    // Old handle -> new handle, sorted by old handle (index, generation).
+    using HandleMap = std::vector<std::pair<Handle, Handle>>;
+    using RemapRefs = void (*)(Behaviour&, const HandleMap&);
 
     template <class T>
     static const BehaviourType& of();
@@ -37,6 +42,11 @@ public:
     // The class name without namespace, e.g. "enemy".
     const std::string& name() const { return name_; }
     static std::uint32_t count();
+    // A readable class name from a mangled one, without the tw:: prefix.
+    static std::string nameOf(const char* mangled);
+    // The type of a behaviour class whose BehaviourType::of<T>() has been
+    // made (by AddComponent, the registry or a test), or nullptr.
+    static const BehaviourType* find(const std::type_info& type);
 
     // Each null when the class has no such hook.
     Hook awake = nullptr;
@@ -53,15 +63,17 @@ public:
     TriggerHook triggerEnter = nullptr;
     FlagHook applicationPause = nullptr;
     FlagHook applicationFocus = nullptr;
-    Clone clone = nullptr;
+    Clone clone = nullptr;          // copy constructor; null for non-copyable classes
+    RemapRefs remapRefs = nullptr;  // points Refs in configured fields from originals to copies
 
     // Logs an exception that escaped a hook: "HOOK of TYPE on 'OBJECT': what".
     static void report(const char* hook, const Behaviour& b, const std::exception& e);
     static void reportUnknown(const char* hook, const Behaviour& b);
 
 private:
-    BehaviourType(std::string name);
-    static std::string nameOf(const char* mangled);
+    explicit BehaviourType(const std::type_info& type);
+    static Handle mapped(const HandleMap& map, Handle h);
+    static const BehaviourType& registerType(BehaviourType type, const std::type_info& info);
 
     template <class T>
     static BehaviourType make();
@@ -90,13 +102,18 @@ void guarded(const char* hook, Behaviour& b, F&& call) {
 template <class T>
 const BehaviourType& BehaviourType::of() {
     static_assert(std::is_base_of_v<Behaviour, T>, "BehaviourType::of<T>: T must derive from tw::Behaviour");
-    static const BehaviourType type = make<T>();
+    static const BehaviourType& type = registerType(make<T>(), typeid(T));
     return type;
 }
 
 template <class T>
+const BehaviourType& behaviourTypeOf() {
+    return BehaviourType::of<T>();
+}
+
+template <class T>
 BehaviourType BehaviourType::make() {
-    BehaviourType t(nameOf(typeid(T).name()));
+    BehaviourType t(typeid(T));
     if constexpr (requires(T& b) { b.Awake(); })
         t.awake = [](Behaviour& b) { detail::guarded("Awake", b, [&] { static_cast<T&>(b).Awake(); }); };
     if constexpr (requires(T& b) { b.OnEnable(); })
@@ -150,6 +167,13 @@ BehaviourType BehaviourType::make() {
     if constexpr (std::is_copy_constructible_v<T>)
         t.clone = [](const Behaviour& b) -> std::unique_ptr<Behaviour> {
             return std::make_unique<T>(static_cast<const T&>(b));
+        };
+    if constexpr (HasFields<T>)
+        t.remapRefs = [](Behaviour& b, const HandleMap& map) {
+            FieldWalker walk([&](auto& value) {
+                if constexpr (isRef<std::decay_t<decltype(value)>>) value.handleSlot() = mapped(map, value.handle());
+            });
+            static_cast<T&>(b).fields(walk);
         };
     return t;
 }

@@ -57,7 +57,8 @@ public:
     // Runs one frame of `realSeconds` (clamped to Time::maximumDeltaTime).
     void frame(float realSeconds);
     void runFrames(int count, float realSeconds = 0.02f);
-    // Runs frames of `frameSeconds` until `realSeconds` of real time passed.
+    // Runs frames of `frameSeconds` until `realSeconds` of real time passed
+    // (to the nearest whole frame).
     void runFor(double realSeconds, float frameSeconds = 0.02f);
     std::uint64_t frameCount() const;
 
@@ -121,6 +122,15 @@ private:
     void activate(GameObject& root);
     void deactivate(GameObject& root);
     void doom(GameObject& root);
+    void destroyDueDelayed();
+    void runDestroyHooks(Behaviour& b);
+    void removeBehaviour(Behaviour& b);
+    void removeObject(GameObject& root);
+
+    struct DelayedDestroy {
+        Handle target;
+        double due;
+    };
 
     Engine* previous_ = nullptr;
     int batchDepth_ = 0;
@@ -138,6 +148,10 @@ private:
     std::unique_ptr<TagIndex> tags_;
     std::unique_ptr<BehaviourLists> lists_;
     std::vector<Behaviour*> pendingAwake_;
+    std::vector<GameObject*> objects_;
+    std::vector<DelayedDestroy> delayed_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<GameObject*> dead_;
     std::function<void()> renderHook_;
     std::function<void()> frameEndHook_;
 };

@@ -5,6 +5,7 @@
 // Object::Destroy.
 
 #include "platform/Behaviour.h"
+#include "platform/BehaviourType.h"
 #include "platform/Object.h"
 #include "platform/Transform.h"
 
@@ -57,6 +58,7 @@ public:
     template <class T>
         requires std::is_base_of_v<Behaviour, T>
     T* AddComponent() {
+        behaviourTypeOf<T>();
         return static_cast<T*>(addBehaviour(std::make_unique<T>()));
     }
     // Attaches a behaviour made elsewhere (the scene loader's factories).

@@ -7,15 +7,16 @@
 
 namespace tw {
 
-nlohmann::json JsonFile::read(const std::filesystem::path& file) {
+nlohmann::json JsonFile::read(const std::filesystem::path& file, const std::string& displayName) {
+    const std::string name = displayName.empty() ? file.string() : displayName;
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(file.string() + ": cannot open file");
+    if (!in) throw SceneError(name + ": cannot open file");
     std::ostringstream text;
     text << in.rdbuf();
     try {
         return nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::parse_error& e) {
-        throw SceneError(file.string() + ": not valid JSON (" + e.what() + ")");
+        throw SceneError(name + ": not valid JSON (" + e.what() + ")");
     }
 }
 

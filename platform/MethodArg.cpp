@@ -49,6 +49,10 @@ ArgKind kindOf(const MethodArg& value) {
     }
 }
 
+bool convertibleArg(ArgKind from, ArgKind to) {
+    return from != ArgKind::None && (from == to || (from == ArgKind::Int && to == ArgKind::Float));
+}
+
 std::optional<MethodArg> convertArg(const MethodArg& value, ArgKind kind) {
     if (kindOf(value) == kind) return value;
     if (kind == ArgKind::Float && kindOf(value) == ArgKind::Int)

@@ -34,4 +34,7 @@ std::optional<MethodArg> convertArg(const MethodArg& value, ArgKind kind);
 
 ArgKind kindOf(const MethodArg& value);
 
+// Whether convertArg turns every value of kind `from` into kind `to`.
+bool convertibleArg(ArgKind from, ArgKind to);
+
 }  // namespace tw

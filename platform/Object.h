@@ -34,8 +34,8 @@ public:
     static GameObject* Instantiate(const GameObject& original);
     static GameObject* Instantiate(const GameObject& original, const Vec3& position, const Quaternion& rotation);
     static GameObject* Instantiate(const GameObject& original, Transform* parent);
-    // Spawns a copy of a template; logs an error and returns nullptr for an
-    // empty template.
+    // Spawns a copy of a template; throws MissingReferenceError for an empty
+    // template (inside a hook the engine logs it and goes on).
     static GameObject* Instantiate(const Template& original);
     static GameObject* Instantiate(const Template& original, const Vec3& position, const Quaternion& rotation);
     static GameObject* Instantiate(const Template& original, Transform* parent);

@@ -18,7 +18,8 @@ public:
     static void InitState(std::uint64_t seed);
 
     // The next integer draws return these values in order (then the
-    // generator resumes). A scripted value outside [a, b) is clamped into it.
+    // generator resumes). A scripted value outside [a, b) is clamped into it
+    // and a warning logged.
     static void scriptInts(std::vector<int> values);
     // The next float draws return these values in order, clamped into [a, b].
     static void scriptFloats(std::vector<float> values);

@@ -27,7 +27,7 @@ TEST(SceneBuildList, GivesIndicesInFileOrder) {
 }
 
 TEST(SceneBuildList, TheShippedListStartsWithTheMainMenu) {
-    const BuildList list = BuildList::load(std::filesystem::path(TW_TEST_DATA) / "../../assets/build.json");
+    const BuildList list = BuildList::load(std::filesystem::path(__FILE__).parent_path() / "../../assets/build.json");
     EXPECT_EQ(list.nameAt(0), "main_1");
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// Per-type instance lists and the queue of behaviours waiting for Start.
+// A behaviour joins its type's list when it starts (so lists change only at
+// the start points of the frame, never while a hook loop walks them) and
+// leaves it when it is removed at the end of a frame.
+
+#include <cstdint>
+#include <vector>
+
+namespace tw {
+
+class Behaviour;
+class BehaviourType;
+
+class BehaviourLists {
+public:
+    // Queues `b` for Start unless it started or is queued already.
+    void queueStart(Behaviour& b);
+    // Starts the queued behaviours that are active and enabled, in the order
+    // queued. Those queued meanwhile wait for the next start point; inactive
+    // or disabled ones leave the queue (enabling them queues them again).
+    void runStarts();
+    void runUpdate();
+    void runFixedUpdate();
+    // Drops behaviours that are being destroyed from every list.
+    void compact();
+
+    // The started instances of a type, in the order they started.
+    const std::vector<Behaviour*>& instances(const BehaviourType& type) const;
+
+private:
+    void join(Behaviour& b);
+    static void addType(std::vector<std::uint32_t>& ids, std::uint32_t id);
+
+    std::vector<std::vector<Behaviour*>> byType_;  // indexed by BehaviourType::id()
+    std::vector<const BehaviourType*> types_;      // indexed by id; null until used
+    std::vector<std::uint32_t> updateTypes_;       // ids with an Update hook, ascending
+    std::vector<std::uint32_t> fixedUpdateTypes_;  // ids with a FixedUpdate hook, ascending
+    std::vector<Behaviour*> queue_;
+    std::vector<Behaviour*> starting_;
+};
+
+}  // namespace tw

@@ -1,0 +1,43 @@
+#pragma once
+// The engine's table of live objects: handle slots (index + generation, slot 0
+// never used) and ownership of every GameObject. Behaviours are owned by
+// their GameObject and only have a slot here.
+
+#include "platform/Handle.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tw {
+
+class GameObject;
+class Object;
+
+class ObjectTable {
+public:
+    ObjectTable();
+    ~ObjectTable();
+
+    // Gives `object` a handle and the next sequence number.
+    void add(Object& object);
+    void own(std::unique_ptr<GameObject> object);
+    // Frees the slot (its handles turn stale) and, for an owned GameObject,
+    // deletes it with its behaviours.
+    void remove(Object& object);
+    Object* resolve(Handle handle) const;
+    // Deletes every owned object without running any hook.
+    void clear();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::unique_ptr<GameObject> owned;
+        std::uint32_t generation = 1;
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+    std::uint64_t nextSequence_ = 1;
+};
+
+}  // namespace tw

@@ -1,0 +1,58 @@
+#pragma once
+// The colliders of an engine with a uniform grid for overlap queries, trigger
+// contacts and top-down pointer picking. The grid is rebuilt lazily, when a
+// query or a contact pass finds that a transform or the collider set changed.
+
+#include "platform/ColliderShape.h"
+#include "platform/UniformGrid.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tw {
+
+class Collider;
+
+class PhysicsWorld {
+public:
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void markDirty() { dirty_ = true; }
+    void setCellSize(float size);
+
+    // Colliders touching the sphere, in creation order, into `out` (cleared first).
+    void overlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out);
+    // The topmost collider under the ground point (x, z), or nullptr; `hit`
+    // receives the point where the downward ray meets it.
+    Collider* pickTopDown(float x, float z, Vec3* hit);
+    // Finds the pairs that touch now (at least one a trigger) and sends
+    // OnTriggerEnter for those that did not touch after the previous step.
+    void runTriggerContacts();
+
+    std::size_t colliderCount() const { return colliders_.size(); }
+    // A result buffer owned by the world, for callers without their own.
+    std::vector<Collider*>& queryBuffer() { return queryBuffer_; }
+
+private:
+    struct Pair {
+        std::uint64_t first, second;  // sequence numbers, first < second
+        Collider* a;
+        Collider* b;
+        bool operator<(const Pair& o) const { return first != o.first ? first < o.first : second < o.second; }
+        bool sameAs(const Pair& o) const { return first == o.first && second == o.second; }
+    };
+
+    void rebuild();
+    static UniformGrid::Box footprint(const ColliderShape& s);
+    static void sendEnter(Collider& self, Collider& other);
+
+    std::vector<Collider*> colliders_;
+    std::vector<ColliderShape> shapes_;
+    std::vector<UniformGrid::Box> boxes_;
+    UniformGrid grid_;
+    bool dirty_ = true;
+    std::vector<Pair> current_, previous_, entered_;
+    std::vector<Collider*> queryBuffer_;
+};
+
+}  // namespace tw

@@ -1,0 +1,80 @@
+#include "platform/SceneFile.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/JsonFile.h"
+#include "platform/Log.h"
+#include "platform/SceneReader.h"
+
+#include <stdexcept>
+
+namespace tw {
+
+SceneFile SceneFile::read(const std::filesystem::path& file, const BehaviourRegistry& registry,
+                          TemplateLibrary& templates, const std::string& displayName) {
+    const std::string name = displayName.empty() ? file.string() : displayName;
+    return parse(JsonFile::read(file, name), name, registry, templates);
+}
+
+SceneFile SceneFile::parse(const nlohmann::json& document, const std::string& displayName,
+                           const BehaviourRegistry& registry, TemplateLibrary& templates) {
+    SceneReader reader(registry, templates, displayName);
+    return SceneFile(reader.read(document));
+}
+
+std::size_t SceneFile::rootCount() const {
+    std::size_t roots = 0;
+    for (const ObjectSpec& o : spec_.objects) roots += o.parent < 0 ? 1 : 0;
+    return roots;
+}
+
+std::vector<GameObject*> SceneFile::instantiate(bool prototypes) {
+    if (used_) throw std::logic_error(spec_.file + ": a scene file instantiates once");
+    used_ = true;
+    Engine& engine = Engine::current();
+    engine.beginBatch();
+    std::vector<GameObject*> made;
+    std::vector<GameObject*> roots;
+    made.reserve(spec_.objects.size());
+    for (ObjectSpec& spec : spec_.objects) {
+        Transform* parent = spec.parent < 0 ? nullptr : &made[static_cast<std::size_t>(spec.parent)]->transform();
+        GameObject* object = prototypes ? engine.createPrototype(spec.name, parent) : engine.createObject(spec.name, parent);
+        object->setTag(spec.tag);
+        object->setLayer(spec.layer);
+        object->transform().setLocalPosition(spec.position);
+        object->transform().setLocalRotation(spec.rotation);
+        object->transform().setLocalScale(spec.scale);
+        for (BehaviourSpec& b : spec.behaviours) {
+            Behaviour* added = object->addBehaviour(std::move(b.instance));
+            if (!b.enabled) added->setEnabled(false);
+        }
+        made.push_back(object);
+        if (!parent) roots.push_back(object);
+    }
+    for (const ReferenceSpec& ref : spec_.references)
+        ref.assign(*made[static_cast<std::size_t>(ref.object)], ref.behaviour);
+    for (const EventSpec& event : spec_.events) connect(event);
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (!spec_.objects[i].active) made[i]->SetActive(false);
+    engine.endBatch();
+    return roots;
+}
+
+void SceneFile::connect(const EventSpec& event) {
+    const Ref<Behaviour> target(event.target);
+    const MethodInfo method = *event.method;
+    const std::optional<MethodArg> fixed = event.fixedArg;
+    const std::string targetPath = event.targetPath;
+    event.event->add(*event.widget, [target, method, fixed, targetPath](const MethodArg& value) {
+        Behaviour* b = target.get();
+        if (!b) {
+            Log::warning("event call " + method.name + " skipped: its object '" + targetPath + "' is gone");
+            return;
+        }
+        if (fixed) method.call(*b, *fixed);
+        else if (method.arg == ArgKind::None) method.call(*b, MethodArg{});
+        else method.call(*b, *convertArg(value, method.arg));
+    });
+}
+
+}  // namespace tw

@@ -1,0 +1,48 @@
+#include "platform/TagIndex.h"
+
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+bool earlier(const GameObject* a, const GameObject* b) { return a->sequence() < b->sequence(); }
+}  // namespace
+
+void TagIndex::add(GameObject& object) {
+    auto it = byTag_.find(std::string_view(object.tag()));
+    if (it == byTag_.end()) it = byTag_.emplace(object.tag(), std::vector<GameObject*>{}).first;
+    auto& list = it->second;
+    if (list.empty() || earlier(list.back(), &object)) list.push_back(&object);
+    else list.insert(std::lower_bound(list.begin(), list.end(), &object, earlier), &object);
+}
+
+void TagIndex::remove(GameObject& object) {
+    const auto it = byTag_.find(std::string_view(object.tag()));
+    if (it == byTag_.end()) return;
+    auto& list = it->second;
+    const auto pos = std::lower_bound(list.begin(), list.end(), &object, earlier);
+    if (pos != list.end() && *pos == &object) list.erase(pos);
+}
+
+const std::vector<GameObject*>* TagIndex::list(std::string_view tag) const {
+    const auto it = byTag_.find(tag);
+    return it == byTag_.end() ? nullptr : &it->second;
+}
+
+void TagIndex::find(std::string_view tag, std::vector<GameObject*>& out) const {
+    out.clear();
+    if (const auto* all = list(tag))
+        for (GameObject* o : *all)
+            if (o->activeInHierarchy()) out.push_back(o);
+}
+
+GameObject* TagIndex::first(std::string_view tag) const {
+    if (const auto* all = list(tag))
+        for (GameObject* o : *all)
+            if (o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+}  // namespace tw

@@ -1,0 +1,34 @@
+#pragma once
+// Game objects by tag, each list in creation order, kept up to date as objects
+// are created, re-tagged and removed, so finding by tag never scans all
+// objects.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tw {
+
+class GameObject;
+
+class TagIndex {
+public:
+    void add(GameObject& object);
+    void remove(GameObject& object);
+    // Active objects with `tag`, in creation order, into `out` (cleared first).
+    void find(std::string_view tag, std::vector<GameObject*>& out) const;
+    GameObject* first(std::string_view tag) const;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    const std::vector<GameObject*>* list(std::string_view tag) const;
+
+    std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> byTag_;
+};
+
+}  // namespace tw

@@ -1,0 +1,41 @@
+#pragma once
+// An on/off control. A click flips it (see ToggleGroup for exclusive sets);
+// setting isOn from code notifies onValueChanged too when the value changes,
+// SetIsOnWithoutNotify does not.
+
+#include "platform/Event.h"
+#include "platform/Ref.h"
+#include "platform/Selectable.h"
+#include "platform/ToggleGroup.h"
+
+namespace tw {
+
+class Toggle : public Selectable {
+public:
+    Ref<ToggleGroup> group;
+    Event<bool> onValueChanged;
+
+    template <class V>
+    void fields(V& v) {
+        selectableFields(v);
+        v("isOn", isOn_);
+        v("group", group);
+    }
+
+    Toggle() = default;
+    Toggle(const Toggle& o) : Selectable(o), group(o.group), onValueChanged(o.onValueChanged), isOn_(o.isOn_) {}
+
+    bool isOn() const { return isOn_; }
+    void setIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on);
+
+    void OnEnable();
+    void OnDisable();
+    void clicked() override;
+
+private:
+    bool isOn_ = false;
+    Ref<ToggleGroup> joined_;  // the group joined while enabled
+};
+
+}  // namespace tw

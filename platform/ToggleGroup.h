@@ -1,0 +1,35 @@
+#pragma once
+// Makes its toggles exclusive: switching one on switches the others off.
+// Unless allowSwitchOff, the one that is on cannot be clicked off.
+
+#include "platform/Behaviour.h"
+
+#include <vector>
+
+namespace tw {
+
+class Toggle;
+
+class ToggleGroup : public Behaviour {
+public:
+    bool allowSwitchOff = false;
+
+    template <class V>
+    void fields(V& v) {
+        v("allowSwitchOff", allowSwitchOff);
+    }
+
+    ToggleGroup() = default;
+    ToggleGroup(const ToggleGroup& o) : Behaviour(o), allowSwitchOff(o.allowSwitchOff) {}
+
+    // Switches every other member off (with their notifications).
+    void switchedOn(Toggle& toggle);
+    void join(Toggle& toggle);
+    void leave(Toggle& toggle);
+    bool AnyTogglesOn() const;
+
+private:
+    std::vector<Toggle*> members_;  // enabled toggles of the group
+};
+
+}  // namespace tw

@@ -1,0 +1,146 @@
+#include "platform/Transform.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PhysicsWorld.h"
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+float safeInverse(float s) { return s != 0 ? 1 / s : 0; }
+}  // namespace
+
+void Transform::changed() const {
+    if (owner_->isPrototype()) return;
+    if (Engine* e = Engine::currentOrNull()) e->physics().markDirty();
+}
+
+void Transform::setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    changed();
+}
+
+void Transform::setLocalRotation(const Quaternion& q) {
+    localRotation_ = q.normalized();
+    changed();
+}
+
+void Transform::setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    changed();
+}
+
+Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::setPosition(const Vec3& p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::setRotation(const Quaternion& q) {
+    setLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+}
+
+Vec3 Transform::lossyScale() const {
+    return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::setPositionAndRotation(const Vec3& p, const Quaternion& q) {
+    setPosition(p);
+    setRotation(q);
+}
+
+void Transform::Translate(const Vec3& delta, Space space) {
+    setPosition(position() + (space == Space::World ? delta : rotation() * delta));
+}
+
+void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
+    const Quaternion turn = Quaternion::Euler(eulerDegrees);
+    if (space == Space::Self) setLocalRotation(localRotation_ * turn);
+    else setRotation(turn * rotation());
+}
+
+void Transform::LookAt(const Vec3& worldPoint) {
+    const Vec3 d = worldPoint - position();
+    if (d.sqrMagnitude() > 0) setRotation(Quaternion::LookRotation(d));
+}
+
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+    return position() + rotation() * Vec3::Scale(lossyScale(), local);
+}
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    const Vec3 s = lossyScale();
+    const Vec3 local = Quaternion::Inverse(rotation()) * (world - position());
+    return {local.x * safeInverse(s.x), local.y * safeInverse(s.y), local.z * safeInverse(s.z)};
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(*this)) {
+        Log::error("cannot put '" + owner_->name() + "' under its own descendant '" + parent->owner_->name() + "'");
+        return;
+    }
+    const Vec3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        setPosition(worldPosition);
+        setRotation(worldRotation);
+    }
+    Engine::current().reparented(*owner_);
+}
+
+Transform* Transform::GetChild(int index) const {
+    return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(siblings.begin() + GetSiblingIndex());
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const auto& kids = at->children_;
+        const auto it = std::find_if(kids.begin(), kids.end(),
+                                     [&](const Transform* c) { return c->owner_->name() == name; });
+        if (it == kids.end()) return nullptr;
+        at = *it;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at == this ? nullptr : const_cast<Transform*>(at);
+}
+
+}  // namespace tw
