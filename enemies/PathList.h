@@ -16,10 +16,11 @@ public:
     static inline std::vector<Ref<GameObject>> points;
 
     void Awake() {
-        points.assign(transform().children().begin(), transform().children().end());
+        points.clear();
+        for (Transform* child : transform().children()) points.push_back(&child->gameObject());
     }
 
-    static void resetStatics() { points.clear(); }
+    static void resetToDefaults() { points.clear(); }
 
     template <class V>
     void fields(V&) {}

@@ -77,7 +77,7 @@ void enemy::perma_slow_enem(float amount) {
 
 void enemy::update_healthBar() {
     if (!hasHealthBar) return;
-    if (Image* bar = healthBar_ui.get()) bar->fillAmount = health / startHealth;
+    if (Image* bar = healthBar_ui.get()) bar->setFillAmount(health / startHealth);
 }
 
 void enemy::hitEffect() {

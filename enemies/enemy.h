@@ -5,19 +5,18 @@
 #include <string>
 
 #include "enemies/path.h"
+#include "level/Gmanager.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Physics.h"
+#include "platform/PointerEvent.h"
+#include "platform/Collider.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Template.h"
+#include "waves/waveSpawner.h"
 
 namespace tw {
-
-class Gmanager;
-class waveSpawner;
 
 class enemy : public Behaviour {
 public:

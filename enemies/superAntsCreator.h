@@ -43,3 +43,6 @@ public:
 };
 
 }  // namespace tw
+
+// Refs need the complete spawner wherever this behaviour is used.
+#include "waves/waveSpawner.h"

@@ -8,7 +8,9 @@ namespace tw {
 
 void LevelDataError::report(const Behaviour& where, const std::vector<LevelDataError>& errors) {
     if (errors.empty()) return;
-    const std::string place = SceneManager::GetActiveScene().name + ": object '" + where.gameObject().name() +
+    const SceneManager* scenes = SceneManager::currentOrNull();
+    const std::string scene = scenes ? scenes->activeScene().name : "(no scene)";
+    const std::string place = scene + ": object '" + where.gameObject().name() +
                               "': behaviour '" + where.behaviourType().name() + "'";
     for (const LevelDataError& e : errors) Log::error(place + ": field '" + e.field + "': " + e.message);
 }

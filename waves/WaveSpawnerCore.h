@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "level/Gmanager.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -22,8 +23,6 @@
 #include "waves/LevelDataError.h"
 
 namespace tw {
-
-class Gmanager;
 
 template <class Self, class W>
 class WaveSpawnerCore : public Behaviour {

@@ -16,7 +16,7 @@ void waveSpawner::afterFinalWave() {
     if (GM) GM->lastWaveFinished();
 }
 
-void waveSpawner::resetStatics() {
+void waveSpawner::resetToDefaults() {
     WSInstance = {};
     noMoreWavesText = "No more waves";
 }

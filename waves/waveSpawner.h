@@ -4,12 +4,11 @@
 // ants lower its `enemiesAlive` and the level manager reads its counters.
 #include <string>
 
+#include "enemies/superAntsCreator.h"
 #include "waves/Wave.h"
 #include "waves/WaveSpawnerCore.h"
 
 namespace tw {
-
-class superAntsCreator;
 
 class waveSpawner : public WaveSpawnerCore<waveSpawner, Wave> {
 public:
@@ -29,7 +28,7 @@ public:
     void afterFinalWave();
 
     // Process-wide state back to its defaults (program start, between tests).
-    static void resetStatics();
+    static void resetToDefaults();
 
     template <class V>
     void fields(V& v) {

@@ -20,7 +20,7 @@ public:
     void beforeWave() {}
     void afterFinalWave() {}
 
-    static void resetStatics();
+    static void resetToDefaults();
 
     template <class V>
     void fields(V& v) {
