@@ -8,7 +8,7 @@
 // `Self::instance`, and the hooks
 //     void refuseRegistration();                    a second manager in the scene
 //     void hideUnlockPanel();                       (no-op without unlock feature)
-//     void afterBuild(nodes& spot, turrete& tower); links and reports a new tower
+//     void afterBuild(nodes& spot, turrete* tower); links and reports a new tower
 //     void beforeSale(turrete& tower);              reports a sale
 // Selection: at most one of turretToBuild (a kind chosen), selectedNode (a spot
 // chosen) and selectedTurret (tower panel open) is set; choosing one clears the
@@ -17,7 +17,6 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "platform/Routine.h"
 #include "platform/Template.h"
 #include "platform/Text.h"
 #include "towers/TurretBlueprint.h"
@@ -78,7 +77,6 @@ protected:
     void refuseUpgrade(const std::string& message);
     bool sprayLimitReached() const;
     const std::string* descriptionFor(const std::string& kind);
-    Routine gameStatus();
 };
 
 }  // namespace tw

@@ -23,8 +23,8 @@ public:
     Ref<GameObject> unlockUI;          // unlock confirmation panel
     Ref<Text> nodeUIText;              // its question
     Ref<Image> coinIndic;              // its currency icon
-    std::string antCoin;               // icon sprites
-    std::string CakeCoin;
+    Sprite antCoin;                    // icon sprites
+    Sprite CakeCoin;
     Ref<turrete> Nturret;              // the tower built last
     Ref<nodes> selectedTNode;          // spot of the tower last pressed
 
@@ -42,7 +42,7 @@ public:
     static inline std::string not_enough_cupcakes_bld = BuildTexts::not_enough_cupcakes_bld;
 
     // Back to the defaults of a fresh run (program start, between tests).
-    static void resetStatics();
+    static void resetToDefaults();
 
     void disSelectTToBuild();  // drop the chosen kind (the level is paused)
     void UnlockNode(nodes& spot);
@@ -52,7 +52,7 @@ public:
     // BuildFlow hooks
     void refuseRegistration() {}
     void hideUnlockPanel();
-    void afterBuild(nodes& spot, turrete& tower);
+    void afterBuild(nodes& spot, turrete* tower);
     void beforeSale(turrete& tower);
 
     template <class V>

@@ -27,12 +27,12 @@ public:
     std::string not_enough_cupcakes_upg = BuildTexts::not_enough_cupcakes_upg;
     std::string not_enough_cupcakes_bld = BuildTexts::not_enough_cupcakes_bld;
 
-    static void resetStatics();
+    static void resetToDefaults();
 
     // BuildFlow hooks
     void refuseRegistration();
     void hideUnlockPanel() {}
-    void afterBuild(nodes&, turrete&) {}
+    void afterBuild(nodes&, turrete*) {}
     void beforeSale(turrete&) {}
 
     template <class V>

@@ -6,7 +6,6 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
-#include "platform/Routine.h"
 #include "platform/Template.h"
 
 #include <string>
@@ -40,8 +39,6 @@ public:
         v("target", target);
     }
 
-private:
-    Routine gameStatus();
 };
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Ref.h"
 #include "platform/Text.h"
 #include "towers/TurretBlueprint.h"
@@ -23,7 +24,7 @@ public:
     static constexpr int tapfluIndex = 5;
 
     std::vector<Ref<Text>> turrete_n_UI_text;   // one price text per entry
-    std::vector<std::string> currency_img;      // configured currency sprites (not read)
+    std::vector<Sprite> currency_img;           // configured currency sprites (not read)
     std::vector<TurretBlueprint> turretes;      // the six entries
     std::vector<Ref<Button>> shop_buttons;      // one button per entry
     Ref<tw::buildManager> buildManager;         // taken at start

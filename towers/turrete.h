@@ -90,6 +90,8 @@ public:
     void Tovik_self_sell();
     void appopotosis();
     void disselect_turret();
+    // Being replaced or sold this frame: no further sale or upgrade applies.
+    bool leaving() const;
     Routine showRange();
 
     template <class V>
@@ -139,12 +141,13 @@ public:
     }
 
 private:
-    void aimAndFire(float dt);
-    void endBeam();
+    void fireWhenReady(float dt);
+    void showBeam();
+    void hideBeam();
     bool beamShowing() const;
+    void setRangeShown(bool shown);
+    Vec3 muzzlePosition() const;
     GameObject* spawnSuccessor();
-    void spawnEffect(const Template& effect, float lifetime);
-    Routine gameStatus();
 };
 
 }  // namespace tw
