@@ -6,9 +6,10 @@
 // app/BehaviourTypes.cpp for the game's), never by static initialisers:
 //
 //     registry.add<Gmanager>("Gmanager");
-//     registry.add<Button>("Button").event("onClick", ArgKind::None, addClickHandler);
+//     registry.add<Button>("Button").event("onClick", &Button::onClick);
 
 #include "platform/BehaviourType.h"
+#include "platform/Event.h"
 #include "platform/FieldReader.h"
 #include "platform/FieldWriter.h"
 #include "platform/Methods.h"
@@ -43,6 +44,23 @@ struct BehaviourEntry {
     std::vector<WidgetEvent> events;
 
     BehaviourEntry& event(std::string eventName, ArgKind value, std::function<void(Behaviour&, WidgetEvent::Handler)> add);
+    // The widget's Event member under `eventName`, e.g.
+    // .event("onValueChanged", &Slider::onValueChanged).
+    template <class W, class... A>
+    BehaviourEntry& event(std::string eventName, Event<A...> W::*member) {
+        static_assert(sizeof...(A) <= 1, "a wired event passes at most one value");
+        if constexpr (sizeof...(A) == 0) {
+            return event(std::move(eventName), ArgKind::None, [member](Behaviour& w, WidgetEvent::Handler h) {
+                (static_cast<W&>(w).*member).AddListener([h] { h(MethodArg{}); });
+            });
+        } else {
+            constexpr ArgKind kind = argKindOf<std::remove_cvref_t<A>...>;
+            static_assert(kind != ArgKind::None, "event value must be int, float, bool or std::string");
+            return event(std::move(eventName), kind, [member](Behaviour& w, WidgetEvent::Handler h) {
+                (static_cast<W&>(w).*member).AddListener([h](A... value) { h(MethodArg(value...)); });
+            });
+        }
+    }
     const WidgetEvent* findEvent(std::string_view eventName) const;
 };
 

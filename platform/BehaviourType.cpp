@@ -47,8 +47,15 @@ std::string BehaviourType::nameOf(const char* mangled) {
     char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = status == 0 && plain ? plain : mangled;
     std::free(plain);
-    if (name.rfind("tw::", 0) == 0) name.erase(0, 4);
-    return name;
+    // Drop the namespaces (the last "::" outside template arguments).
+    int depth = 0;
+    std::size_t cut = 0;
+    for (std::size_t i = 0; i + 1 < name.size(); ++i) {
+        if (name[i] == '<') ++depth;
+        else if (name[i] == '>') --depth;
+        else if (depth == 0 && name[i] == ':' && name[i + 1] == ':') cut = i + 2;
+    }
+    return name.substr(cut);
 }
 
 Handle BehaviourType::mapped(const HandleMap& map, Handle h) {

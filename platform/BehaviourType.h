@@ -6,6 +6,7 @@
 // run as one loop per type over that type's instances.
 
 #include "platform/Behaviour.h"
+#include "platform/FieldHasher.h"
 #include "platform/FieldWalker.h"
 
 #include <cstdint>
@@ -33,6 +34,7 @@ public:
     // Old handle -> new handle, sorted by old handle (index, generation).
     using HandleMap = std::vector<std::pair<Handle, Handle>>;
     using RemapRefs = void (*)(Behaviour&, const HandleMap&);
+    using HashFields = void (*)(Behaviour&, FieldHasher&);
 
     template <class T>
     static const BehaviourType& of();
@@ -42,7 +44,7 @@ public:
     // The class name without namespace, e.g. "enemy".
     const std::string& name() const { return name_; }
     static std::uint32_t count();
-    // A readable class name from a mangled one, without the tw:: prefix.
+    // A readable class name from a mangled one, without its namespaces.
     static std::string nameOf(const char* mangled);
     // The type of a behaviour class whose BehaviourType::of<T>() has been
     // made (by AddComponent, the registry or a test), or nullptr.
@@ -65,6 +67,7 @@ public:
     FlagHook applicationFocus = nullptr;
     Clone clone = nullptr;          // copy constructor; null for non-copyable classes
     RemapRefs remapRefs = nullptr;  // points Refs in configured fields from originals to copies
+    HashFields hashFields = nullptr;  // adds the configured fields to a state hash
 
     // Logs an exception that escaped a hook: "HOOK of TYPE on 'OBJECT': what".
     static void report(const char* hook, const Behaviour& b, const std::exception& e);
@@ -175,6 +178,8 @@ BehaviourType BehaviourType::make() {
             });
             static_cast<T&>(b).fields(walk);
         };
+    if constexpr (HasFields<T>)
+        t.hashFields = [](Behaviour& b, FieldHasher& hasher) { static_cast<T&>(b).fields(hasher); };
     return t;
 }
 

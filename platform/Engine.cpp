@@ -337,6 +337,28 @@ void Engine::doom(GameObject& root) {
 
 void Engine::flushDestroyed() { removeDestroyed(); }
 
+std::uint64_t Engine::stateHash() const {
+    FieldHasher h;
+    for (const GameObject* go : objects_) {
+        if (go->prototype_) continue;
+        const Transform& t = go->transform_;
+        h.add(go->name_);
+        h.add(go->tag_);
+        h.add(go->layer_);
+        h.add(go->activeSelf_);
+        h.addWord(t.parent_ ? t.parent_->gameObject().sequence() : 0);
+        h.add(t.localPosition_);
+        h.add(t.localRotation_);
+        h.add(t.localScale_);
+        for (const auto& b : go->behaviours_) {
+            h.add(b->type_->name());
+            h.add(b->enabled_);
+            if (b->type_->hashFields) b->type_->hashFields(*b, h);
+        }
+    }
+    return h.value();
+}
+
 void Engine::destroyDueDelayed() {
     const double now = frameClock_->frameTime();
     std::erase_if(delayed_, [&](const DelayedDestroy& d) {

@@ -120,7 +120,7 @@ void SceneManager::frameEnd() {
     if (queue_.empty()) return;
     AsyncOperation& head = *queue_.front();
     head.framesLoaded_ = std::min(loadFrames, head.framesLoaded_ + 1);
-    head.progress_ = head.framesLoaded_ == loadFrames ? 0.9f : 0.9f * static_cast<float>(head.framesLoaded_) / loadFrames;
+    head.progress_ = static_cast<float>(0.9 * head.framesLoaded_ / loadFrames);
     if (head.framesLoaded_ < loadFrames || !head.allowSceneActivation) return;
     auto op = queue_.front();
     queue_.pop_front();

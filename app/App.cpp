@@ -1,0 +1,93 @@
+#include "app/App.h"
+
+#include "app/AssetDirectory.h"
+#include "app/BehaviourTypes.h"
+#include "app/DataDirectory.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SceneError.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+
+#include <cmath>
+#include <ostream>
+#include <system_error>
+
+namespace tw {
+
+int App::run(std::ostream& out, std::ostream& err) {
+    if (!prepareDataDirectory(err)) return 1;
+    const AssetLookup assets = AssetDirectory::find(options_.assetsDir, TARTWALL_ASSET_DIR);
+    if (assets.directory.empty()) {
+        err << assets.error << '\n';
+        return assets.badArgument ? CommandLine::badArgument : 1;
+    }
+
+    Engine engine;
+    Application::setPersistentDataPath(dataDir_);
+    // TODO(save): open the preferences store here once platform/Preferences lands:
+    //     tw::Preferences::open(dataDir_ / "preferences.json");
+    if (options_.seed) Random::InitState(*options_.seed);
+    BehaviourRegistry registry;
+    registerAllTypes(registry);
+    try {
+        SceneManager scenes(registry, assets.directory);
+        scenes.load(options_.scene);
+        return options_.headless ? runHeadless(out) : runWindowed(err);
+    } catch (const SceneError& e) {
+        err << "tartwall: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+bool App::prepareDataDirectory(std::ostream& err) {
+    dataDir_ = DataDirectory::choose(options_.dataDir);
+    if (dataDir_.empty()) {
+        err << "tartwall: no data directory: set HOME or XDG_DATA_HOME, or give --data-dir DIR\n";
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec || !std::filesystem::is_directory(dataDir_)) {
+        err << "tartwall: cannot use data directory " << dataDir_.string() << ": "
+            << (ec ? ec.message() : "not a directory") << '\n';
+        return false;
+    }
+    // One log per run; the previous run's log is kept beside it.
+    const auto log = dataDir_ / "tartwall.log";
+    std::filesystem::rename(log, dataDir_ / "tartwall.log.1", ec);
+    Log::setFile(log);
+    return true;
+}
+
+std::int64_t App::frameLimit() const {
+    if (options_.frames) return *options_.frames;
+    if (options_.seconds) return static_cast<std::int64_t>(std::ceil(*options_.seconds / headlessFrameSeconds - 1e-6));
+    return -1;
+}
+
+int App::runHeadless(std::ostream& out) {
+    const std::int64_t limit = frameLimit();
+    Engine& engine = Engine::current();
+    for (std::int64_t i = 0; (limit < 0 || i < limit) && !Application::isQuitRequested(); ++i)
+        engine.frame(headlessFrameSeconds);
+    out << finalReport().line() << std::endl;
+    return 0;
+}
+
+int App::runWindowed(std::ostream& err) {
+    err << "tartwall: no window backend yet; run with --headless\n";
+    return 1;
+}
+
+RunReport App::finalReport() const {
+    RunReport report;
+    report.add("scene", SceneManager::GetActiveScene().name);
+    report.add("frames", Engine::current().frameCount());
+    report.addSeconds("gameSeconds", Time::time());
+    return report;
+}
+
+}  // namespace tw

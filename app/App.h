@@ -1,0 +1,35 @@
+#pragma once
+// The program around the engine: data and asset folders, the log, the
+// engine, the behaviour-type table and the first scene, then the frame loop
+// (headless here; the window backend drives its own).
+
+#include "app/CommandLine.h"
+#include "app/RunReport.h"
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace tw {
+
+class App {
+public:
+    explicit App(Options options) : options_(std::move(options)) {}
+
+    // Runs the program; returns the exit code (0 ok, 1 failure, 2 bad argument).
+    int run(std::ostream& out, std::ostream& err);
+
+    static constexpr float headlessFrameSeconds = 1.0f / 60.0f;
+
+private:
+    bool prepareDataDirectory(std::ostream& err);
+    int runHeadless(std::ostream& out);
+    int runWindowed(std::ostream& err);
+    // Frames to run for --frames / --seconds; -1 for "until quit".
+    std::int64_t frameLimit() const;
+    RunReport finalReport() const;
+
+    Options options_;
+    std::filesystem::path dataDir_;
+};
+
+}  // namespace tw

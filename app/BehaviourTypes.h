@@ -1,0 +1,15 @@
+#pragma once
+// The table of every behaviour type a scene file may name: the engine's own
+// (platform/EngineTypes.cpp) and the game's (BehaviourTypes.cpp).
+
+#include "platform/BehaviourRegistry.h"
+
+namespace tw {
+
+// Registers the game's behaviour types only.
+void registerGameTypes(BehaviourRegistry& registry);
+
+// Fills `registry` with the engine's and the game's types.
+void registerAllTypes(BehaviourRegistry& registry);
+
+}  // namespace tw

@@ -1,0 +1,130 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace tw {
+namespace {
+
+struct BadArgument : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::uint64_t parseSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        throw BadArgument("--seed expects a whole number from 0 to 18446744073709551615, got '" + text + "'");
+    return value;
+}
+
+std::int64_t parseFrames(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value <= 0)
+        throw BadArgument("--frames expects a positive whole number, got '" + text + "'");
+    return value;
+}
+
+double parseSeconds(const std::string& text) {
+    std::size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (text.empty() || used != text.size() || !std::isfinite(value) || value <= 0)
+        throw BadArgument("--seconds expects a positive number of seconds, got '" + text + "'");
+    return value;
+}
+
+std::string nonEmpty(const std::string& option, const std::string& text) {
+    if (text.empty()) throw BadArgument(option + " expects a value");
+    return text;
+}
+
+using ValueSetter = std::function<void(Options&, const std::string&)>;
+using FlagSetter = std::function<void(Options&)>;
+
+const std::map<std::string, FlagSetter>& flags() {
+    static const std::map<std::string, FlagSetter> table = {
+        {"--help", [](Options& o) { o.help = true; }},
+        {"-h", [](Options& o) { o.help = true; }},
+        {"--version", [](Options& o) { o.version = true; }},
+        {"--headless", [](Options& o) { o.headless = true; }},
+    };
+    return table;
+}
+
+const std::map<std::string, ValueSetter>& valued() {
+    static const std::map<std::string, ValueSetter> table = {
+        {"--data-dir", [](Options& o, const std::string& v) { o.dataDir = nonEmpty("--data-dir", v); }},
+        {"--assets", [](Options& o, const std::string& v) { o.assetsDir = nonEmpty("--assets", v); }},
+        {"--seed", [](Options& o, const std::string& v) { o.seed = parseSeed(v); }},
+        {"--scene", [](Options& o, const std::string& v) { o.scene = nonEmpty("--scene", v); }},
+        {"--seconds", [](Options& o, const std::string& v) { o.seconds = parseSeconds(v); }},
+        {"--frames", [](Options& o, const std::string& v) { o.frames = parseFrames(v); }},
+    };
+    return table;
+}
+
+void parseOne(const std::vector<std::string>& args, std::size_t& i, Options& options) {
+    const std::string& arg = args[i];
+    const std::size_t eq = arg.find('=');
+    const std::string name = arg.substr(0, eq);
+    if (const auto flag = flags().find(name); flag != flags().end()) {
+        if (eq != std::string::npos) throw BadArgument(name + " takes no value");
+        flag->second(options);
+        return;
+    }
+    const auto option = valued().find(name);
+    if (option == valued().end())
+        throw BadArgument(arg.rfind('-', 0) == 0 ? "unknown option '" + arg + "'"
+                                                 : "unexpected argument '" + arg + "'");
+    if (eq != std::string::npos) {
+        option->second(options, arg.substr(eq + 1));
+        return;
+    }
+    if (i + 1 >= args.size()) throw BadArgument(name + " expects a value");
+    option->second(options, args[++i]);
+}
+
+}  // namespace
+
+ParsedCommandLine CommandLine::parse(const std::vector<std::string>& args) {
+    ParsedCommandLine result;
+    try {
+        for (std::size_t i = 0; i < args.size(); ++i) parseOne(args, i, result.options);
+        if (result.options.seconds && result.options.frames)
+            throw BadArgument("--seconds and --frames cannot be combined");
+    } catch (const BadArgument& e) {
+        result.exitCode = badArgument;
+        result.error = std::string("tartwall: ") + e.what() + " (see tartwall --help)";
+    }
+    return result;
+}
+
+std::string CommandLine::usage() {
+    return "Usage: tartwall [options]\n"
+           "\n"
+           "Options:\n"
+           "  --help              show this help and exit\n"
+           "  --version           show the version and exit\n"
+           "  --data-dir DIR      keep progress, preferences and logs in DIR\n"
+           "                      (default $XDG_DATA_HOME/tartwall, else ~/.local/share/tartwall)\n"
+           "  --assets DIR        read scenes and templates from DIR (also $TARTWALL_ASSETS)\n"
+           "  --seed N            seed the random source with N for a repeatable run\n"
+           "  --scene NAME        start in scene NAME instead of \"main_1\"\n"
+           "  --headless          run without a window, as fast as possible, 1/60 s per frame\n"
+           "  --seconds S         run S seconds of unscaled time, then exit\n"
+           "  --frames N          run N frames, then exit\n"
+           "\n"
+           "A headless run prints one JSON line describing the final state at exit.\n"
+           "Exit codes: 0 success, 1 failure (e.g. a scene that cannot be loaded), 2 bad argument.\n";
+}
+
+}  // namespace tw

@@ -1,0 +1,39 @@
+#pragma once
+// The command line of the tartwall program. Options take their value either
+// as the next argument ("--seed 7") or after '=' ("--seed=7"). A bad argument
+// yields exit code 2 and a one-line message.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir;
+    std::optional<std::uint64_t> seed;
+    std::string scene = "main_1";
+    std::optional<double> seconds;          // unscaled run time, then exit
+    std::optional<std::int64_t> frames;     // frame count, then exit
+};
+
+struct ParsedCommandLine {
+    Options options;
+    int exitCode = 0;       // 2 for a bad argument
+    std::string error;      // one line, empty when the arguments are fine
+    bool ok() const { return exitCode == 0; }
+};
+
+class CommandLine {
+public:
+    static ParsedCommandLine parse(const std::vector<std::string>& args);
+    static std::string usage();
+    static constexpr int badArgument = 2;
+};
+
+}  // namespace tw

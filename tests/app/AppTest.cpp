@@ -1,0 +1,81 @@
+// The program end to end: a headless run and its exit line, bad arguments.
+#include "app/App.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace tw {
+namespace {
+
+struct Result {
+    int exitCode;
+    std::string out;
+};
+
+// Runs the built program with `args`; standard error is dropped.
+Result runProgram(const std::string& args) {
+    const std::string command = std::string(TARTWALL_EXE) + " " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 256> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    const int status = pipe ? pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::filesystem::path tempDataDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("tw_app_" + name);
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+TEST(App, HeadlessRunPrintsOneJsonLineAtExit) {
+    const auto data = tempDataDir("headless");
+    const Result r = runProgram("--headless --seconds 1 --seed 3 --data-dir " + data.string());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    const auto line = nlohmann::json::parse(r.out);
+    EXPECT_EQ(line["scene"], "main_1");
+    EXPECT_EQ(line["frames"], 60);
+    EXPECT_DOUBLE_EQ(line["gameSeconds"].get<double>(), 1.0);
+    EXPECT_TRUE(std::filesystem::exists(data / "tartwall.log"));
+}
+
+TEST(App, ArgumentsAndFailuresGiveTheirExitCodes) {
+    const auto data = tempDataDir("codes").string();
+    EXPECT_EQ(runProgram("--frames nope").exitCode, 2);
+    EXPECT_EQ(runProgram("--assets /nonexistent --headless").exitCode, 2);
+    EXPECT_EQ(runProgram("--headless --frames 1 --scene nowhere --data-dir " + data).exitCode, 1);
+    EXPECT_EQ(runProgram("--frames 1 --data-dir " + data).exitCode, 1);  // no window backend yet
+    const Result help = runProgram("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    EXPECT_EQ(runProgram("--version").out.rfind("tartwall ", 0), 0u);
+}
+
+TEST(App, FramesOptionCountsFramesAndSceneOptionPicksTheScene) {
+    Options options;
+    options.headless = true;
+    options.frames = 7;
+    options.dataDir = tempDataDir("frames").string();
+    std::ostringstream out, err;
+    ASSERT_EQ(App(options).run(out, err), 0) << err.str();
+    const auto line = nlohmann::json::parse(out.str());
+    EXPECT_EQ(line["frames"], 7);
+    EXPECT_NEAR(line["gameSeconds"].get<double>(), 7 / 60.0, 1e-6);
+
+    options.scene = "nowhere";
+    std::ostringstream out2, err2;
+    EXPECT_EQ(App(options).run(out2, err2), 1);
+    EXPECT_NE(err2.str().find("scene 'nowhere' is not in the build list"), std::string::npos) << err2.str();
+    EXPECT_TRUE(out2.str().empty());
+}
+
+}  // namespace
+}  // namespace tw

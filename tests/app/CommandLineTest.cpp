@@ -1,0 +1,61 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+TEST(CommandLine, ReadsEveryOptionInBothForms) {
+    const auto parsed = CommandLine::parse({"--headless", "--seed", "42", "--scene=multi_1", "--frames", "10",
+                                            "--data-dir", "/tmp/d", "--assets=/tmp/a"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const Options& o = parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.scene, "multi_1");
+    EXPECT_EQ(o.frames, 10);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.assetsDir, "/tmp/a");
+    EXPECT_FALSE(o.seconds.has_value());
+}
+
+TEST(CommandLine, DefaultsToTheMainMenuWithNoLimit) {
+    const auto parsed = CommandLine::parse({});
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(parsed.options.scene, "main_1");
+    EXPECT_FALSE(parsed.options.headless);
+    EXPECT_FALSE(parsed.options.frames || parsed.options.seconds || parsed.options.seed);
+    EXPECT_DOUBLE_EQ(*CommandLine::parse({"--seconds", "1.5"}).options.seconds, 1.5);
+}
+
+TEST(CommandLine, BadArgumentsGiveExitTwoAndOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--seed"}, "--seed expects a value"},
+        {{"--seed", "-1"}, "--seed expects a whole number"},
+        {{"--seed", "12x"}, "--seed expects a whole number"},
+        {{"--seed", "99999999999999999999"}, "--seed expects a whole number"},
+        {{"--frames", "0"}, "--frames expects a positive whole number"},
+        {{"--frames", "2.5"}, "--frames expects a positive whole number"},
+        {{"--seconds", "abc"}, "--seconds expects a positive number"},
+        {{"--seconds", "-1"}, "--seconds expects a positive number"},
+        {{"--seconds", "inf"}, "--seconds expects a positive number"},
+        {{"--scene="}, "--scene expects a value"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--seconds", "1", "--frames", "5"}, "cannot be combined"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = CommandLine::parse(c.args);
+        EXPECT_EQ(parsed.exitCode, 2) << c.message;
+        EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
+    }
+}
+
+}  // namespace
+}  // namespace tw
