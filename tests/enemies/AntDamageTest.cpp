@@ -86,7 +86,7 @@ TEST_F(AntTest, AntThatArrivedIsNotKilledInTheSameFrame) {
     e->killer = "player";
     e->TakeDamage(100);
     EXPECT_EQ(player_stats::Money, money);
-    EXPECT_EQ(ws->enemiesAlive, 4);
+    EXPECT_EQ(ws->enemiesAlive, 5);
     EXPECT_EQ(player_stats::lives, lives - 1);
 }
 

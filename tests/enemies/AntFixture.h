@@ -5,6 +5,7 @@
 // from the origin along +x.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +74,7 @@ protected:
         ws->GM = gm;
         engine.endBatch();
         engine.frame(0.02f);
+        player_stats::lives = 5;
         GameObject* prototype = engine.createPrototype("hit");
         prototype->AddComponent<EffectProbe>();
         effect = Template(prototype, "hit");
@@ -118,10 +120,10 @@ protected:
         return e;
     }
 
-    // Runs frames of one physics step each until `seconds` of game time passed.
+    // Runs `seconds` of game time in frames of one physics step each.
     void run(double seconds) {
-        const double end = Time::time() + seconds;
-        while (Time::time() < end - 1e-9) engine.frame(0.02f);
+        const int frames = static_cast<int>(std::lround(seconds / 0.02));
+        for (int i = 0; i < frames; ++i) engine.frame(0.02f);
     }
 };
 

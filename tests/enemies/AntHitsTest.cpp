@@ -70,6 +70,7 @@ TEST_F(AntHitsTest, JinxBoxHitsTwiceHalfASecondApartForTheAlly) {
     player_stats::pressDamage = 3;
     jinxBoxAt({3, 0, 0});
     enemy* e = spawnAnt([](enemy& a) { a.startHealth = 100; });
+    run(0.02);
     while (e->health == 100 && Time::time() < 5) engine.frame(0.02f);
     EXPECT_FLOAT_EQ(e->health, 97);
     EXPECT_EQ(e->killer, "tovik");

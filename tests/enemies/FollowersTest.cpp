@@ -21,9 +21,9 @@ TEST_F(AntTest, GhostAntWalksThePathOnceAndLeavesWithoutCostingALife) {
 }
 
 TEST_F(AntTest, MinimalMoverWalksPathZeroAtItsAntsSpeedEveryFrame) {
-    ws->enemiesAlive = 3;
     const int lives = player_stats::lives;
     enemy* e = spawnAnt();
+    ws->enemiesAlive = 3;
     e->setEnabled(false);  // only the mover moves the object
     e->speed = 2;
     Ref<enemy_mvt> mover = e->gameObject().AddComponent<enemy_mvt>();

@@ -75,6 +75,7 @@ TEST_F(SpawnerLevelTest, FinalWaveEndingRunsTheWinTestWhenTheLastAntIsAlreadyGon
         s.waveParam = {plainWave(a, 1), plainWave(a, 1)};
         gm = addManager(s);
     });
+    player_stats::lives = 5;
     engine.frame(0.02f);
     const double t0 = Time::time();
     runUntil(t0 + 2.5);
