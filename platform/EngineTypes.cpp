@@ -1,4 +1,7 @@
 // The engine's own behaviour types, under the names scene files use.
+#include "platform/Animator.h"
+#include "platform/AudioMixer.h"
+#include "platform/AudioSource.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/BoxCollider.h"
 #include "platform/Button.h"
@@ -8,7 +11,11 @@
 #include "platform/Dropdown.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
+#include "platform/Light.h"
+#include "platform/LineRenderer.h"
+#include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
+#include "platform/Renderer.h"
 #include "platform/Slider.h"
 #include "platform/SphereCollider.h"
 #include "platform/Text.h"
@@ -34,6 +41,13 @@ void registerEngineTypes(BehaviourRegistry& registry) {
         .event("onEndEdit", &InputField::onEndEdit);
     registry.add<SphereCollider>("SphereCollider");
     registry.add<BoxCollider>("BoxCollider");
+    registry.add<Renderer>("Renderer");
+    registry.add<LineRenderer>("LineRenderer");
+    registry.add<ParticleSystem>("ParticleSystem");
+    registry.add<Light>("Light");
+    registry.add<Animator>("Animator");
+    registry.add<AudioSource>("AudioSource");
+    registry.add<AudioMixer>("AudioMixer");
 }
 
 }  // namespace tw

@@ -3,8 +3,6 @@
 #include "platform/SceneError.h"
 
 #include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
 
 namespace tw {
 namespace {
@@ -24,15 +22,6 @@ bool parseHexColor(const std::string& text, Color& out) {
 }
 
 }  // namespace
-
-std::string FieldReader::typeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                    std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    const auto colons = name.rfind("::");
-    return colons == std::string::npos ? name : name.substr(colons + 2);
-}
 
 void FieldReader::readFloats(const nlohmann::json& json, float* out, std::size_t count, std::size_t optional,
                              const std::string& path, std::string_view what) const {

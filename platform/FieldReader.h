@@ -4,7 +4,7 @@
 // of the visited type, or a value of the wrong JSON kind, is a load error
 // naming the field (nested fields as "waves[2].count").
 
-#include "platform/Behaviour.h"
+#include "platform/BehaviourType.h"
 #include "platform/FieldReadContext.h"
 #include "platform/Fields.h"
 #include "platform/JsonFile.h"
@@ -14,7 +14,6 @@
 #include <limits>
 #include <set>
 #include <string>
-#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
@@ -137,14 +136,12 @@ private:
         } else {
             static_assert(std::is_base_of_v<Behaviour, T>, "Ref fields name a GameObject, a Transform or a behaviour");
             binding.accepts = [](const Behaviour& b) { return dynamic_cast<const T*>(&b) != nullptr; };
-            binding.typeName = typeName(typeid(T));
+            binding.typeName = BehaviourType::nameOf(typeid(T).name());
             binding.assign = [&ref](GameObject&, Behaviour* b) { ref = Ref<T>(static_cast<T*>(b)); };
         }
         context_.bindReference(path, json.get<std::string>(), std::move(binding));
     }
 
-    // The class name without namespaces, for messages.
-    static std::string typeName(const std::type_info& type);
     void readFloats(const nlohmann::json& json, float* out, std::size_t count, std::size_t optional,
                     const std::string& path, std::string_view what) const;
     void readMath(const nlohmann::json& json, Vec2& value, const std::string& path) const;

@@ -227,7 +227,7 @@ void SceneReader::resolveEvent(const PendingEvent& pending) {
         failAt(pending.where, "behaviour '" + typeName + "' has no method '" + methodName + "' (methods: " + joinNames(names) + ")");
     }
 
-    EventSpec event{pending.widget, pending.event, behaviour->instance.get(), target.path, method, std::nullopt};
+    EventSpec event{pending.where, pending.widget, pending.event, behaviour->instance.get(), target.path, method, std::nullopt};
     const std::string about = "method '" + typeName + "." + methodName + "' takes " + std::string(toString(method->arg)) + " argument";
     if (call.contains("arg")) {
         if (method->arg == ArgKind::None) failAt(pending.where, about + ", but \"arg\" is given");

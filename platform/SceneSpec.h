@@ -45,6 +45,7 @@ struct ReferenceSpec {
 
 // One method call wired to a widget event.
 struct EventSpec {
+    std::string where;  // "FILE: object 'O': behaviour 'B': field 'events.onClick[0]'"
     Behaviour* widget = nullptr;
     const WidgetEvent* event = nullptr;
     Behaviour* target = nullptr;

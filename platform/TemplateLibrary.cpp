@@ -38,6 +38,10 @@ Template TemplateLibrary::load(const std::string& name) {
     if (scene.rootCount() != 1)
         throw SceneError("templates/" + name + ".json: a template has exactly one root object, found " +
                          std::to_string(scene.rootCount()));
+    // A copy would keep calling the prototype's behaviours: handlers are not
+    // references the copy can remap.
+    if (!scene.spec().events.empty())
+        throw SceneError(scene.spec().events.front().where + ": events can be wired in scene files only");
     return Template(scene.instantiate(true).front(), name);
 }
 

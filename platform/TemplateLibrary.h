@@ -2,7 +2,8 @@
 // Templates by name: assets/templates/NAME.json, read the first time a scene
 // or another template names it and kept as a prototype object tree in the
 // engine (never awake, found by no query) for Object::Instantiate to copy.
-// A template file has the scene file format with exactly one root object.
+// A template file has the scene file format with exactly one root object
+// and no wired widget events.
 
 #include "platform/Template.h"
 

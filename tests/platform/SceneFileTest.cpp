@@ -1,7 +1,11 @@
 // Reading scene and template files into live objects.
 #include "SceneTestTypes.h"
 
+#include "platform/Button.h"
+#include "platform/Dropdown.h"
+#include "platform/InputField.h"
 #include "platform/Log.h"
+#include "platform/Slider.h"
 #include "platform/SceneError.h"
 #include "platform/SceneFile.h"
 #include "platform/TemplateLibrary.h"
@@ -150,6 +154,7 @@ TEST_F(SceneFileTest, LoadErrorsNameTheFileTheObjectAndTheField) {
         {"missing_name", "object 'Canvas': children[0]: expected a non-empty string \"name\""},
         {"template_two_roots", "templates/two_roots.json: a template has exactly one root object, found 2"},
         {"template_loop", "template 'loop_a' names itself"},
+        {"template_with_events", "templates/wired.json: object 'Panel': behaviour 'TestButton': field 'events.onClick[0]': events can be wired in scene files only"},
         {"syntax", "not valid JSON"},
     };
     for (const Case& c : cases) {
@@ -161,6 +166,64 @@ TEST_F(SceneFileTest, LoadErrorsNameTheFileTheObjectAndTheField) {
     EXPECT_TRUE(engine.objects().empty() || std::all_of(engine.objects().begin(), engine.objects().end(),
                                                         [](GameObject* o) { return o->isPrototype(); }))
         << "a failed load leaves no scene objects behind";
+}
+
+TEST_F(SceneFileTest, EngineWidgetsPassTheirValuesToWiredMethods) {
+    registerEngineTypes(registry);
+    const auto document = nlohmann::json::parse(R"({"objects": [
+        {"name": "GM", "behaviours": [{"type": "Counter"}]},
+        {"name": "Canvas", "behaviours": [{"type": "Canvas"}], "children": [
+            {"name": "Speed", "behaviours": [{"type": "RectTransform"}, {"type": "Button", "events": {"onClick": [
+                {"object": "GM", "behaviour": "Counter", "method": "SetRate", "arg": 2}]}}]},
+            {"name": "Volume", "behaviours": [{"type": "Slider", "fields": {"maxValue": 10}, "events": {"onValueChanged": [
+                {"object": "GM", "behaviour": "Counter", "method": "SetRate"}]}}]},
+            {"name": "Quality", "behaviours": [{"type": "Dropdown", "fields": {"options": ["a", "b", "c"]},
+                "events": {"onValueChanged": [{"object": "GM", "behaviour": "Counter", "method": "Add"}]}}]},
+            {"name": "Name", "behaviours": [{"type": "InputField", "events": {"onEndEdit": [
+                {"object": "GM", "behaviour": "Counter", "method": "Say"}]}}]}
+        ]}]})");
+    const auto roots = SceneFile::parse(document, "widgets.json", registry, templates).instantiate();
+    auto* counter = roots[0]->GetComponent<Counter>();
+    auto find = [&](const char* path) { return &roots[1]->transform().Find(path)->gameObject(); };
+
+    find("Speed")->GetComponent<Button>()->clicked();
+    EXPECT_FLOAT_EQ(counter->rate, 2);
+    find("Volume")->GetComponent<Slider>()->setValue(7.5f);
+    EXPECT_FLOAT_EQ(counter->rate, 7.5f);
+    find("Quality")->GetComponent<Dropdown>()->setValue(2);
+    EXPECT_EQ(counter->count, 2);
+    find("Name")->GetComponent<InputField>()->onEndEdit.Invoke("Ann");
+    EXPECT_EQ(counter->said, "Ann");
+
+    // A toggle passes a bool, which no Counter method takes.
+    const auto mismatch = nlohmann::json::parse(R"({"objects": [{"name": "GM", "behaviours": [{"type": "Counter"}]},
+        {"name": "T", "behaviours": [{"type": "Toggle", "events": {"onValueChanged": [
+            {"object": "GM", "behaviour": "Counter", "method": "Add"}]}}]}]})");
+    try {
+        SceneFile::parse(mismatch, "toggle.json", registry, templates);
+        ADD_FAILURE() << "loaded";
+    } catch (const SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("takes an integer argument, but event 'onValueChanged' passes a boolean"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(SceneFileTest, RegistryListsEngineTypesOnceWithTheirMethods) {
+    registerEngineTypes(registry);
+    for (const char* name : {"Button", "Slider", "Toggle", "Dropdown", "InputField", "Text", "Image", "CanvasGroup",
+                             "RectTransform", "Canvas", "Camera", "SphereCollider", "BoxCollider", "Renderer",
+                             "LineRenderer", "ParticleSystem", "Light", "AudioSource", "AudioMixer"}) {
+        const BehaviourEntry* entry = registry.find(name);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->type->name(), name);
+        EXPECT_NE(entry->create(), nullptr);
+    }
+    ASSERT_NE(registry.find("Recorder")->methods.find("Hit"), nullptr);
+    EXPECT_EQ(registry.find("Recorder")->methods.find("Hit")->arg, ArgKind::None);
+    EXPECT_EQ(registry.find("Counter")->methods.find("SetRate")->arg, ArgKind::Float);
+    EXPECT_THROW(registry.add<Counter>("Counter2"), std::logic_error);
+    EXPECT_THROW(registerEngineTypes(registry), std::logic_error);
 }
 
 }  // namespace

@@ -62,6 +62,12 @@ public:
     void OnEnable() { journal().push_back("OnEnable " + label); }
     void Start() { journal().push_back("Start " + label); }
     void OnDestroy() { journal().push_back("OnDestroy " + label); }
+    // Listed by a non-static methods(M&), the other accepted form.
+    template <class M>
+    void methods(M& m) {
+        m("Hit", &Recorder::Hit);
+    }
+    void Hit() { journal().push_back("Hit " + label); }
 };
 
 // Widgets with the two kinds of event: a click and a value change.

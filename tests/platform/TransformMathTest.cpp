@@ -1,0 +1,82 @@
+#include "EngineFixture.h"
+
+#include "platform/Mathf.h"
+#include "platform/Quaternion.h"
+
+namespace tw::test {
+namespace {
+
+void expectNear(const Vec3& a, const Vec3& b, float tolerance = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+TEST(QuaternionMath, YawTurnsForwardTowardsRight) {
+    expectNear(Quaternion::Euler(0, 90, 0) * Vec3::forward(), Vec3::right());
+    expectNear(Quaternion::LookRotation(Vec3::right()).eulerAngles(), {0, 90, 0});
+    expectNear(Quaternion::LookRotation({0, 0, -1}).eulerAngles(), {0, 180, 0});
+    expectNear(Quaternion::LookRotation(Vec3::up()) * Vec3::forward(), Vec3::up());
+    EXPECT_EQ(Quaternion::LookRotation(Vec3::zero()), Quaternion::identity());
+}
+
+TEST(QuaternionMath, EulerAnglesRoundTrip) {
+    for (const Vec3 e : {Vec3(10, 20, 30), Vec3(350, 0, 45), Vec3(0, 271, 0), Vec3(80, 100, 5)})
+        expectNear(Quaternion::Euler(e).eulerAngles(), e, 1e-2f);
+}
+
+TEST(QuaternionMath, InterpolationsTakeTheShortArcAndClampT) {
+    const Quaternion a = Quaternion::Euler(0, 10, 0), b = Quaternion::Euler(0, 350, 0);
+    EXPECT_NEAR(Quaternion::Slerp(a, b, 0.5f).eulerAngles().y, 0, 1e-3f);
+    EXPECT_NEAR(Quaternion::Lerp(a, b, 0.5f).eulerAngles().y, 0, 1e-3f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, 2.0f), b), 0, 1e-2f);
+    EXPECT_NEAR(Quaternion::Angle(a, b), 20, 1e-2f);
+}
+
+using TransformTest = EngineTest;
+
+TEST_F(TransformTest, WorldPoseFollowsParentPositionRotationAndScale) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    parent->transform().setPosition({10, 0, 0});
+    parent->transform().setRotation(Quaternion::Euler(0, 90, 0));
+    parent->transform().setLocalScale({2, 2, 2});
+    child->transform().setLocalPosition({0, 0, 1});
+    expectNear(child->transform().position(), {12, 0, 0});
+    child->transform().setPosition({10, 0, 4});
+    expectNear(child->transform().localPosition(), {-2, 0, 0});
+
+    child->transform().SetParent(nullptr);  // keeps its world pose
+    expectNear(child->transform().position(), {10, 0, 4});
+    EXPECT_EQ(parent->transform().childCount(), 0);
+}
+
+TEST_F(TransformTest, TranslateInWorldOrOwnAxes) {
+    Transform& t = GameObject::Create("mover")->transform();
+    t.setRotation(Quaternion::Euler(0, 90, 0));
+    t.Translate({0, 0, 1}, Space::World);
+    expectNear(t.position(), {0, 0, 1});
+    t.Translate({0, 0, 1});
+    expectNear(t.position(), {1, 0, 1});
+}
+
+TEST_F(TransformTest, ReparentingUnderADescendantIsRefused) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+    a->transform().SetParent(&b->transform());
+    EXPECT_EQ(a->transform().parent(), nullptr);
+    EXPECT_TRUE(Log::contains("own descendant"));
+}
+
+TEST_F(TransformTest, DeactivatingAParentDeactivatesTheSubtree) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+    a->SetActive(false);
+    EXPECT_TRUE(b->activeSelf());
+    EXPECT_FALSE(b->activeInHierarchy());
+    b->transform().SetParent(nullptr);
+    EXPECT_TRUE(b->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace tw::test
