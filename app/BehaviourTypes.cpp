@@ -15,6 +15,20 @@
 #include "waves/waveSpawner.h"
 #include "waves/waveSpawner1.h"
 
+// ---- building and towers ----
+#include "towers/I_go_hide.h"
+#include "towers/RangeColorChanger.h"
+#include "towers/buildManager.h"
+#include "towers/buildManager1.h"
+#include "towers/bullet.h"
+#include "towers/color_changer.h"
+#include "towers/nodeLocker.h"
+#include "towers/nodeUI.h"
+#include "towers/nodes.h"
+#include "towers/pekaboo.h"
+#include "towers/shop.h"
+#include "towers/turrete.h"
+
 namespace tw {
 
 namespace {
@@ -32,10 +46,26 @@ void registerWaveTypes(BehaviourRegistry& registry) {
     registry.add<WayPoints3>("WayPoints3");
 }
 
+void registerTowerTypes(BehaviourRegistry& registry) {
+    registry.add<buildManager>("buildManager");
+    registry.add<buildManager1>("buildManager1");
+    registry.add<shop>("shop");
+    registry.add<nodes>("nodes");
+    registry.add<nodeLocker>("nodeLocker");
+    registry.add<nodeUI>("nodeUI");
+    registry.add<I_go_hide>("I_go_hide");
+    registry.add<pekaboo>("pekaboo");
+    registry.add<turrete>("turrete");
+    registry.add<bullet>("bullet");
+    registry.add<RangeColorChanger>("RangeColorChanger");
+    registry.add<color_changer>("color_changer");
+}
+
 }  // namespace
 
 void registerGameTypes(BehaviourRegistry& registry) {
     registerWaveTypes(registry);
+    registerTowerTypes(registry);
 }
 
 void registerAllTypes(BehaviourRegistry& registry) {
