@@ -40,29 +40,24 @@ SceneManager& SceneManager::current() {
 SceneManager* SceneManager::currentOrNull() { return currentManager; }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-    SceneManager& m = current();
-    auto op = m.request(name, -1);
-    if (!op->isDone()) m.queue_.push_back(op);
-    return op;
+    return current().enqueue(current().request(name, -1));
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
-    SceneManager& m = current();
-    auto op = m.request({}, buildIndex);
-    if (!op->isDone()) m.queue_.push_back(op);
+    return current().enqueue(current().request({}, buildIndex));
+}
+
+void SceneManager::LoadScene(int buildIndex) { current().replaceAtFrameEnd(current().request({}, buildIndex)); }
+
+void SceneManager::LoadScene(std::string_view name) { current().replaceAtFrameEnd(current().request(name, -1)); }
+
+std::shared_ptr<AsyncOperation> SceneManager::enqueue(std::shared_ptr<AsyncOperation> op) {
+    if (!op->isDone()) queue_.push_back(op);
     return op;
 }
 
-void SceneManager::LoadScene(int buildIndex) {
-    SceneManager& m = current();
-    auto op = m.request({}, buildIndex);
-    if (!op->isDone()) m.pendingSync_ = op;
-}
-
-void SceneManager::LoadScene(std::string_view name) {
-    SceneManager& m = current();
-    auto op = m.request(name, -1);
-    if (!op->isDone()) m.pendingSync_ = op;
+void SceneManager::replaceAtFrameEnd(std::shared_ptr<AsyncOperation> op) {
+    if (!op->isDone()) pendingSync_ = std::move(op);
 }
 
 Scene SceneManager::GetActiveScene() { return current().active_; }

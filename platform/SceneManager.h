@@ -74,6 +74,8 @@ private:
     // empty) with its file read; done with an error when it cannot load.
     std::shared_ptr<AsyncOperation> request(std::string_view name, int buildIndex);
     void prepare(AsyncOperation& op);
+    std::shared_ptr<AsyncOperation> enqueue(std::shared_ptr<AsyncOperation> op);
+    void replaceAtFrameEnd(std::shared_ptr<AsyncOperation> op);
     void frameEnd();
     void swapTo(AsyncOperation& op);
 

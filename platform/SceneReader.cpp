@@ -204,36 +204,18 @@ void SceneReader::resolveReferences() {
 
 void SceneReader::resolveEvent(const PendingEvent& pending) {
     const nlohmann::json& call = pending.call;
-    if (!call.is_object()) failAt(pending.where, "expected a call {object, behaviour, method, arg}");
-    for (const auto& item : call.items())
-        if (item.key() != "object" && item.key() != "behaviour" && item.key() != "method" && item.key() != "arg")
-            failAt(pending.where, "unknown key '" + item.key() + "' (a call has object, behaviour, method, arg)");
-    for (const char* key : {"object", "behaviour", "method"})
-        if (!call.contains(key) || !call[key].is_string()) failAt(pending.where, std::string("expected a string \"") + key + "\"");
-
-    const std::string objectName = call["object"], typeName = call["behaviour"], methodName = call["method"];
-    const ObjectSpec& target = spec_.objects[static_cast<std::size_t>(findObject(pending.where, pending.holder, objectName))];
-    const BehaviourSpec* behaviour = nullptr;
-    for (const BehaviourSpec& b : target.behaviours)
-        if (b.entry->name == typeName) {
-            behaviour = &b;
-            break;
-        }
-    if (!behaviour) failAt(pending.where, "object '" + target.path + "' has no behaviour '" + typeName + "'");
-    const MethodInfo* method = behaviour->entry->methods.find(methodName);
-    if (!method) {
-        std::vector<std::string> names;
-        for (const MethodInfo& m : behaviour->entry->methods.all()) names.push_back(m.name);
-        failAt(pending.where, "behaviour '" + typeName + "' has no method '" + methodName + "' (methods: " + joinNames(names) + ")");
-    }
-
-    EventSpec event{pending.where, pending.widget, pending.event, behaviour->instance.get(), target.path, method, std::nullopt};
-    const std::string about = "method '" + typeName + "." + methodName + "' takes " + std::string(toString(method->arg)) + " argument";
+    checkCallKeys(pending.where, call);
+    const ObjectSpec& target = spec_.objects[static_cast<std::size_t>(findObject(pending.where, pending.holder, call["object"]))];
+    const BehaviourSpec& behaviour = findBehaviour(pending.where, target, call["behaviour"]);
+    const MethodInfo& method = findMethod(pending.where, *behaviour.entry, call["method"]);
+    EventSpec event{pending.where, pending.widget, pending.event, behaviour.instance.get(), target.path, &method, std::nullopt};
+    const std::string about = "method '" + behaviour.entry->name + "." + method.name + "' takes " +
+                              std::string(toString(method.arg)) + " argument";
     if (call.contains("arg")) {
-        if (method->arg == ArgKind::None) failAt(pending.where, about + ", but \"arg\" is given");
-        event.fixedArg = argFromJson(call["arg"], method->arg);
+        if (method.arg == ArgKind::None) failAt(pending.where, about + ", but \"arg\" is given");
+        event.fixedArg = argFromJson(call["arg"], method.arg);
         if (!event.fixedArg) failAt(pending.where, about + ", got " + JsonFile::kindOf(call["arg"]));
-    } else if (method->arg != ArgKind::None && !convertibleArg(pending.event->value, method->arg)) {
+    } else if (method.arg != ArgKind::None && !convertibleArg(pending.event->value, method.arg)) {
         if (pending.event->value == ArgKind::None) failAt(pending.where, about + "; give it with \"arg\"");
         failAt(pending.where, about + ", but event '" + pending.event->name + "' passes " +
                                   std::string(toString(pending.event->value)));
@@ -241,36 +223,56 @@ void SceneReader::resolveEvent(const PendingEvent& pending) {
     spec_.events.push_back(std::move(event));
 }
 
+void SceneReader::checkCallKeys(const std::string& where, const nlohmann::json& call) const {
+    if (!call.is_object()) failAt(where, "expected a call {object, behaviour, method, arg}");
+    for (const auto& item : call.items())
+        if (item.key() != "object" && item.key() != "behaviour" && item.key() != "method" && item.key() != "arg")
+            failAt(where, "unknown key '" + item.key() + "' (a call has object, behaviour, method, arg)");
+    for (const char* key : {"object", "behaviour", "method"})
+        if (!call.contains(key) || !call[key].is_string()) failAt(where, std::string("expected a string \"") + key + "\"");
+}
+
+const BehaviourSpec& SceneReader::findBehaviour(const std::string& where, const ObjectSpec& object,
+                                                const std::string& typeName) const {
+    for (const BehaviourSpec& b : object.behaviours)
+        if (b.entry->name == typeName) return b;
+    failAt(where, "object '" + object.path + "' has no behaviour '" + typeName + "'");
+}
+
+const MethodInfo& SceneReader::findMethod(const std::string& where, const BehaviourEntry& entry,
+                                          const std::string& methodName) const {
+    if (const MethodInfo* method = entry.methods.find(methodName)) return *method;
+    std::vector<std::string> names;
+    for (const MethodInfo& m : entry.methods.all()) names.push_back(m.name);
+    failAt(where, "behaviour '" + entry.name + "' has no method '" + methodName + "' (methods: " + joinNames(names) + ")");
+}
+
+std::vector<int> SceneReader::childrenOf(int parent) const {
+    std::vector<int> children;
+    for (std::size_t i = 0; i < spec_.objects.size(); ++i)
+        if (spec_.objects[i].parent == parent) children.push_back(static_cast<int>(i));
+    return children;
+}
+
 int SceneReader::findObject(const std::string& where, int holder, const std::string& target) const {
-    std::vector<std::string> parts = splitPath(target);
-    if (target.empty() || parts.empty()) failAt(where, "empty object name");
-    std::vector<int> candidates;
-    std::size_t first = 0;
-    if (parts[0] == ".") {
-        if (parts.size() == 1) return holder;
-        first = 1;
-        for (std::size_t i = 0; i < spec_.objects.size(); ++i)
-            if (spec_.objects[i].parent == holder) candidates.push_back(static_cast<int>(i));
-    } else if (parts.size() == 1) {
-        for (std::size_t i = 0; i < spec_.objects.size(); ++i)
-            if (spec_.objects[i].name == target) candidates.push_back(static_cast<int>(i));
-        if (candidates.empty()) failAt(where, "no object named '" + target + "' in this file");
-        if (candidates.size() > 1)
-            failAt(where, "object name '" + target + "' is ambiguous (" + std::to_string(candidates.size()) +
-                              " objects have it; use a path such as 'Parent/" + target + "')");
-        return candidates[0];
-    } else {
-        for (std::size_t i = 0; i < spec_.objects.size(); ++i)
-            if (spec_.objects[i].parent < 0) candidates.push_back(static_cast<int>(i));
-    }
-    int found = -1;
-    for (std::size_t p = first; p < parts.size(); ++p) {
-        found = findAmong(where, candidates, parts[p], target);
-        candidates.clear();
-        for (std::size_t i = 0; i < spec_.objects.size(); ++i)
-            if (spec_.objects[i].parent == found) candidates.push_back(static_cast<int>(i));
-    }
+    const std::vector<std::string> parts = splitPath(target);
+    if (parts.empty()) failAt(where, "empty object name");
+    if (parts.size() == 1 && parts[0] != ".") return findByName(where, target);
+    const bool relative = parts[0] == ".";
+    int found = relative ? holder : -1;
+    for (std::size_t p = relative ? 1 : 0; p < parts.size(); ++p) found = findAmong(where, childrenOf(found), parts[p], target);
     return found;
+}
+
+int SceneReader::findByName(const std::string& where, const std::string& name) const {
+    std::vector<int> named;
+    for (std::size_t i = 0; i < spec_.objects.size(); ++i)
+        if (spec_.objects[i].name == name) named.push_back(static_cast<int>(i));
+    if (named.empty()) failAt(where, "no object named '" + name + "' in this file");
+    if (named.size() > 1)
+        failAt(where, "object name '" + name + "' is ambiguous (" + std::to_string(named.size()) +
+                          " objects have it; use a path such as 'Parent/" + name + "')");
+    return named[0];
 }
 
 int SceneReader::findAmong(const std::string& where, const std::vector<int>& candidates, const std::string& name,

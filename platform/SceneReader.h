@@ -49,9 +49,14 @@ private:
     void readEvents(const nlohmann::json& json, const BehaviourSpec& behaviour);
     void resolveReferences();
     void resolveEvent(const PendingEvent& pending);
+    void checkCallKeys(const std::string& where, const nlohmann::json& call) const;
+    const BehaviourSpec& findBehaviour(const std::string& where, const ObjectSpec& object, const std::string& typeName) const;
+    const MethodInfo& findMethod(const std::string& where, const BehaviourEntry& entry, const std::string& methodName) const;
     // Index of the object `target` names, seen from object `holder`; fails with
     // `where` for a missing or ambiguous target.
     int findObject(const std::string& where, int holder, const std::string& target) const;
+    int findByName(const std::string& where, const std::string& name) const;
+    std::vector<int> childrenOf(int parent) const;  // -1: the roots
     int findAmong(const std::string& where, const std::vector<int>& candidates, const std::string& name,
                   const std::string& target) const;
     [[noreturn]] void failAt(const std::string& where, const std::string& message) const;

@@ -51,7 +51,7 @@ TEST_F(SceneFileTest, BuildsTheHierarchyWithFieldsAndReferences) {
     auto* recorder = manager->GetComponent<Recorder>();
     ASSERT_NE(recorder, nullptr);
     EXPECT_EQ(recorder->label, "manager");
-    EXPECT_EQ(recorder->other.get(), spawner);
+    EXPECT_EQ(recorder->other.get(), &roots[2]->transform().Find("Panel/Speed")->gameObject());  // by path
     EXPECT_EQ(recorder->counter.get(), spawner->GetComponent<Counter>());
     EXPECT_EQ(spawner->GetComponent<Recorder>()->other.get(), spawner);  // "." is the holder itself
     EXPECT_EQ(spawner->GetComponent<Counter>()->count, 3);
