@@ -5,6 +5,7 @@
 #include "level/Gmanager.h"
 #include "platform/Random.h"
 #include "waves/NumberText.h"
+#include "waves/WaveDataCheck.h"
 #include "waves/waveSpawner.h"
 #include "waves/waveSpawner1.h"
 
@@ -293,42 +294,36 @@ void WaveSpawnerCore<Self, W>::spawnAnt(const std::vector<Template>& templates, 
 
 template <class Self, class W>
 std::vector<LevelDataError> WaveSpawnerCore<Self, W>::dataErrors() const {
-    std::vector<LevelDataError> errors;
-    const int points = static_cast<int>(MultiSpawnPoints.size());
-    const auto checkPoint = [&](const std::string& field, int index) {
-        if (index < 0 || index >= points)
-            errors.push_back({field, "index " + std::to_string(index) + " is outside MultiSpawnPoints (" +
-                                         std::to_string(points) + " points)"});
-    };
-    const auto needPoints = [&](const std::string& field) {
-        if (points == 0) errors.push_back({field, "random spawn points need a non-empty MultiSpawnPoints"});
-    };
-    const auto needLength = [&](const std::string& field, std::size_t length, std::size_t groups) {
-        if (length < groups)
-            errors.push_back({field, std::to_string(length) + " entries for " + std::to_string(groups) +
-                                         " additional groups"});
-    };
-    for (std::size_t i = 0; i < waveParam.size(); ++i) {
-        const W& w = waveParam[i];
-        const std::string wave = "waveParam[" + std::to_string(i) + "].";
-        if (w.enemyTemplate.empty()) errors.push_back({wave + "enemyTemplate", "the template list is empty"});
-        if (multipleSpawnPoints && !RandomSpawnPoints) checkPoint(wave + "spawnPointEntry", w.spawnPointEntry);
-        if (multipleSpawnPoints && RandomSpawnPoints) needPoints(wave + "spawnPointEntry");
-        if (!w.additionalSpawns) continue;
-        const AddsPlan plan = planAdds(w, multipleSpawnPoints ? AddsRules::multi : AddsRules::normal);
-        if (plan.placement == AddsPlacement::none) continue;
-        const std::size_t groups = w.additionalEnemiesTemplate.size();
-        needLength(wave + "amountOfSpawns", w.amountOfSpawns.size(), groups);
-        const bool fixedRate = plan.placement == AddsPlacement::defaultPoint || plan.placement == AddsPlacement::fixedPoints;
-        if (fixedRate) needLength(wave + "addsRate", w.addsRate.size(), groups);
-        if (plan.placement == AddsPlacement::fixedPoints) {
-            needLength(wave + "addSpawnPointEntry", w.addSpawnPointEntry.size(), groups);
-            for (std::size_t g = 0; g < w.addSpawnPointEntry.size() && g < groups; ++g)
-                checkPoint(wave + "addSpawnPointEntry[" + std::to_string(g) + "]", w.addSpawnPointEntry[g]);
-        }
-        if (!fixedRate) needPoints(wave + "addsUseRandomSpawnPoints");
+    WaveDataCheck check(MultiSpawnPoints.size());
+    for (std::size_t i = 0; i < waveParam.size(); ++i)
+        checkWave(check, "waveParam[" + std::to_string(i) + "].", waveParam[i]);
+    return check.errors;
+}
+
+// Only what the wave's routine will read is required.
+template <class Self, class W>
+void WaveSpawnerCore<Self, W>::checkWave(WaveDataCheck& check, const std::string& wave, const W& w) const {
+    check.templates(wave + "enemyTemplate", w.enemyTemplate.size());
+    if (multipleSpawnPoints && RandomSpawnPoints) check.randomPoints(wave + "spawnPointEntry");
+    if (multipleSpawnPoints && !RandomSpawnPoints) check.point(wave + "spawnPointEntry", w.spawnPointEntry);
+    if (w.additionalSpawns) checkAdds(check, wave, w);
+}
+
+template <class Self, class W>
+void WaveSpawnerCore<Self, W>::checkAdds(WaveDataCheck& check, const std::string& wave, const W& w) const {
+    const AddsPlacement placement = planAdds(w, multipleSpawnPoints ? AddsRules::multi : AddsRules::normal).placement;
+    if (placement == AddsPlacement::none) return;
+    const std::size_t groups = w.additionalEnemiesTemplate.size();
+    check.length(wave + "amountOfSpawns", w.amountOfSpawns.size(), groups);
+    if (placement == AddsPlacement::randomPerGroup || placement == AddsPlacement::randomPerAnt) {
+        check.randomPoints(wave + "addsUseRandomSpawnPoints");
+        return;
     }
-    return errors;
+    check.length(wave + "addsRate", w.addsRate.size(), groups);
+    if (placement != AddsPlacement::fixedPoints) return;
+    check.length(wave + "addSpawnPointEntry", w.addSpawnPointEntry.size(), groups);
+    for (std::size_t g = 0; g < w.addSpawnPointEntry.size() && g < groups; ++g)
+        check.point(wave + "addSpawnPointEntry[" + std::to_string(g) + "]", w.addSpawnPointEntry[g]);
 }
 
 template class WaveSpawnerCore<waveSpawner, Wave>;

@@ -24,6 +24,8 @@
 
 namespace tw {
 
+class WaveDataCheck;
+
 template <class Self, class W>
 class WaveSpawnerCore : public Behaviour {
 public:
@@ -132,6 +134,8 @@ private:
     void spawnAnt(const std::vector<Template>& templates, int index, const Ref<GameObject>& point);
     Routine spawnWave(MainPoint where, AddsRules rules);
     Routine spawnGroup(const W& w, int g, AddsPlan plan, float rate);
+    void checkWave(WaveDataCheck& check, const std::string& wave, const W& w) const;
+    void checkAdds(WaveDataCheck& check, const std::string& wave, const W& w) const;
 };
 
 }  // namespace tw
