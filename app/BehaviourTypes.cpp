@@ -3,6 +3,23 @@
 //     registry.add<Gmanager>("Gmanager");
 #include "app/BehaviourTypes.h"
 
+// ---- level manager, player object and HUD helpers ----
+#include "core/player_stats.h"
+#include "level/ButtonMMQ.h"
+#include "level/Deleter.h"
+#include "level/Gmanager.h"
+#include "level/buttonMimic.h"
+#include "level/distroy.h"
+#include "level/fader.h"
+#include "level/inLevUpdater.h"
+#include "level/mixer.h"
+#include "level/money_updater.h"
+#include "level/quit_manager.h"
+#include "level/resetAll.h"
+#include "towers/buildManager.h"
+#include "towers/nodes.h"
+#include "towers/turrete.h"
+
 // ---- waves and ants ----
 #include "enemies/Enemy_g.h"
 #include "enemies/WayPoints.h"
@@ -32,6 +49,21 @@
 namespace tw {
 
 namespace {
+
+void registerLevelTypes(BehaviourRegistry& registry) {
+    registry.add<Gmanager>("Gmanager");
+    registry.add<player_stats>("player_stats");
+    registry.add<inLevUpdater>("inLevUpdater");
+    registry.add<money_updater>("money_updater");
+    registry.add<fader>("fader");
+    registry.add<distroy>("distroy");
+    registry.add<quit_manager>("quit_manager");
+    registry.add<ButtonMMQ>("ButtonMMQ");
+    registry.add<buttonMimic>("buttonMimic");
+    registry.add<Deleter>("Deleter");
+    registry.add<resetAll>("resetAll");
+    registry.add<mixer>("mixer");
+}
 
 void registerWaveTypes(BehaviourRegistry& registry) {
     registry.add<waveSpawner>("waveSpawner");
@@ -64,6 +96,7 @@ void registerTowerTypes(BehaviourRegistry& registry) {
 }  // namespace
 
 void registerGameTypes(BehaviourRegistry& registry) {
+    registerLevelTypes(registry);
     registerWaveTypes(registry);
     registerTowerTypes(registry);
 }

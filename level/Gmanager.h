@@ -6,8 +6,10 @@
 // money and building events to the co-op ally.
 
 #include "core/GmanagerState.h"
+#include "core/player_stats.h"
 #include "level/achievementRelay.h"
 #include "level/allyRelay.h"
+#include "platform/AsyncOperation.h"
 #include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
 #include "platform/CanvasGroup.h"
@@ -16,18 +18,21 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Slider.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tw {
 
+// The spawner and the build manager also refer to the level manager; their
+// headers are included where the references are used.
 class waveSpawner;
 class buildManager;
-class player_stats;
 class nodes;
 
 class Gmanager : public Behaviour, public GmanagerState {
@@ -179,8 +184,20 @@ public:
         "O-Ow! Something went wrong here, please retry watchng the Ad to skip the level.";
 
 private:
+    float tapDamage() const;
+    bool allWavesCleared() const;
+    void playMusic();
+    void playJingle(const AudioClip& clip);
+    std::string lossTitle() const;
+    void payWinReward();
+    void countWin();
+    void saveAfterWin();
+    void refuseSkip(std::string_view title, bool offerAd);
+    void setSpeed(float scale);
+    void startEffect(std::size_t sprite, float speed, float duration);
     Routine mainMenuloader();
     Routine nextLevLoader(int lindex);
+    Routine showLoading(std::shared_ptr<AsyncOperation> load);
     Routine returnToNormalSpeedAfterEffect(float effectDuration);
 };
 

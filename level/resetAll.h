@@ -8,6 +8,8 @@ namespace tw {
 
 class resetAll : public Behaviour {
 public:
+    static constexpr const char* keys[] = {"stat", "RangeColor", "QualityI"};
+
     void Start();
 };
 

@@ -1,1 +1,0 @@
-// Level manager tests (arrive with the implementation).
