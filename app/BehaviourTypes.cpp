@@ -28,6 +28,7 @@
 #include "enemies/WayPoints3.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_mvt.h"
+#include "enemies/gonnaDie.h"
 #include "enemies/superAntsCreator.h"
 #include "waves/waveSpawner.h"
 #include "waves/waveSpawner1.h"
@@ -72,6 +73,7 @@ void registerWaveTypes(BehaviourRegistry& registry) {
     registry.add<Enemy_g>("Enemy_g");
     registry.add<enemy_mvt>("enemy_mvt");
     registry.add<superAntsCreator>("superAntsCreator");
+    registry.add<gonnaDie>("gonnaDie");
     registry.add<WayPoints>("WayPoints");
     registry.add<WayPoints1>("WayPoints1");
     registry.add<WayPoints2>("WayPoints2");

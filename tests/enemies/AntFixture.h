@@ -16,6 +16,7 @@
 #include "enemies/WayPoints2.h"
 #include "enemies/WayPoints3.h"
 #include "enemies/enemy.h"
+#include "enemies/sadReaction.h"
 #include "level/Gmanager.h"
 #include "towers/buildManager.h"
 #include "level/allyRelay.h"
@@ -31,10 +32,13 @@
 
 namespace tw::test {
 
-// Stands in for the co-op ally: records the credits it is paid.
-class AllyStandIn : public allyRelay {
+// Stands in for the co-op ally: records the credits it is paid and how often
+// it was asked to look sad.
+class AllyStandIn : public allyRelay, public sadReaction {
 public:
     int credits = 0;
+    int sadCalls = 0;
+    void getSad() override { ++sadCalls; }
     void getMoney(int n) override { credits += n; }
     void getMoneyFromSale(int) override {}
     void towerSold() override {}

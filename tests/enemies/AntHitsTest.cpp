@@ -1,4 +1,5 @@
 // Taps on ants and the ally's jinx boxes.
+#include "enemies/gonnaDie.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "tests/enemies/AntFixture.h"
@@ -13,14 +14,17 @@ protected:
         GameObject::Create("Camera")->AddComponent<Camera>();
     }
 
-    void jinxBoxAt(Vec3 position) {
-        GameObject* box = GameObject::Create("JinxBox");
-        box->setTag("JinxBox");
+    GameObject* triggerAt(const char* name, const char* tag, Vec3 position) {
+        GameObject* box = GameObject::Create(name);
+        box->setTag(tag);
         box->transform().setPosition(position);
         auto* trigger = box->AddComponent<SphereCollider>();
         trigger->isTrigger = true;
         trigger->radius = 0.5f;
+        return box;
     }
+
+    void jinxBoxAt(Vec3 position) { triggerAt("JinxBox", "JinxBox", position); }
 
     void tapAt(Vec3 world) {
         Input::tapWorld(world);
@@ -100,6 +104,18 @@ TEST_F(AntHitsTest, JinxKillPaysTheAllyInACoopLevel) {
     run(5);
     EXPECT_FALSE(ant);
     EXPECT_EQ(ally->credits, 25);
+}
+
+TEST_F(AntHitsTest, AntPassingTheCakeSensorAsksTheAllyForItsSadReaction) {
+    triggerAt("Sensor", "Untagged", {6, 0, 0})->AddComponent<gonnaDie>()->tovik = ally;
+    GameObject* bystander = GameObject::Create("bystander");
+    bystander->transform().setPosition({6, 0, 0});
+    bystander->AddComponent<SphereCollider>();
+    run(0.1);
+    EXPECT_EQ(ally->sadCalls, 0);
+    spawnAnt();
+    run(7);
+    EXPECT_EQ(ally->sadCalls, 1);
 }
 
 }  // namespace
