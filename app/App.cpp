@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <system_error>
 
@@ -87,6 +88,9 @@ RunReport App::finalReport() const {
     report.add("scene", SceneManager::GetActiveScene().name);
     report.add("frames", Engine::current().frameCount());
     report.addSeconds("gameSeconds", Time::time());
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Engine::current().stateHash()));
+    report.add("stateHash", std::string(hash));
     return report;
 }
 

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 
+#include <exception>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -20,5 +21,10 @@ int main(int argc, char** argv) {
         std::cout << "tartwall " << TARTWALL_VERSION << '\n';
         return 0;
     }
-    return tw::App(parsed.options).run(std::cout, std::cerr);
+    try {
+        return tw::App(parsed.options).run(std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "tartwall: stopped by an internal error: " << e.what() << '\n';
+        return 1;
+    }
 }

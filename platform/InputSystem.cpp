@@ -60,13 +60,15 @@ InputField* InputSystem::focusedField() const {
     return f && f->isFocused() ? f : nullptr;
 }
 
-bool InputSystem::isOverUi() {
-    UiLayout::build(elements_);
-    return UiLayout::pick(elements_, position_) != nullptr;
-}
+bool InputSystem::isOverUi() { return pick(position_).ui; }
 
 InputSystem::Hit InputSystem::pick(Vec2 screen) {
     Hit hit;
+    if (Dropdown* open = open_.get(); open && open->optionAt(screen) >= 0) {
+        hit.object = &open->gameObject();  // the open list lies over everything
+        hit.ui = true;
+        return hit;
+    }
     UiLayout::build(elements_);
     if (GameObject* ui = UiLayout::pick(elements_, screen)) {
         hit.object = ui;
@@ -88,6 +90,7 @@ PointerEvent InputSystem::event(const Hit& hit) const {
     e.pressPosition = pressPosition_;
     e.worldPosition = hit.world;
     e.target = hit.object;
+    e.hovered = hit.object;
     e.overUi = hit.ui;
     return e;
 }

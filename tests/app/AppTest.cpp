@@ -44,7 +44,10 @@ TEST(App, HeadlessRunPrintsOneJsonLineAtExit) {
     EXPECT_EQ(line["scene"], "main_1");
     EXPECT_EQ(line["frames"], 60);
     EXPECT_DOUBLE_EQ(line["gameSeconds"].get<double>(), 1.0);
+    EXPECT_EQ(line["stateHash"].get<std::string>().size(), 16u);
     EXPECT_TRUE(std::filesystem::exists(data / "tartwall.log"));
+    // The same seed and inputs reach the same state.
+    EXPECT_EQ(runProgram("--headless --seconds 1 --seed 3 --data-dir " + data.string()).out, r.out);
 }
 
 TEST(App, ArgumentsAndFailuresGiveTheirExitCodes) {

@@ -21,7 +21,9 @@ public:
         note(gameObject().name() + " down on " + e.target->name() +
              (EventSystem::IsPointerOverGameObject() ? " over ui" : ""));
     }
-    void OnPointerUp(const PointerEvent&) { note(gameObject().name() + " up"); }
+    void OnPointerUp(const PointerEvent& e) {
+        note(gameObject().name() + " up" + (e.isOver(gameObject()) ? " over it" : ""));
+    }
     void OnPointerEnter(const PointerEvent&) { note(gameObject().name() + " enter"); }
     void OnPointerExit(const PointerEvent&) { note(gameObject().name() + " exit"); }
 };
@@ -80,7 +82,7 @@ TEST_F(PointerInput, TheUiIsPickedBeforeTheWorld) {
     thing("other", {3, 0, 0});
     engine.frame(0.02f);
     tap(beside);
-    EXPECT_EQ(notes("other"), (std::vector<std::string>{"other enter", "other down on other", "other up"}));
+    EXPECT_EQ(notes("other"), (std::vector<std::string>{"other enter", "other down on other", "other up over it"}));
 }
 
 TEST_F(PointerInput, IsPointerOverGameObjectTellsUiFromWorld) {
@@ -101,7 +103,7 @@ TEST_F(PointerInput, PressesBubbleUpToTheNearestObjectWithAHook) {
     part->AddComponent<SphereCollider>();
     engine.frame(0.02f);
     tap({640, 360});
-    EXPECT_EQ(notes("tower"), (std::vector<std::string>{"tower enter", "tower down on part", "tower up"}));
+    EXPECT_EQ(notes("tower"), (std::vector<std::string>{"tower enter", "tower down on part", "tower up over it"}));
 }
 
 TEST_F(PointerInput, ReleaseGoesToThePressedObjectButClicksOnlyWhereItWasPressed) {

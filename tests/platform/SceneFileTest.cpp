@@ -62,6 +62,21 @@ TEST_F(SceneFileTest, BuildsTheHierarchyWithFieldsAndReferences) {
     EXPECT_FALSE(panel->Find("Pause")->gameObject().activeInHierarchy());
 }
 
+TEST_F(SceneFileTest, TheStateHashSeesLoadedFieldsAndIsTheSameForTheSameFile) {
+    load("assets/scenes/level_1.json");
+    const std::uint64_t first = engine.stateHash();
+    std::uint64_t second = 0;
+    {
+        Engine other;
+        TemplateLibrary otherTemplates(registry, fixtures() + "/assets/templates");
+        SceneFile::read(fixtures() + "/assets/scenes/level_1.json", registry, otherTemplates).instantiate();
+        second = other.stateHash();
+        GameObject::Find("Spawner")->GetComponent<Counter>()->rate = 1.5f;
+        EXPECT_NE(other.stateHash(), second);
+    }
+    EXPECT_EQ(first, second);
+}
+
 TEST_F(SceneFileTest, AwakeRunsForEveryObjectBeforeAnyStart) {
     load("assets/scenes/level_1.json");
     // References are set before Awake, so Awake may use them.
