@@ -3,13 +3,19 @@
 
 #include "TowersTest.h"
 #include "platform/Button.h"
+#include "core/Ssystem.h"
 #include "platform/Random.h"
+#include "towers/RangeColorChanger.h"
 #include "towers/I_go_hide.h"
 #include "towers/color_changer.h"
 #include "towers/nodeLocker.h"
 #include "towers/nodeUI.h"
 #include "towers/pekaboo.h"
 #include "towers/shop.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace tw {
 namespace {
@@ -181,6 +187,48 @@ TEST_F(TowersTest, PanelHolderAndHighlight) {
     EXPECT_EQ(highlight->tur.get(), &tower);
     highlight->reset_color(tower);
     EXPECT_EQ(r->displayColor(), Color(0.3f, 0.3f, 0.3f, 1));
+}
+
+TEST_F(TowersTest, RangeColourChangesEveryIndicatorAndIsStored) {
+    const auto directory = std::filesystem::temp_directory_path() / ("tartwall-range-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(directory);
+    static Preferences* preferences = nullptr;  // outlives the test: the save layer keeps a pointer
+    delete preferences;
+    preferences = new Preferences(FileSystem::posix(), directory.string());
+    Ssystem::attach(FileSystem::posix(), *preferences, directory.string());
+
+    GameObject* root = engine.createPrototype("Tower");
+    GameObject* range = engine.createPrototype("Range", &root->transform());
+    range->AddComponent<Renderer>()->materialName = "range_indicator";
+    root->AddComponent<turrete>()->rangeIndicator = Ref<GameObject>(range);
+    const Template tower(root, "Tower");
+    turrete& first = placeTower(tower, {0, 0, 0});
+
+    engine.beginBatch();
+    GameObject& settings = object("Settings");
+    auto* changer = settings.AddComponent<RangeColorChanger>();
+    changer->rend = Ref<Renderer>(settings.AddComponent<Renderer>());
+    changer->rend->materialName = "range_indicator";
+    engine.endBatch();
+    step();
+    EXPECT_EQ(changer->Red, Color(1, 0.4f, 0.35f, 1));
+    EXPECT_EQ(first.rangeIndicator->GetComponent<Renderer>()->displayColor(), Color::white());  // nothing applied yet
+
+    const std::pair<void (RangeColorChanger::*)(), std::pair<const char*, Color>> choices[] = {
+        {&RangeColorChanger::GreenColor, {"green", Color(0.3f, 1, 0.1f, 1)}},
+        {&RangeColorChanger::silerColor, {"silver", Color(0.63f, 0.63f, 0.63f, 1)}},
+        {&RangeColorChanger::RedColor, {"red", Color(1, 0.4f, 0.35f, 1)}},
+        {&RangeColorChanger::DefaultColor, {"blue", Color(0, 0.59f, 1, 1)}},
+    };
+    for (const auto& [choose, expected] : choices) {
+        (changer->*choose)();
+        turrete& later = placeTower(tower, {3, 0, 0});
+        step();
+        EXPECT_EQ(first.rangeIndicator->GetComponent<Renderer>()->displayColor(), expected.second);
+        EXPECT_EQ(later.rangeIndicator->GetComponent<Renderer>()->displayColor(), expected.second);
+        EXPECT_EQ(Preferences(FileSystem::posix(), directory.string()).getString("RangeColor"), expected.first);
+    }
+    std::filesystem::remove_all(directory);
 }
 
 }  // namespace
