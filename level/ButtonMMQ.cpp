@@ -4,6 +4,8 @@
 
 namespace tw {
 
-void ButtonMMQ::OnPointerUp(const PointerEvent&) { hud::show(myUIToActivate, true); }
+void ButtonMMQ::OnPointerUp(const PointerEvent& event) {
+    if (event.isOver(gameObject())) hud::show(myUIToActivate, true);
+}
 
 }  // namespace tw

@@ -29,8 +29,10 @@
 
 namespace tw {
 
-// The spawner and the build manager also refer to the level manager; their
-// headers are included where the references are used.
+// The spawner and the build manager also refer to the level manager, so their
+// headers are not included here: code that registers or adds a Gmanager (its
+// configured fields need the complete types) includes waves/waveSpawner.h and
+// towers/buildManager.h itself.
 class waveSpawner;
 class buildManager;
 class nodes;

@@ -2,6 +2,8 @@
 
 namespace tw {
 
-void buttonMimic::OnPointerUp(const PointerEvent&) { Destroy(targetForDeletion.get()); }
+void buttonMimic::OnPointerUp(const PointerEvent& event) {
+    if (event.isOver(gameObject())) Destroy(targetForDeletion.get());
+}
 
 }  // namespace tw

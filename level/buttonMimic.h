@@ -3,7 +3,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
+#include "platform/PointerEvent.h"
 #include "platform/Ref.h"
 
 namespace tw {

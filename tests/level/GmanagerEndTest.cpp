@@ -190,6 +190,31 @@ TEST_F(LevelTest, FinalWaveEndingAfterTheLastAntStillWins) {
     EXPECT_TRUE(Gmanager::gameEnded);
 }
 
+TEST_F(LevelTest, SpawnerEndingItsFinalWaveWinsALevelWhoseLastAntIsAlreadyGone) {
+    editLevel([](nlohmann::json& s) {
+        for (auto& o : s["objects"])
+            if (o["name"] == "Spawner") o["behaviours"][0]["enabled"] = true;
+        auto& f = fieldsOf(s, "Spawner", "waveSpawner");
+        f["DefaultSpawnPoint"] = "CakeSpot";
+        f["ghostAnts"] = "ghost";
+        f["timeBetweenWaves"] = 10;
+        f["countDownBeforeStart"] = 1;
+        f["waveParam"] = {{{"enemyTemplate", {"dummy_ant"}}, {"enemyCountMin", 1}, {"enemySRateMin", 2}}};
+    });
+    startLevel();
+    runFor(1.2);
+    ASSERT_EQ(spawner().enemiesAlive, 1);
+
+    // The only ant dies while the wave routine still waits after it.
+    spawner().enemiesAlive -= 1;
+    gm().CheckLives();
+    ASSERT_FALSE(Gmanager::gameEnded);
+
+    runFor(2.0);
+    EXPECT_EQ(spawner().waveIndex, 1);
+    EXPECT_TRUE(gm().gameWon);
+}
+
 TEST_F(LevelTest, FinalWaveEndingChangesNothingOnceTheLevelEnded) {
     startLevel();
     ps::lives = 0;

@@ -4,9 +4,6 @@
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Time.h"
-#include "towers/buildManager.h"
-#include "towers/nodes.h"
-#include "towers/turrete.h"
 
 #include <vector>
 

@@ -15,7 +15,10 @@
 #include "level/resetAll.h"
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
+#include "platform/Camera.h"
 #include "platform/CanvasGroup.h"
+#include "platform/Input.h"
+#include "platform/SphereCollider.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -35,6 +38,26 @@ GameObject* inactive(const std::string& name) {
 }
 
 Ref<Text> textOn(const std::string& name) { return GameObject::Create(name)->AddComponent<Text>(); }
+
+// A tappable world object at the centre of the screen and one beside it,
+// under a top-down camera; returns the centre one.
+GameObject* tappableScene() {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    GameObject* centre = GameObject::Create("Centre");
+    centre->AddComponent<SphereCollider>()->radius = 1;
+    GameObject* beside = GameObject::Create("Beside");
+    beside->transform().setPosition({3, 0, 0});
+    beside->AddComponent<SphereCollider>()->radius = 1;
+    return centre;
+}
+
+// Presses at one ground point and releases at another, a frame each.
+void pressAndRelease(Engine& engine, const Vec3& press, const Vec3& release) {
+    Input::pointerDown(Input::screenPointOf(press));
+    engine.frame(LevelTest::frame);
+    Input::pointerUp(Input::screenPointOf(release));
+    engine.frame(LevelTest::frame);
+}
 
 }  // namespace
 
@@ -193,4 +216,29 @@ TEST_F(LevelTest, MixerPlaysARandomClipOfItsList) {
     speaker->SetActive(true);
     EXPECT_EQ(source->clip, "storm");
     EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(LevelTest, ButtonMMQShowsItsPanelWhenThePointerIsReleasedOverIt) {
+    GameObject* centre = tappableScene();
+    GameObject* panel = GameObject::Create("Panel");
+    panel->SetActive(false);
+    centre->AddComponent<ButtonMMQ>()->myUIToActivate = panel;
+    engine.frame(frame);
+
+    pressAndRelease(engine, {0, 0, 0}, {3, 0, 0});
+    EXPECT_FALSE(panel->activeSelf()) << "released elsewhere";
+    pressAndRelease(engine, {0, 0, 0}, {0, 0, 0});
+    EXPECT_TRUE(panel->activeSelf());
+}
+
+TEST_F(LevelTest, ButtonMimicDestroysItsTargetWhenThePointerIsReleasedOverIt) {
+    GameObject* centre = tappableScene();
+    const Ref<GameObject> target = GameObject::Create("Target");
+    centre->AddComponent<buttonMimic>()->targetForDeletion = target;
+    engine.frame(frame);
+
+    pressAndRelease(engine, {0, 0, 0}, {3, 0, 0});
+    EXPECT_TRUE(target);
+    pressAndRelease(engine, {0, 0, 0}, {0, 0, 0});
+    EXPECT_FALSE(target);
 }

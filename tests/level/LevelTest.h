@@ -13,6 +13,9 @@
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
 #include "platform/SceneManager.h"
+#include "towers/buildManager.h"
+#include "towers/nodes.h"
+#include "towers/turrete.h"
 #include "waves/waveSpawner.h"
 
 #include <gmock/gmock.h>

@@ -2,6 +2,7 @@
 // buttons, boosts and coin gains; and the level's tap damage.
 #include "LevelTest.h"
 
+#include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Random.h"
 
@@ -184,4 +185,29 @@ TEST_F(LevelTest, UpdateStatsRecomputesStartingCoinsAndLives) {
     EXPECT_EQ(player().startMoney, 300);
     EXPECT_EQ(player().startLives, 5);
     EXPECT_EQ(writesOf(Ssystem::primary), 0);
+}
+
+TEST_F(LevelTest, OnlyTheFirstLiveLevelManagerRegistersAndPlaysMusic) {
+    Random::scriptInts({1});
+    startLevel();
+    ASSERT_EQ(Gmanager::GMInstance.get(), &gm());
+    const AudioSource& music = *object("Level").GetComponent<AudioSource>();
+    EXPECT_EQ(music.clip, "track_b");
+    EXPECT_TRUE(music.loop);
+    EXPECT_TRUE(music.isPlaying());
+
+    GameObject* second = GameObject::Create("Second");
+    second->SetActive(false);
+    auto* secondMusic = second->AddComponent<AudioSource>();
+    auto* secondManager = second->AddComponent<Gmanager>();
+    secondManager->musicSource = secondMusic;
+    secondManager->clips = {"other"};
+    second->SetActive(true);
+    EXPECT_EQ(Gmanager::GMInstance.get(), &gm());
+    EXPECT_FALSE(secondMusic->isPlaying());
+
+    // A manager of a destroyed scene no longer holds the slot.
+    Object::Destroy(&object("Level"));
+    engine.frame(frame);
+    EXPECT_FALSE(Gmanager::GMInstance);
 }
