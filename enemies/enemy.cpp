@@ -42,7 +42,9 @@ void enemy::GetNextWaypoint() {
 
 // ---- damage ----
 
-void enemy::OnPointerUp(const PointerEvent&) {
+// A tap is a release over the ant; a press on it released elsewhere is none.
+void enemy::OnPointerUp(const PointerEvent& e) {
+    if (!e.isOver(gameObject())) return;
     killer = playerTag;
     TakeDamage(player_stats::pressDamage);
     hitEffect();

@@ -44,6 +44,18 @@ TEST_F(AntHitsTest, ReleasingThePointerOverAnAntDealsTheTapDamage) {
     EXPECT_FLOAT_EQ(e->health, 7);
 }
 
+TEST_F(AntHitsTest, PressOnAnAntReleasedElsewhereIsNoTap) {
+    player_stats::pressDamage = 3;
+    enemy* e = spawnAnt([](enemy& a) { a.original_speed = 0; }, {1, 0, 1});
+    run(0.02);
+    Input::pointerDown(Input::screenPointOf({1, 0, 1}));
+    Input::pointerMove(Input::screenPointOf({3, 0, 3}));
+    Input::pointerUp(Input::screenPointOf({3, 0, 3}));
+    engine.frame(0.02f);
+    EXPECT_FLOAT_EQ(e->health, 10);
+    EXPECT_EQ(EffectProbe::spawned, 0);
+}
+
 TEST_F(AntHitsTest, TapWithoutTapDamageShowsTheHitEffectOnly) {
     player_stats::pressDamage = 0;
     enemy* e = spawnAnt([](enemy& a) { a.original_speed = 0; }, {1, 0, 1});
