@@ -1,11 +1,7 @@
 // The level status check that switches building, towers and projectiles off.
 
-#include "level/Gmanager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "TowersTest.h"
 #include "towers/LevelEnd.h"
-
-#include <gtest/gtest.h>
 
 namespace tw {
 namespace {
@@ -16,14 +12,7 @@ public:
     void Start() { StartCoroutine(untilLevelEnds([this] { ++calls; })); }
 };
 
-class LevelEndTest : public ::testing::Test {
-public:
-    LevelEndTest() { Gmanager::resetToDefaults(); }
-    ~LevelEndTest() override { Gmanager::resetToDefaults(); }
-    Engine engine;
-};
-
-TEST_F(LevelEndTest, RunsOnceWithinOnePollingIntervalOfTheEnd) {
+TEST_F(TowersTest, LevelEndIsNoticedOnceWithinOnePollingInterval) {
     auto* watcher = GameObject::Create("W")->AddComponent<Watcher>();
     engine.runFor(1.0);
     EXPECT_EQ(watcher->calls, 0);
@@ -34,7 +23,7 @@ TEST_F(LevelEndTest, RunsOnceWithinOnePollingIntervalOfTheEnd) {
     EXPECT_EQ(watcher->calls, 1);
 }
 
-TEST_F(LevelEndTest, AnEndedLevelIsNoticedAtOnce) {
+TEST_F(TowersTest, LevelEndedBeforeTheCheckStartsIsNoticedAtOnce) {
     Gmanager::gameEnded = true;
     auto* watcher = GameObject::Create("W")->AddComponent<Watcher>();
     engine.runFrames(1);
