@@ -288,6 +288,7 @@ TEST_F(LevelTest, GambitWinReachingTheThresholdUnlocksTheAchievement) {
 }
 
 TEST_F(LevelTest, WinRetriesAFailedPrimaryWriteOnceAndAlwaysWritesTheBackup) {
+    errorsExpected = true;
     struct Case {
         int failures, primaryWrites;
     };

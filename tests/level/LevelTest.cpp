@@ -53,6 +53,10 @@ void LevelTest::SetUp() {
 }
 
 void LevelTest::TearDown() {
+    // A hook that failed (an empty reference, say) is logged as an error by
+    // the engine and would otherwise go unnoticed.
+    if (!errorsExpected)
+        for (const LogLine& line : Log::lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
     scenes.reset();
     fs::remove_all(root);
 }

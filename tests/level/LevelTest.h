@@ -51,6 +51,7 @@ public:
     static constexpr float frame = 0.02f;  // real seconds per frame
 
 protected:
+    bool errorsExpected = false;  // the test provokes logged errors
     void SetUp() override;
     void TearDown() override;
 
