@@ -5,8 +5,17 @@
 // field table below is the one place that names each field, its type and its
 // program-start default; resetToDefaults() restores exactly those values.
 
+#include "platform/Behaviour.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Template.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 // type, name, default — in declaration order.
 #define TW_PLAYER_STATS_FIELDS(X)                   \
@@ -114,7 +123,9 @@
 
 namespace tw {
 
-class player_stats {
+class Gmanager;
+
+class player_stats : public Behaviour {
 public:
 #define TW_DECLARE_PLAYER_FIELD(type, name, initial) static inline type name = initial;
     TW_PLAYER_STATS_FIELDS(TW_DECLARE_PLAYER_FIELD)
@@ -132,6 +143,84 @@ public:
     void tutDone();
     void ClaimSeasonalReward();
     void sawupdNews();
+
+    // ---- The per-level player object ----
+    // The class is also the behaviour on one object of each level scene: it
+    // sets the level's starting coins and lives from the owned upgrades,
+    // applies the owned boosts, places the cake and enables the speed controls
+    // the player has unlocked. Menus use it for its sprite arrays only.
+    int startMoney = 200;
+    int startLives = 1;
+    int coin_upg_1_amount = 0, coin_upg_2_amount = 0;
+    int life_upg_1_amount = 0, life_upg_2_amount = 0;
+    int coinboost = 100;
+    int lifeboost = 1;
+    float coinMulti = 1.5f;
+    Ref<GameObject> lifeBoostUi, coinBoostUi, dropBoostUi;
+    Ref<GameObject> cake_spawn_loc;
+    Template nCake, cake_1, cake_2, cake_1_1, cake_1_2, cake_1_3;
+    Ref<Button> normalMoButton, slowMoButton, FFWButton;
+    std::vector<Sprite> AllImgSprites, AllFrameSprites;
+    Ref<Gmanager> GM;
+
+    static constexpr float boostDelay = 0.3f;  // s of game time after the level manager's start
+
+    template <class V>
+    void fields(V& v) {
+        v("startMoney", startMoney);
+        v("startLives", startLives);
+        v("coin_upg_1_amount", coin_upg_1_amount);
+        v("coin_upg_2_amount", coin_upg_2_amount);
+        v("life_upg_1_amount", life_upg_1_amount);
+        v("life_upg_2_amount", life_upg_2_amount);
+        v("coinboost", coinboost);
+        v("lifeboost", lifeboost);
+        v("coinMulti", coinMulti);
+        v("lifeBoostUi", lifeBoostUi);
+        v("coinBoostUi", coinBoostUi);
+        v("dropBoostUi", dropBoostUi);
+        v("cake_spawn_loc", cake_spawn_loc);
+        v("nCake", nCake);
+        v("cake_1", cake_1);
+        v("cake_2", cake_2);
+        v("cake_1_1", cake_1_1);
+        v("cake_1_2", cake_1_2);
+        v("cake_1_3", cake_1_3);
+        v("normalMoButton", normalMoButton);
+        v("slowMoButton", slowMoButton);
+        v("FFWButton", FFWButton);
+        v("AllImgSprites", AllImgSprites);
+        v("AllFrameSprites", AllFrameSprites);
+        v("GM", GM);
+    }
+    template <class M>
+    static void methods(M& m) {
+        m("updateStats", &player_stats::updateStats);
+        m("resetPlayer", &player_stats::resetPlayer);
+        m("guest", &player_stats::guest);
+        m("tutDone", &player_stats::tutDone);
+        m("ClaimSeasonalReward", &player_stats::ClaimSeasonalReward);
+        m("sawupdNews", &player_stats::sawupdNews);
+    }
+
+    void Awake();  // level start, creation step
+    void Start();  // level start, first frame
+    // Applies the owned boosts boostDelay seconds of game time from now.
+    void checkBoosts();
+    // Coin gain of an ant killed by the player (through the level manager).
+    void getMoney(int amount);
+    // Recomputes startMoney and startLives from the owned upgrades; no save.
+    void updateStats();
+
+private:
+    void money_upgCheck();
+    void life_upgCheck();
+    void checkforboosts();
+    void cake_spawn();
+    void ingameSpeedUps();
+    bool inCoopLevel() const;
+    const Template& chosenCake() const;
+    Routine boostsAfterDelay();
 };
 
 }  // namespace tw

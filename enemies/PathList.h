@@ -1,0 +1,29 @@
+#pragma once
+// A path object whose children are its way points. Each concrete list
+// (WayPoints ... WayPoints3) has its own class-wide `points`, filled with the
+// children in child order when the object is created.
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+namespace tw {
+
+template <class Self>
+class PathList : public Behaviour {
+public:
+    static inline std::vector<Ref<GameObject>> points;
+
+    void Awake() {
+        points.clear();
+        for (Transform* child : transform().children()) points.push_back(&child->gameObject());
+    }
+
+    static void resetToDefaults() { points.clear(); }
+
+    template <class V>
+    void fields(V&) {}
+};
+
+}  // namespace tw

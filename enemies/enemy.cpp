@@ -1,0 +1,140 @@
+#include "enemies/enemy.h"
+
+#include "core/player_stats.h"
+#include "enemies/PathWalker.h"
+#include "level/Gmanager.h"
+#include "platform/Time.h"
+#include "waves/waveSpawner.h"
+
+namespace tw {
+
+namespace {
+const char* const playerTag = "player";
+const char* const allyTag = "tovik";
+}  // namespace
+
+void enemy::Awake() {
+    GMi = Gmanager::GMInstance;
+    WS = waveSpawner::WSInstance;
+}
+
+void enemy::Start() {
+    StartCoroutine(gameStat());
+    isDead = false;
+    speed = original_speed;
+    health = startHealth;
+    PathWalker::begin(pathToFollow, max_wave_point, target);
+    update_healthBar();
+}
+
+void enemy::FixedUpdate() {
+    GameObject* goal = target.get();
+    if (!goal) return;
+    if (PathWalker::step(transform(), goal->transform(), speed, rotationSpeed, Time::deltaTime(), waypointSensitivity))
+        GetNextWaypoint();
+    if (!perma_slowed) speed = original_speed;
+}
+
+void enemy::GetNextWaypoint() {
+    if (PathWalker::advance(pathToFollow, wavepointIndex, max_wave_point, target) == PathWalker::Advance::end)
+        EndPaath();
+}
+
+// ---- damage ----
+
+// A tap is a release over the ant; a press on it released elsewhere is none.
+void enemy::OnPointerUp(const PointerEvent& e) {
+    if (!e.isOver(gameObject())) return;
+    killer = playerTag;
+    TakeDamage(player_stats::pressDamage);
+    hitEffect();
+}
+
+void enemy::OnTriggerEnter(Collider& other) {
+    if (other.gameObject().CompareTag("JinxBox")) StartCoroutine(jinxed());
+}
+
+Routine enemy::jinxed() {
+    for (int counter = 2; counter > 0;) {
+        killer = allyTag;
+        TakeDamage(player_stats::pressDamage);
+        hitEffect();
+        --counter;
+        co_await wait(0.5f);
+    }
+}
+
+void enemy::TakeDamage(float amount) {
+    health -= amount;
+    update_healthBar();
+    if (health <= 0) Die();
+}
+
+void enemy::Slow(float amount) { speed = (1 - amount) * original_speed; }
+
+void enemy::perma_slow_enem(float amount) {
+    perma_slowed = true;
+    speed = (1 - amount) * original_speed;
+}
+
+void enemy::update_healthBar() {
+    if (!hasHealthBar) return;
+    if (Image* bar = healthBar_ui.get()) bar->setFillAmount(health / startHealth);
+}
+
+void enemy::hitEffect() {
+    if (!particles) return;
+    GameObject* effect = Object::Instantiate(particles, transform().position(), transform().rotation());
+    Object::Destroy(effect, 2);
+}
+
+// ---- leaving play ----
+
+// An ant leaves play once: killed (however many hits land in the same step) or
+// arrived at the cake, never both.
+void enemy::Die() {
+    if (isDead || arrived) return;
+    payKiller();
+    if (canFreeze) {
+        if (GMi) GMi->coldMode();
+    } else if (canHeatUp) {
+        if (GMi) GMi->HotMode();
+    }
+    Object::Destroy(&gameObject());
+    if (!isSpecialAnt) leaveCount();
+    isDead = true;
+    if (GMi) GMi->CheckLives();
+}
+
+void enemy::payKiller() {
+    if (!GMi) return;
+    if (killer == playerTag)
+        GMi->givePlayerMoney(worth);
+    else if (killer == allyTag && GMi->lvlIsMultiPlayer_tovik)
+        GMi->giveTovikMoney(worth);
+}
+
+void enemy::EndPaath() {
+    if (isDead || arrived) return;
+    arrived = true;
+    player_stats::lives -= 1;
+    if (!isSpecialAnt) leaveCount();
+    Object::Destroy(&gameObject());
+    if (GMi) GMi->CheckLives();
+}
+
+void enemy::leaveCount() {
+    if (WS) WS->enemiesAlive -= 1;
+}
+
+Routine enemy::gameStat() {
+    for (;;) {
+        if (Gmanager::gameEnded) {
+            setEnabled(false);
+            co_return;
+        }
+        co_await wait(Gmanager::theAllChecker);
+    }
+}
+
+}  // namespace tw

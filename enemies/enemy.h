@@ -1,0 +1,101 @@
+#pragma once
+// An ant: walks its way-point path at its speed, turning smoothly; takes damage
+// from towers, taps and the ally's jinx boxes; pays whoever killed it; costs a
+// life at the end of the path. Bears the tag "Enemy".
+#include <string>
+
+#include "enemies/path.h"
+#include "level/Gmanager.h"
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/PointerEvent.h"
+#include "platform/Collider.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Template.h"
+#include "waves/waveSpawner.h"
+
+namespace tw {
+
+class enemy : public Behaviour {
+public:
+    path pathToFollow = path::path0;
+    Template particles;
+    bool isSpecialAnt = false;
+    bool canFreeze = false;
+    bool canHeatUp = false;
+    float original_speed = 1;
+    float startHealth = 10;
+    float rotationSpeed = 5;
+    int worth = 50;
+    float speed = 0;
+    float waypointSensitivity = 0.1f;
+    float health = 0;
+    bool isDead = false;
+    bool perma_slowed = false;
+    bool hasHealthBar = true;
+    Ref<Image> healthBar_ui;
+    Ref<GameObject> target;
+    int wavepointIndex = 0;
+    int max_wave_point = 0;
+    Ref<Gmanager> GMi;
+    Ref<waveSpawner> WS;
+    std::string killer;
+
+    // Engine hooks.
+    void Awake();
+    void Start();
+    void FixedUpdate();
+    void OnPointerUp(const PointerEvent& e);
+    void OnTriggerEnter(Collider& other);
+
+    // Used by towers, taps and jinx boxes (set `killer` first).
+    void TakeDamage(float amount);
+    void Slow(float amount);
+    void perma_slow_enem(float amount);
+
+    void GetNextWaypoint();
+    void EndPaath();
+    void Die();
+    void update_healthBar();
+    Routine jinxed();
+    Routine gameStat();
+
+    template <class V>
+    void fields(V& v) {
+        v("pathToFollow", pathToFollow);
+        v("particles", particles);
+        v("isSpecialAnt", isSpecialAnt);
+        v("canFreeze", canFreeze);
+        v("canHeatUp", canHeatUp);
+        v("original_speed", original_speed);
+        v("startHealth", startHealth);
+        v("rotationSpeed", rotationSpeed);
+        v("worth", worth);
+        v("speed", speed);
+        v("waypointSensitivity", waypointSensitivity);
+        v("health", health);
+        v("isDead", isDead);
+        v("perma_slowed", perma_slowed);
+        v("hasHealthBar", hasHealthBar);
+        v("healthBar_ui", healthBar_ui);
+        v("target", target);
+        v("wavepointIndex", wavepointIndex);
+        v("max_wave_point", max_wave_point);
+        v("GMi", GMi);
+        v("WS", WS);
+        v("killer", killer);
+    }
+
+private:
+    // Set when the ant reached the end of its path: it has left play and is
+    // neither counted again nor paid for.
+    bool arrived = false;
+
+    void hitEffect();
+    void payKiller();
+    void leaveCount();
+};
+
+}  // namespace tw

@@ -1,0 +1,48 @@
+#pragma once
+// The special-ant spawner: at each eligible wave start, a chance in tenths to
+// spawn one of the first three special ants (weighted rolls, ties to the third)
+// at the spawner's default point, at most `spawnMxAmount` per level.
+#include <vector>
+
+#include "enemies/specialAntsBluePrint.h"
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "waves/LevelDataError.h"
+
+namespace tw {
+
+class waveSpawner;
+
+class superAntsCreator : public Behaviour {
+public:
+    std::vector<specialAntsBluePrint> ant;
+    int spawnChance = 0;
+    int spawnMxAmount = 1;
+    int spawnedAmount = 0;
+    Ref<waveSpawner> WS;
+
+    // The first three entries of `ant` are the ones drawn from.
+    static constexpr std::size_t entriesUsed = 3;
+
+    void Awake();
+    void chanceForSpawn();
+    void whatToSpawn();
+    void spawnSpecialAnt(int n);
+
+    // Level data problems: fewer than three entries, an entry without a template.
+    std::vector<LevelDataError> dataErrors() const;
+
+    template <class V>
+    void fields(V& v) {
+        v("ant", ant);
+        v("spawnChance", spawnChance);
+        v("spawnMxAmount", spawnMxAmount);
+        v("spawnedAmount", spawnedAmount);
+        v("WS", WS);
+    }
+};
+
+}  // namespace tw
+
+// Refs need the complete spawner wherever this behaviour is used.
+#include "waves/waveSpawner.h"

@@ -1,0 +1,19 @@
+#include "level/fader.h"
+
+#include "level/hud.h"
+
+namespace tw {
+
+void fader::OnEnable() { StartCoroutine(fadeCountD()); }
+
+Routine fader::fadeCountD() {
+    for (float t = timeToFade; t > 0; t -= 1) co_await wait(ticker);
+    fadenow();
+}
+
+void fader::fadenow() {
+    hud::show(UIToFade, false);
+    hud::setAlpha(cg, 1);
+}
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+// Null-safe writes to the widgets a level scene wires up. A level scene may
+// leave a widget unwired; the game's flow (rewards, progress, saving) must not
+// stop halfway because of it, so these do nothing for an empty reference.
+
+#include "platform/Button.h"
+#include "platform/CanvasGroup.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Ref.h"
+#include "platform/Slider.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+
+#include <string>
+#include <string_view>
+
+namespace tw::hud {
+
+void show(const Ref<GameObject>& panel, bool shown);
+void setText(const Ref<Text>& field, std::string_view text);
+void setNumber(const Ref<Text>& field, int value);
+void setSprite(const Ref<Image>& image, const Sprite& sprite);
+void setAlpha(const Ref<CanvasGroup>& group, float alpha);
+void setValue(const Ref<Slider>& slider, float value);
+void setInteractable(const Ref<Button>& button, bool interactable);
+
+// `text` with its "{0}" placeholder replaced by `value`.
+std::string fill(std::string_view text, int value);
+
+}  // namespace tw::hud

@@ -1,0 +1,13 @@
+#include "level/mixer.h"
+
+#include "platform/Random.h"
+
+namespace tw {
+
+void mixer::Awake() {
+    if (!source || clips.empty()) return;
+    source->clip = clips[static_cast<std::size_t>(Random::Range(0, static_cast<int>(clips.size())))];
+    source->Play();
+}
+
+}  // namespace tw

@@ -1,0 +1,16 @@
+#include "level/quit_manager.h"
+
+#include "level/hud.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+
+namespace tw {
+
+void quit_manager::Start() { hud::show(quit_canvas, false); }
+
+void quit_manager::Quit_G() {
+    Log::info(exitText);
+    Application::Quit();
+}
+
+}  // namespace tw

@@ -1,0 +1,16 @@
+#pragma once
+// Wipes the preferences store (the save marker among its keys) on its first
+// frame. The save files themselves are left alone.
+
+#include "platform/Behaviour.h"
+
+namespace tw {
+
+class resetAll : public Behaviour {
+public:
+    static constexpr const char* keys[] = {"stat", "RangeColor", "QualityI"};
+
+    void Start();
+};
+
+}  // namespace tw

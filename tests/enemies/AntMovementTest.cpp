@@ -1,0 +1,110 @@
+// Ants walking their paths: speed, turning, path choice, slows, the end of the
+// path and the end of the level.
+#include "tests/enemies/AntFixture.h"
+
+namespace tw::test {
+namespace {
+
+TEST_F(AntTest, WalksItsPathAtItsSpeedAndCostsALifeAtTheEnd) {
+    const int lives = player_stats::lives;
+    enemy* e = spawnAnt([](enemy& a) { a.original_speed = 2; });
+    Ref<enemy> ant = e;
+    run(1);
+    EXPECT_NEAR(e->transform().position().x, 2, 0.05);
+    EXPECT_EQ(e->wavepointIndex, 1);
+    EXPECT_EQ(e->max_wave_point, 2);
+    run(2);
+    EXPECT_NEAR(e->transform().position().x, 6, 0.05);
+    EXPECT_EQ(e->wavepointIndex, 2);
+    run(2.1);
+    EXPECT_FALSE(ant);
+    EXPECT_EQ(player_stats::lives, lives - 1);
+    EXPECT_EQ(ws->enemiesAlive, 0);
+    EXPECT_TRUE(gm->gameWon);  // the arrival ran the win test: no wave and no counted ant left
+}
+
+TEST_F(AntTest, TurnsSmoothlyTowardsTheNextWayPoint) {
+    makePath<WayPoints1>("Path1", {{0, 0, 0}, {0, 0, 5}});
+    enemy* e = spawnAnt([](enemy& a) {
+        a.pathToFollow = path::path1;
+        a.rotationSpeed = 5;
+    }, {-5, 0, 5});  // facing +z, its first way point lies back to its right
+    e->transform().setRotation(Quaternion::LookRotation({0, 0, 1}));
+    run(0.02);
+    const float firstStep = Quaternion::Angle(e->transform().rotation(), Quaternion::LookRotation({1, 0, -1}));
+    EXPECT_GT(firstStep, 1.0f);  // one step turns only part of the way
+    run(1);
+    EXPECT_LT(Quaternion::Angle(e->transform().rotation(), Quaternion::LookRotation({1, 0, -1})), 1.0f);
+}
+
+struct PathCase {
+    path which;
+    float firstX;
+};
+
+class AntPathTest : public AntTest, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(AntPathTest, WalksTheListItsPathNames) {
+    makePath<WayPoints1>("Path1", {{-3, 0, 0}, {-6, 0, 0}});
+    makePath<WayPoints2>("Path2", {{3, 0, 3}, {6, 0, 6}});
+    makePath<WayPoints3>("Path3", {{0, 0, -4}});
+    enemy* e = spawnAnt([](enemy& a) { a.pathToFollow = GetParam().which; }, {0, 0, 0});
+    run(0.04);
+    ASSERT_TRUE(e->target);
+    EXPECT_EQ(e->target->transform().position().x, GetParam().firstX);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourPaths, AntPathTest,
+                         ::testing::Values(PathCase{path::path0, 5}, PathCase{path::path1, -3},
+                                           PathCase{path::path2, 3}, PathCase{path::path3, 0}));
+
+TEST_F(AntTest, OneStepSlowLastsOneStepAndPermanentSlowStays) {
+    enemy* e = spawnAnt();
+    run(0.02);
+    e->Slow(0.5f);
+    const float x = e->transform().position().x;
+    run(0.02);
+    EXPECT_NEAR(e->transform().position().x - x, 0.5f * 0.02f, 1e-4);
+    EXPECT_FLOAT_EQ(e->speed, 1);
+
+    e->perma_slow_enem(0.25f);
+    run(1);
+    EXPECT_FLOAT_EQ(e->speed, 0.75f);
+    e->Slow(0.6f);  // the last call sets a permanently slowed ant's speed for good
+    run(1);
+    EXPECT_FLOAT_EQ(e->speed, 0.4f);
+}
+
+TEST_F(AntTest, SlowsDoNotStack) {
+    enemy* e = spawnAnt();
+    run(0.02);
+    e->Slow(0.5f);
+    e->Slow(0.5f);
+    EXPECT_FLOAT_EQ(e->speed, 0.5f);
+}
+
+TEST_F(AntTest, StopsWithinOnePollingIntervalOnceTheLevelHasEnded) {
+    enemy* e = spawnAnt();
+    run(0.5);
+    Gmanager::gameEnded = true;
+    run(Gmanager::theAllChecker + 0.02);
+    EXPECT_FALSE(e->enabled());
+    const float x = e->transform().position().x;
+    run(1);
+    EXPECT_EQ(e->transform().position().x, x);
+}
+
+// A walker whose step is longer than twice its way-point sensitivity (fast, or
+// at a high time scale with its longer physics step) must still reach the end.
+TEST_F(AntTest, FastAntAtAHighTimeScaleStillReachesTheEnd) {
+    Time::setTimeScale(2.45f);
+    Time::setFixedDeltaTime(0.02f * 2.45f);
+    const int lives = player_stats::lives;
+    Ref<enemy> ant = spawnAnt([](enemy& a) { a.original_speed = 7; });
+    run(5);
+    EXPECT_FALSE(ant);
+    EXPECT_EQ(player_stats::lives, lives - 1);
+}
+
+}  // namespace
+}  // namespace tw::test

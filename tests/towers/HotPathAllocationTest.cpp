@@ -1,0 +1,79 @@
+// Counts heap allocations (this test program replaces the global operator
+// new) to check that the towers' hot path allocates nothing once warm: target
+// searches through the tag index, aiming and beaming every step, and the
+// explosion query.
+
+#include "TowersTest.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace tw {
+namespace {
+
+using typing = turrete::typing;
+
+class HotPathTest : public TowersTest {
+public:
+    // Allocations made by `work`.
+    template <class F>
+    static long allocationsDuring(F&& work) {
+        const long before = allocations.load();
+        work();
+        return allocations.load() - before;
+    }
+
+    void field(int ants) {
+        for (int i = 0; i < ants; ++i) makeAnt({float(i % 20) - 10, 0, float(i / 20) - 5});
+    }
+};
+
+TEST_F(HotPathTest, SteadyFramesOfSearchingAimingAndBeamingAllocateNothing) {
+    field(200);
+    const Template beam = towerTemplate(typing::mag, [](turrete& t) {
+        t.range = 4;
+        t.use_ray = true;
+        t.ray_damage = 0.01f;
+        t.can_slow = true;
+        t.slow_factor = 0.2f;
+    });
+    const Template gun = towerTemplate(typing::slipper, [](turrete& t) { t.range = 30; });  // no bullet: aims only
+    for (int i = 0; i < 10; ++i) placeTower(beam, {float(i) * 2 - 10, 0, 0});
+    for (int i = 0; i < 5; ++i) placeTower(gun, {float(i) * 4 - 10, 0, 3});
+    engine.runFor(2.5);  // warm: every buffer has grown, the range displays are off
+    EXPECT_EQ(allocationsDuring([&] { engine.runFor(2.0); }), 0);
+}
+
+TEST_F(HotPathTest, SearchAndExplosionQueriesAllocateNothing) {
+    field(300);
+    turrete& tower = placeTower(towerTemplate(typing::slipper, [](turrete& t) { t.range = 50; }), {0, 0, 0});
+    GameObject* shot = Object::Instantiate(bulletTemplate(0, 0.001f, 6), {0, 0, 0}, Quaternion::identity());
+    bullet& b = *shot->GetComponent<bullet>();
+    step();
+    tower.UpdateTarget();
+    b.Explode();
+    EXPECT_EQ(allocationsDuring([&] {
+                  for (int i = 0; i < 100; ++i) {
+                      tower.UpdateTarget();
+                      b.Explode();
+                  }
+              }),
+              0);
+    EXPECT_TRUE(tower.target);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,255 @@
+#include "towers/BuildFlow.h"
+
+#include "core/player_stats.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "towers/Effects.h"
+#include "towers/LevelEnd.h"
+#include "towers/Widgets.h"
+#include "towers/buildManager.h"
+#include "towers/buildManager1.h"
+#include "towers/nodes.h"
+#include "towers/turrete.h"
+
+namespace tw {
+
+namespace {
+
+bool isSpray(const std::string& kind) { return kind == "poison"; }
+
+// The bought upgrade a spray tower's restriction names; any other text needs nothing.
+bool upgradeBought(const std::string& restriction) {
+    if (restriction == "spraylv2") return player_stats::spraylv2;
+    if (restriction == "spraylv3") return player_stats::spraylv3;
+    return true;
+}
+
+}  // namespace
+
+template <class Self>
+void BuildFlow<Self>::Awake() {
+    if (Self::instance) {
+        self().refuseRegistration();
+        return;
+    }
+    Self::instance = Ref<Self>(&self());
+    Hide_sell_ui();
+    hideMessage();
+    self().hideUnlockPanel();
+}
+
+template <class Self>
+void BuildFlow<Self>::Start() {
+    StartCoroutine(untilLevelEnds([this] {
+        turretToBuild.reset();
+        selectedNode.reset();
+        selectedTurret.reset();
+        setEnabled(false);
+    }));
+}
+
+template <class Self>
+bool BuildFlow<Self>::hasMoney() const {
+    return turretToBuild && player_stats::Money >= turretToBuild->cost;
+}
+
+template <class Self>
+void BuildFlow<Self>::SelectTurretToBuild(const TurretBlueprint& blueprint) {
+    hideSelectedRange();
+    selectedNode.reset();
+    selectedTurret.reset();
+    turretToBuild = blueprint;
+    hideMessage();
+    Hide_sell_ui();
+    self().hideUnlockPanel();
+}
+
+template <class Self>
+bool BuildFlow<Self>::sprayLimitReached() const {
+    return isSpray(turretToBuild->turret_type) && player_stats::builtsprays >= player_stats::allowedSprayersToBuild;
+}
+
+template <class Self>
+void BuildFlow<Self>::BuildTurretOn(nodes& spot) {
+    if (!turretToBuild) return;
+    if (sprayLimitReached()) {
+        showMessage(BuildTexts::sprayLimit);
+        Hide_sell_ui();
+        turretToBuild.reset();
+        selectedNode.reset();
+        selectedTurret.reset();
+        return;
+    }
+    const TurretBlueprint chosen = *turretToBuild;
+    int& purse = chosen.cost_is_cupcake ? player_stats::Cupcakes : player_stats::Money;
+    if (purse < chosen.cost) {
+        showMessage(chosen.cost_is_cupcake ? self().not_enough_cupcakes_bld : self().not_enough_money);
+        return;
+    }
+    if (!chosen.towerTemplate) {
+        Log::error("build manager: the palette entry '" + chosen.turret_type + "' has no tower template");
+        return;
+    }
+    purse -= chosen.cost;
+    const Vec3 at = spot.GetBuildPosition();
+    GameObject* built = Object::Instantiate(chosen.towerTemplate, at, Quaternion::identity());
+    spot.turret = Ref<GameObject>(built);
+    spawnEffect(build_fx, at, Quaternion::identity(), destroy_fx_time);
+    self().afterBuild(spot, built ? built->GetComponent<turrete>() : nullptr);
+    if (isSpray(chosen.turret_type)) ++player_stats::builtsprays;
+}
+
+template <class Self>
+void BuildFlow<Self>::SelectNode(nodes& spot) {
+    hideSelectedRange();
+    turretToBuild.reset();
+    selectedNode = Ref<nodes>(spot);
+    selectedTurret.reset();
+    showMessage(self().cant_build_here_error_msg);
+    Hide_sell_ui();
+    self().hideUnlockPanel();
+}
+
+template <class Self>
+void BuildFlow<Self>::SelectTurret(turrete& tower) {
+    if (selectedTurret && selectedTurret.get() != &tower) selectedTurret->disselect_turret();
+    turretToBuild.reset();
+    selectedNode.reset();
+    selectedTurret = Ref<turrete>(tower);
+    hideMessage();
+    self().hideUnlockPanel();
+    _turrete = Ref<turrete>(tower);
+    update_sell_ui();
+    Show_sell_upg_ui();
+}
+
+template <class Self>
+void BuildFlow<Self>::UpgradTower() {
+    turrete* tower = selectedTurret.get();
+    if (!tower || tower->leaving()) return;
+    if (isSpray(tower->tur_type) && !upgradeBought(tower->restriction_before_upg)) {
+        refuseUpgrade(BuildTexts::mustPurchaseUpgrade);
+        return;
+    }
+    towerBuildChecks();
+}
+
+template <class Self>
+void BuildFlow<Self>::towerBuildChecks() {
+    turrete* tower = selectedTurret.get();
+    if (!tower) return;
+    // A tower without a successor template cannot be upgraded, whatever its flag says.
+    if (!tower->isUpgradable || !tower->nextTowerForUpg) {
+        refuseUpgrade(self().tower_cant_be_upg);
+        return;
+    }
+    int& purse = tower->payWithCupcakes ? player_stats::Cupcakes : player_stats::Money;
+    if (purse < tower->upg_cost) {
+        refuseUpgrade(tower->payWithCupcakes ? self().not_enough_cupcakes_upg : self().not_enough_money_msg);
+        return;
+    }
+    purse -= tower->upg_cost;
+    tower->self_upg();
+    selectedTurret.reset();
+    Hide_sell_ui();
+}
+
+template <class Self>
+void BuildFlow<Self>::refuseUpgrade(const std::string& message) {
+    showMessage(message);
+    hideSelectedRange();
+    selectedTurret.reset();
+    Hide_sell_ui();
+}
+
+template <class Self>
+void BuildFlow<Self>::sell_selected_tower() {
+    turrete* tower = selectedTurret.get();
+    if (!tower) return;
+    if (!tower->leaving()) {
+        self().beforeSale(*tower);
+        player_stats::Money += tower->tur_price / 2;
+        tower->self_sell();
+    }
+    selectedTurret.reset();
+    Hide_sell_ui();
+}
+
+template <class Self>
+void BuildFlow<Self>::Disselect_turr() {
+    hideSelectedRange();
+    hideMessage();
+    self().hideUnlockPanel();
+    Hide_sell_ui();
+    turretToBuild.reset();
+    selectedNode.reset();
+    selectedTurret.reset();
+}
+
+template <class Self>
+void BuildFlow<Self>::Show_sell_upg_ui() {
+    setShown(UI_selling, true);
+}
+
+template <class Self>
+void BuildFlow<Self>::Hide_sell_ui() {
+    setShown(UI_selling, false);
+}
+
+template <class Self>
+void BuildFlow<Self>::update_sell_ui() {
+    update_description();
+    update_sell_price();
+    update_upg_cost();
+}
+
+template <class Self>
+void BuildFlow<Self>::update_description() {
+    if (!_turrete) return;
+    if (const std::string* description = descriptionFor(_turrete->tur_type)) setText(Tower_Desc_text, *description);
+}
+
+template <class Self>
+void BuildFlow<Self>::update_sell_price() {
+    if (_turrete) setText(sell_price_UI, BuildTexts::sellFor + std::to_string(_turrete->tur_price / 2));
+}
+
+template <class Self>
+void BuildFlow<Self>::update_upg_cost() {
+    if (_turrete) setText(upg_cost_UI, BuildTexts::upgradeFor + std::to_string(_turrete->upg_cost));
+}
+
+template <class Self>
+const std::string* BuildFlow<Self>::descriptionFor(const std::string& kind) {
+    Self& s = self();
+    if (kind == "slipper") return &s.slipperD_1;
+    if (kind == "boot") return &s.bootD_1;
+    if (kind == "mag") return &s.magD_1;
+    if (kind == "flu") return &s.fluD_1;
+    if (kind == "poison") return &s.poisonD_1;
+    if constexpr (requires { s.tapfluD_1; }) {
+        if (kind == "tapflu") return &s.tapfluD_1;
+    }
+    return nullptr;
+}
+
+template <class Self>
+void BuildFlow<Self>::showMessage(const std::string& message) {
+    setText(Text_field_error_ui, message);
+    setShown(cant_build_UI, true);
+}
+
+template <class Self>
+void BuildFlow<Self>::hideMessage() {
+    setShown(cant_build_UI, false);
+}
+
+template <class Self>
+void BuildFlow<Self>::hideSelectedRange() {
+    if (turrete* tower = selectedTurret.get()) tower->disselect_turret();
+}
+
+template class BuildFlow<buildManager>;
+template class BuildFlow<buildManager1>;
+
+}  // namespace tw

@@ -1,0 +1,82 @@
+#pragma once
+// The build flow shared by `buildManager` and its reduced variant
+// `buildManager1`: the palette choice, building on a spot, the tower panel
+// with upgrade and sale, the message panel and the end-of-level shutdown.
+//
+// Self is the concrete manager. It supplies the texts (class-wide in
+// buildManager, per object in buildManager1), its registration slot
+// `Self::instance`, and the hooks
+//     void refuseRegistration();                    a second manager in the scene
+//     void hideUnlockPanel();                       (no-op without unlock feature)
+//     void afterBuild(nodes& spot, turrete* tower); links and reports a new tower
+//     void beforeSale(turrete& tower);              reports a sale
+// Selection: at most one of turretToBuild (a kind chosen), selectedNode (a spot
+// chosen) and selectedTurret (tower panel open) is set; choosing one clears the
+// others, except that a chosen kind survives a build and a refused purchase.
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+#include "platform/Text.h"
+#include "towers/TurretBlueprint.h"
+
+#include <optional>
+#include <string>
+
+namespace tw {
+
+class Gmanager;
+class nodes;
+class turrete;
+
+template <class Self>
+class BuildFlow : public Behaviour {
+public:
+    Template build_fx;                // build effect, spawned at the build position
+    float destroy_fx_time = 0;        // seconds before the build effect is destroyed
+    Ref<GameObject> cant_build_UI;    // message panel
+    Ref<GameObject> UI_selling;       // tower panel
+    Ref<Text> Tower_Desc_text;
+    Ref<Text> upg_cost_UI;
+    Ref<Text> sell_price_UI;
+    Ref<turrete> _turrete;            // the tower shown in the panel
+    Ref<Text> Text_field_error_ui;    // text of the message panel
+    std::optional<TurretBlueprint> turretToBuild;  // the palette entry chosen
+    Ref<nodes> selectedNode;          // the spot last pressed (occupied or locked)
+    Ref<turrete> selectedTurret;      // the tower whose panel is open
+    Ref<Gmanager> GM;                 // the level manager
+
+    void Awake();
+    void Start();
+
+    bool CanBuild() const { return turretToBuild.has_value(); }
+    bool hasMoney() const;  // coins >= chosen kind's cost, even for a cake-priced kind
+
+    void SelectTurretToBuild(const TurretBlueprint& blueprint);
+    void BuildTurretOn(nodes& spot);
+    void SelectNode(nodes& spot);
+    void SelectTurret(turrete& tower);
+    void UpgradTower();
+    void towerBuildChecks();
+    void sell_selected_tower();
+    void Disselect_turr();
+
+    void Show_sell_upg_ui();
+    void Hide_sell_ui();
+    void update_sell_ui();
+    void update_description();
+    void update_sell_price();
+    void update_upg_cost();
+
+protected:
+    Self& self() { return static_cast<Self&>(*this); }
+    void showMessage(const std::string& message);
+    void hideMessage();
+    void hideSelectedRange();           // the selected tower's range indicator, if any
+    void refuseUpgrade(const std::string& message);
+    bool sprayLimitReached() const;
+    const std::string* descriptionFor(const std::string& kind);
+};
+
+}  // namespace tw

@@ -1,0 +1,34 @@
+#pragma once
+// A marker shown on a spot until something is built there; then it hides and
+// removes itself for good.
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace tw {
+
+class nodes;
+
+class I_go_hide : public Behaviour {
+public:
+    Ref<nodes> myNode;
+    float waitTime = 0.2f;
+    Ref<GameObject> me;
+
+    void Start();
+
+    template <class V>
+    void fields(V& v) {
+        v("myNode", myNode);
+        v("waitTime", waitTime);
+        v("me", me);
+    }
+
+private:
+    bool spotIsEmpty() const;
+    Routine watchSpot();
+};
+
+}  // namespace tw

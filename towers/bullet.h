@@ -1,0 +1,44 @@
+#pragma once
+// A projectile flying straight at its target; on arrival it damages the
+// target alone or every "Enemy" within its explosion radius, crediting its
+// owner tag.
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
+#include <string>
+
+namespace tw {
+
+class bullet : public Behaviour {
+public:
+    float speed = 0;              // world units per second
+    float damage_b = 0;
+    std::string owner;            // owner tag, set by the tower
+    Template particle_effect;     // hit effect
+    float explosionRadius = 0;    // 0 or less: single-target hit
+    Ref<GameObject> target;       // set by the tower
+
+    void Start();
+    void FixedUpdate();
+
+    void Seek(GameObject& newTarget);
+    void HitTarger();
+    void Explode();
+    void Damage(GameObject& t);
+
+    template <class V>
+    void fields(V& v) {
+        v("speed", speed);
+        v("damage_b", damage_b);
+        v("owner", owner);
+        v("particle_effect", particle_effect);
+        v("explosionRadius", explosionRadius);
+        v("target", target);
+    }
+
+};
+
+}  // namespace tw

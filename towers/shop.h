@@ -1,0 +1,64 @@
+#pragma once
+// The tower palette: six entries with their prices; a button press chooses
+// the kind to build next.
+
+#include "platform/Behaviour.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Ref.h"
+#include "platform/Text.h"
+#include "towers/TurretBlueprint.h"
+
+#include <string>
+#include <vector>
+
+namespace tw {
+
+class buildManager;
+
+class shop : public Behaviour {
+public:
+    // Palette order: slipper, boot, mag, flu, poison (bug spray), tapflu.
+    static constexpr int paletteSize = 6;
+    static constexpr int sprayIndex = 4;
+    static constexpr int tapfluIndex = 5;
+
+    std::vector<Ref<Text>> turrete_n_UI_text;   // one price text per entry
+    std::vector<Sprite> currency_img;           // configured currency sprites (not read)
+    std::vector<TurretBlueprint> turretes;      // the six entries
+    std::vector<Ref<Button>> shop_buttons;      // one button per entry
+    Ref<tw::buildManager> buildManager;         // taken at start
+
+    void Start();
+
+    void SelectStandardTurret();
+    void SelectBootlauncher();
+    void SelectmagGlass();
+    void SelectBellowTurret();
+    void Selectbug_spray_Turret();
+    void Select_tapflu_Turret();
+
+    template <class V>
+    void fields(V& v) {
+        v("turrete_n_UI_text", turrete_n_UI_text);
+        v("currency_img", currency_img);
+        v("turretes", turretes);
+        v("shop_buttons", shop_buttons);
+        v("buildManager", buildManager);
+    }
+
+    template <class M>
+    void methods(M& m) {
+        m("SelectStandardTurret", &shop::SelectStandardTurret);
+        m("SelectBootlauncher", &shop::SelectBootlauncher);
+        m("SelectmagGlass", &shop::SelectmagGlass);
+        m("SelectBellowTurret", &shop::SelectBellowTurret);
+        m("Selectbug_spray_Turret", &shop::Selectbug_spray_Turret);
+        m("Select_tapflu_Turret", &shop::Select_tapflu_Turret);
+    }
+
+private:
+    void select(int index);
+};
+
+}  // namespace tw

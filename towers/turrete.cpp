@@ -1,0 +1,212 @@
+#include "towers/turrete.h"
+
+#include "core/player_stats.h"
+#include "enemies/enemy.h"
+#include "level/Gmanager.h"
+#include "platform/Fields.h"
+#include "platform/Object.h"
+#include "platform/PointerEvent.h"
+#include "platform/Time.h"
+#include "towers/Effects.h"
+#include "towers/LevelEnd.h"
+#include "towers/bullet.h"
+#include "towers/buildManager.h"
+#include "towers/nodes.h"
+
+#include <limits>
+#include <vector>
+
+namespace tw {
+
+void turrete::Start() {
+    tur_type = std::string(enumName(tower_type));
+    setRangeShown(true);
+    buildManager = tw::buildManager::instance;
+    GM = Gmanager::GMInstance;
+    InvokeRepeating([this] { UpdateTarget(); }, 0, search_timer);
+    StartCoroutine(untilLevelEnds([this] { setEnabled(false); }));
+    StartCoroutine(showRange());
+}
+
+void turrete::UpdateTarget() {
+    // One buffer for every tower's search: the tag index fills it, nothing is kept across calls.
+    static std::vector<GameObject*> tagged;
+    GameObject::FindGameObjectsWithTag(enemyTag, tagged);
+    const Vec3 here = transform().position();
+    GameObject* nearest = nullptr;
+    float shortest = std::numeric_limits<float>::infinity();
+    for (GameObject* candidate : tagged) {
+        const float distance = Vec3::Distance(here, candidate->transform().position());
+        if (distance < shortest) {
+            shortest = distance;
+            nearest = candidate;
+        }
+    }
+    if (nearest && shortest <= range) {
+        target = Ref<GameObject>(nearest);
+        targetEnemy = Ref<enemy>(nearest->GetComponent<enemy>());
+    } else {
+        target.reset();
+        targetEnemy.reset();
+    }
+}
+
+void turrete::FixedUpdate() {
+    if (!target) {
+        if (use_ray && beamShowing()) hideBeam();
+        return;
+    }
+    LockOnTarget();
+    if (use_ray) raybeam();
+    else fireWhenReady(Time::deltaTime());
+}
+
+void turrete::fireWhenReady(float dt) {
+    if (fireCountdown <= 0) {
+        shoot();
+        fireCountdown = 1 / fireRate;
+    }
+    fireCountdown -= dt;
+}
+
+void turrete::LockOnTarget() {
+    GameObject* head = partToRotate.get();
+    if (!head) return;
+    const Vec3 direction = target->transform().position() - transform().position();
+    const Quaternion look = Quaternion::LookRotation(direction);
+    const Quaternion turned = Quaternion::Lerp(head->transform().rotation(), look, Time::deltaTime() * rotation_speed);
+    head->transform().setRotation(Quaternion::Euler(0, turned.eulerAngles().y, 0));
+}
+
+void turrete::raybeam() {
+    if (enemy* ant = targetEnemy.get()) {
+        ant->killer = Turowner;
+        ant->TakeDamage(ray_damage * Time::deltaTime());
+        if (can_slow) ant->Slow(slow_factor);
+        if (can_perma_slow) ant->perma_slow_enem(perma_slow_factor);
+    }
+    if (!beamShowing()) showBeam();
+    const Vec3 from = muzzlePosition();
+    const Vec3 to = target->transform().position();
+    if (LineRenderer* line = linerenderer.get()) {
+        line->SetPosition(0, from);
+        line->SetPosition(1, to);
+    }
+    if (ParticleSystem* smoke = ray_burn_smoke.get()) smoke->transform().setPosition(to);
+    if (ParticleSystem* glow = glowglass.get()) glow->transform().setPosition(from);
+}
+
+bool turrete::beamShowing() const {
+    const LineRenderer* line = linerenderer.get();
+    return line && line->enabled();
+}
+
+void turrete::showBeam() {
+    if (LineRenderer* line = linerenderer.get()) line->setEnabled(true);
+    if (ParticleSystem* smoke = ray_burn_smoke.get()) smoke->Play();
+    if (Light* light = burn_light.get()) light->setEnabled(true);
+    if (ParticleSystem* glow = glowglass.get()) glow->Play();
+}
+
+void turrete::hideBeam() {
+    if (LineRenderer* line = linerenderer.get()) line->setEnabled(false);
+    if (ParticleSystem* smoke = ray_burn_smoke.get()) smoke->Stop();
+    if (Light* light = burn_light.get()) light->setEnabled(false);
+    if (ParticleSystem* glow = glowglass.get()) glow->Stop();
+}
+
+Vec3 turrete::muzzlePosition() const {
+    const GameObject* muzzle = firePoint.get();
+    return muzzle ? muzzle->transform().position() : transform().position();
+}
+
+void turrete::shoot() {
+    if (fire_point_vfx) {
+        const GameObject* muzzle = firePoint.get();
+        spawnEffect(fire_point_fx, muzzlePosition(), muzzle ? muzzle->transform().rotation() : Quaternion::identity(),
+                    destroy_time);
+    }
+    if (!bulletTemplate) return;
+    GameObject* shot = Object::Instantiate(bulletTemplate, muzzlePosition(), Quaternion::identity());
+    if (bullet* projectile = shot ? shot->GetComponent<bullet>() : nullptr) {
+        projectile->owner = Turowner;
+        projectile->Seek(*target);
+    }
+}
+
+void turrete::OnPointerDown(const PointerEvent& event) {
+    tw::buildManager* manager = buildManager.get();
+    if (event.overUi || !manager) return;
+    manager->SelectTurret(*this);
+    manager->selectedTNode = turNode;
+    setRangeShown(true);
+}
+
+GameObject* turrete::spawnSuccessor() {
+    const Vec3 here = transform().position();
+    GameObject* next = Object::Instantiate(nextTowerForUpg, here, Quaternion::identity());
+    spawnEffect(tur_upg_fx, here, Quaternion::identity(), upg_fx_timer);
+    return next;
+}
+
+void turrete::self_upg() {
+    if (leaving()) return;
+    GameObject* next = spawnSuccessor();
+    if (!next) return;
+    if (turrete* successor = next->GetComponent<turrete>()) {
+        const tw::buildManager* manager = buildManager.get();
+        successor->turNode = manager ? manager->selectedTNode : turNode;
+    }
+    if (nodes* spot = turNode.get()) spot->turret = Ref<GameObject>(next);
+    appopotosis();
+}
+
+void turrete::Tovik_self_upg(nodes& spot) {
+    if (leaving()) return;
+    GameObject* next = spawnSuccessor();
+    if (!next) return;
+    if (turrete* successor = next->GetComponent<turrete>()) {
+        successor->turNode = Ref<nodes>(spot);
+        successor->Turowner = "tovik";
+    }
+    spot.turret = Ref<GameObject>(next);
+    appopotosis();
+}
+
+void turrete::self_sell() {
+    if (leaving()) return;
+    if (tur_type == "poison") --player_stats::builtsprays;
+    if (Gmanager* level = GM.get(); level && Turowner == "tovik") level->notfyTovikOfSelling();
+    spawnEffect(sell_fx, transform().position(), Quaternion::identity(), sell_fx_timer);
+    appopotosis();
+}
+
+void turrete::Tovik_self_sell() {
+    if (leaving()) return;
+    if (Gmanager* level = GM.get()) level->giveTovkMoney(tur_price);
+    spawnEffect(sell_fx, transform().position(), Quaternion::identity(), sell_fx_timer);
+    appopotosis();
+}
+
+void turrete::appopotosis() {
+    Object::Destroy(&gameObject());
+}
+
+bool turrete::leaving() const {
+    return gameObject().isBeingDestroyed();
+}
+
+void turrete::disselect_turret() {
+    setRangeShown(false);
+}
+
+void turrete::setRangeShown(bool shown) {
+    if (GameObject* indicator = rangeIndicator.get()) indicator->SetActive(shown);
+}
+
+Routine turrete::showRange() {
+    co_await wait(rangeTimer);
+    setRangeShown(false);
+}
+
+}  // namespace tw
