@@ -3,13 +3,16 @@
 #include "app/AssetDirectory.h"
 #include "app/BehaviourTypes.h"
 #include "app/DataDirectory.h"
+#include "core/Ssystem.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneError.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/sdl/WindowedRun.h"
 
 #include <cmath>
 #include <cstdio>
@@ -28,15 +31,15 @@ int App::run(std::ostream& out, std::ostream& err) {
 
     Engine engine;
     Application::setPersistentDataPath(dataDir_);
-    // TODO(save): open the preferences store here once platform/Preferences lands:
-    //     tw::Preferences::open(dataDir_ / "preferences.json");
+    Preferences preferences(FileSystem::posix(), dataDir_.string());
+    Ssystem::attach(FileSystem::posix(), preferences, dataDir_.string());
     if (options_.seed) Random::InitState(*options_.seed);
     BehaviourRegistry registry;
     registerAllTypes(registry);
     try {
         SceneManager scenes(registry, assets.directory);
         scenes.load(options_.scene);
-        return options_.headless ? runHeadless(out) : runWindowed(err);
+        return options_.headless ? runHeadless(out) : runWindowed(preferences, assets.directory, err);
     } catch (const SceneError& e) {
         err << "tartwall: " << e.what() << '\n';
         return 1;
@@ -78,9 +81,21 @@ int App::runHeadless(std::ostream& out) {
     return 0;
 }
 
-int App::runWindowed(std::ostream& err) {
-    err << "tartwall: no window backend yet; run with --headless\n";
-    return 1;
+// The window's size and fullscreen mode are remembered in the preferences.
+int App::runWindowed(Preferences& preferences, const std::filesystem::path& assets, std::ostream& err) {
+    sdl::WindowedRun run;
+    run.assets = assets;
+    run.window.width = preferences.getInt(windowWidthKey, run.window.width);
+    run.window.height = preferences.getInt(windowHeightKey, run.window.height);
+    run.window.fullscreen = options_.fullscreen || preferences.getInt(fullscreenKey, 0) != 0;
+    run.frames = frameLimit();
+    if (options_.screenshot) run.screenshot = *options_.screenshot;
+    run.onWindowChanged = [&preferences](sdl::Vec2 size, bool fullscreen) {
+        preferences.setInt(windowWidthKey, static_cast<int>(size.x));
+        preferences.setInt(windowHeightKey, static_cast<int>(size.y));
+        preferences.setInt(fullscreenKey, fullscreen ? 1 : 0);
+    };
+    return sdl::runWindowed(Engine::current(), run, err);
 }
 
 RunReport App::finalReport() const {

@@ -11,6 +11,8 @@
 
 namespace tw {
 
+class Preferences;
+
 class App {
 public:
     explicit App(Options options) : options_(std::move(options)) {}
@@ -19,11 +21,14 @@ public:
     int run(std::ostream& out, std::ostream& err);
 
     static constexpr float headlessFrameSeconds = 1.0f / 60.0f;
+    static constexpr const char* windowWidthKey = "windowWidth";
+    static constexpr const char* windowHeightKey = "windowHeight";
+    static constexpr const char* fullscreenKey = "fullscreen";
 
 private:
     bool prepareDataDirectory(std::ostream& err);
     int runHeadless(std::ostream& out);
-    int runWindowed(std::ostream& err);
+    int runWindowed(Preferences& preferences, const std::filesystem::path& assets, std::ostream& err);
     // Frames to run for --frames / --seconds; -1 for "until quit".
     std::int64_t frameLimit() const;
     RunReport finalReport() const;

@@ -3,6 +3,9 @@
 //     registry.add<Gmanager>("Gmanager");
 #include "app/BehaviourTypes.h"
 
+// ---- player state and local save ----
+#include "core/Updater.h"
+
 // ---- level manager, player object and HUD helpers ----
 #include "core/player_stats.h"
 #include "level/ButtonMMQ.h"
@@ -51,6 +54,10 @@ namespace tw {
 
 namespace {
 
+void registerCoreTypes(BehaviourRegistry& registry) {
+    registry.add<Updater>("Updater");
+}
+
 void registerLevelTypes(BehaviourRegistry& registry) {
     registry.add<Gmanager>("Gmanager");
     registry.add<player_stats>("player_stats");
@@ -98,6 +105,7 @@ void registerTowerTypes(BehaviourRegistry& registry) {
 }  // namespace
 
 void registerGameTypes(BehaviourRegistry& registry) {
+    registerCoreTypes(registry);
     registerLevelTypes(registry);
     registerWaveTypes(registry);
     registerTowerTypes(registry);

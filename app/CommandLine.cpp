@@ -56,6 +56,7 @@ const std::map<std::string, FlagSetter>& flags() {
         {"-h", [](Options& o) { o.help = true; }},
         {"--version", [](Options& o) { o.version = true; }},
         {"--headless", [](Options& o) { o.headless = true; }},
+        {"--fullscreen", [](Options& o) { o.fullscreen = true; }},
     };
     return table;
 }
@@ -68,6 +69,7 @@ const std::map<std::string, ValueSetter>& valued() {
         {"--scene", [](Options& o, const std::string& v) { o.scene = nonEmpty("--scene", v); }},
         {"--seconds", [](Options& o, const std::string& v) { o.seconds = parseSeconds(v); }},
         {"--frames", [](Options& o, const std::string& v) { o.frames = parseFrames(v); }},
+        {"--screenshot", [](Options& o, const std::string& v) { o.screenshot = nonEmpty("--screenshot", v); }},
     };
     return table;
 }
@@ -101,6 +103,8 @@ ParsedCommandLine CommandLine::parse(const std::vector<std::string>& args) {
         for (std::size_t i = 0; i < args.size(); ++i) parseOne(args, i, result.options);
         if (result.options.seconds && result.options.frames)
             throw BadArgument("--seconds and --frames cannot be combined");
+        if (result.options.screenshot && result.options.headless)
+            throw BadArgument("--screenshot needs the window; it cannot be combined with --headless");
     } catch (const BadArgument& e) {
         result.exitCode = badArgument;
         result.error = std::string("tartwall: ") + e.what() + " (see tartwall --help)";
@@ -110,6 +114,8 @@ ParsedCommandLine CommandLine::parse(const std::vector<std::string>& args) {
 
 std::string CommandLine::usage() {
     return "Usage: tartwall [options]\n"
+           "       tartwall save show FILE     print a save file as JSON\n"
+           "       tartwall save write FILE    write a save file from JSON on standard input\n"
            "\n"
            "Options:\n"
            "  --help              show this help and exit\n"
@@ -122,6 +128,8 @@ std::string CommandLine::usage() {
            "  --headless          run without a window, as fast as possible, 1/60 s per frame\n"
            "  --seconds S         run S seconds of unscaled time, then exit\n"
            "  --frames N          run N frames, then exit\n"
+           "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles it)\n"
+           "  --screenshot FILE   save the last frame drawn as a PNG (with --frames N)\n"
            "\n"
            "A headless run prints one JSON line describing the final state at exit.\n"
            "Exit codes: 0 success, 1 failure (e.g. a scene that cannot be loaded), 2 bad argument.\n";

@@ -14,12 +14,14 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool fullscreen = false;
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<std::uint64_t> seed;
     std::string scene = "main_1";
     std::optional<double> seconds;          // unscaled run time, then exit
     std::optional<std::int64_t> frames;     // frame count, then exit
+    std::optional<std::string> screenshot;  // PNG of the last frame drawn (windowed)
 };
 
 struct ParsedCommandLine {

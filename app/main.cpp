@@ -1,13 +1,14 @@
 // tartwall: the game's program. See CommandLine.cpp for the options.
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "core/SaveCli.h"
 
 #include <exception>
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char** argv) {
-    // TODO(save): `tartwall save show FILE` / `save write FILE` go to
-    // tw::runSaveCommand(argc, argv) from core/SaveCli.h once it exists.
+    if (argc > 1 && std::string_view(argv[1]) == "save") return tw::runSaveCommand(argc - 1, argv + 1);
     const tw::ParsedCommandLine parsed = tw::CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.ok()) {
         std::cerr << parsed.error << '\n';

@@ -97,7 +97,6 @@ void NrbfReader::readClassRecord(NrbfObject& object, std::int32_t rootId) {
     // Each member takes at least a name byte and a type byte.
     if (count < 0 || std::size_t(count) > remaining() / 2)
         fail("member count " + std::to_string(count) + " does not fit in the stream");
-    object.members.reserve(std::size_t(count));
     std::unordered_set<std::string> names;
     for (std::int32_t i = 0; i < count; ++i) {
         std::string name = lengthPrefixedString();

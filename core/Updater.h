@@ -1,23 +1,44 @@
 #pragma once
-// The start-up loader: restores the local save into the player state when
-// the program starts, choosing the file by the save marker, and handles the
-// very first run. When the file the marker chooses cannot be loaded it falls
-// back to the other one; the first-run path runs only when neither loads.
+// The start-up loader, a behaviour of the menu scene: when it is created it
+// restores the local save into the player state, choosing the file by the
+// save marker, and handles the very first run. When the file the marker
+// chooses cannot be loaded it falls back to the other one; the first-run path
+// runs only when neither loads.
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
 
 #include <string>
 
 namespace tw {
 
-class Updater {
+class Updater : public Behaviour {
 public:
     // What the program-start load did.
     enum class StartLoad { Primary, Backup, FirstRun, NothingLoaded };
 
+    Ref<GameObject> initUI;  // the first-run panel
+
+    template <class V>
+    void fields(V& v) {
+        v("initUI", initUI);
+    }
+    template <class M>
+    static void methods(M& m) {
+        m("Load", &Updater::Load);
+        m("save", &Updater::save);
+    }
+
+    // Creation hook: the program-start load; the first run shows the first-run panel.
+    void Awake() {
+        if (loadAtProgramStart() == StartLoad::FirstRun && initUI) initUI->SetActive(true);
+    }
+
     // Reads the file of `loc` and copies it into the player state; on failure
     // no field changes and false is returned.
-    static bool Load(const std::string& loc);
+    bool Load(const std::string& loc);
     // Writes the file of `loc` from the player state.
-    static bool save(const std::string& loc);
+    bool save(const std::string& loc);
 
     // The program-start load. On FirstRun both files have been written with
     // the current (default) state and the first-run panel is to be shown.

@@ -32,8 +32,6 @@ public:
     bool setInt(const std::string& key, int value);
     bool deleteKey(const std::string& key);
 
-    const std::string& path() const { return path_; }
-
 private:
     static constexpr std::size_t maxFileBytes = 1 << 20;
 

@@ -55,7 +55,8 @@ TEST(App, ArgumentsAndFailuresGiveTheirExitCodes) {
     EXPECT_EQ(runProgram("--frames nope").exitCode, 2);
     EXPECT_EQ(runProgram("--assets /nonexistent --headless").exitCode, 2);
     EXPECT_EQ(runProgram("--headless --frames 1 --scene nowhere --data-dir " + data).exitCode, 1);
-    EXPECT_EQ(runProgram("--frames 1 --data-dir " + data).exitCode, 1);  // no window backend yet
+    // No display: the window cannot open and the message suggests --headless.
+    EXPECT_EQ(runProgram("--frames 1 --data-dir " + data).exitCode, 1);
     const Result help = runProgram("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);

@@ -50,3 +50,13 @@ void CoreTest::usePlayerState(const std::string& fixture) {
     ASSERT_TRUE(tw::Structure::decode(fixtureBytes(fixture), record, error)) << error;
     record.restorePlayerState();
 }
+
+std::vector<MemoryFileSystem::Operation> CoreTest::rehearse(const std::function<void()>& action) {
+    MemoryFileSystem trial = files;
+    tw::Preferences trialPreferences(trial, dataDir);
+    tw::Ssystem::attach(trial, trialPreferences, dataDir);
+    trial.mark();
+    action();
+    tw::Ssystem::attach(files, *preferences, dataDir);
+    return trial.operations();
+}

@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -43,6 +44,10 @@ protected:
     static tw::Structure loadedState(const tw::Structure& record);
     // Puts `fixture` (a .bin name) into the player state.
     static void usePlayerState(const std::string& fixture);
+
+    // The operations `action` performs on the files, found on a copy of them
+    // (numbered as after files.mark()), so the files stay as they are.
+    std::vector<MemoryFileSystem::Operation> rehearse(const std::function<void()>& action);
 
     MemoryFileSystem files;
     std::unique_ptr<tw::Preferences> preferences;

@@ -5,6 +5,12 @@
 
 using tw::FileResult;
 
+void MemoryFileSystem::mark() {
+    operations_.clear();
+    crashIndex_.reset();
+    failures_.clear();
+}
+
 void MemoryFileSystem::crashAt(std::size_t index, std::size_t bytesWritten) {
     crashIndex_ = index;
     crashBytes_ = bytesWritten;

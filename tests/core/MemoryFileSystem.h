@@ -30,7 +30,9 @@ public:
 
     explicit MemoryFileSystem(std::set<std::string> directories = {"/data"}) : directories_(std::move(directories)) {}
 
-    // Crash when operation number `index` (counted from the start) begins;
+    // Numbers the following operations from 0 and forgets earlier plans.
+    void mark();
+    // Crash when operation number `index` begins;
     // for a write, after its first `bytesWritten` bytes reached the cache.
     void crashAt(std::size_t index, std::size_t bytesWritten = 0);
     // Make operation number `index` fail with the system error `errorNumber`.
@@ -39,6 +41,7 @@ public:
     // handles are gone, and the durable state is all there is.
     void powerCut(std::mt19937& random);
 
+    // The operations since the last mark().
     const std::vector<Operation>& operations() const { return operations_; }
     // Sets a file's content, durable at once (test setup).
     void putFile(const std::string& path, const Bytes& bytes);

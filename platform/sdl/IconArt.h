@@ -1,0 +1,17 @@
+#pragma once
+// Small symbols for the HUD and menus: the Ant Coin, the Cakes currency
+// (a cupcake), a heart for lives and a star.
+
+#include "platform/sdl/ArtStyle.h"
+#include "platform/sdl/Painter.h"
+
+namespace tw::sdl {
+
+class IconArt {
+public:
+    static void drawCoin(Painter& p, const ArtStyle& style);
+    static void drawHeart(Painter& p, const ArtStyle& style);
+    static void drawStar(Painter& p, const ArtStyle& style);
+};
+
+}  // namespace tw::sdl

@@ -1,0 +1,92 @@
+#include "platform/sdl/InputTranslator.h"
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/InputSystem.h"
+
+namespace tw::sdl {
+
+std::optional<std::string> InputTranslator::keyName(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('a' + (key - SDLK_a)));
+    if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return std::string(1, static_cast<char>('1' + (key - SDLK_KP_1)));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return "f" + std::to_string(1 + (key - SDLK_F1));
+    switch (key) {
+        case SDLK_KP_0: return "0";
+        case SDLK_ESCAPE: return "escape";
+        case SDLK_AC_BACK: return "escape";  // the back button of some keyboards and remotes
+        case SDLK_SPACE: return "space";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return "enter";
+        case SDLK_BACKSPACE: return "backspace";
+        case SDLK_TAB: return "tab";
+        case SDLK_DELETE: return "delete";
+        case SDLK_LEFT: return "left";
+        case SDLK_RIGHT: return "right";
+        case SDLK_UP: return "up";
+        case SDLK_DOWN: return "down";
+        case SDLK_PLUS:
+        case SDLK_KP_PLUS: return "plus";
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return "minus";
+        default: return std::nullopt;
+    }
+}
+
+bool InputTranslator::isEditingKey(const std::string& name) {
+    return name == "backspace" || name == "enter" || name == "escape" || name == "tab" || name == "delete" ||
+           name == "left" || name == "right";
+}
+
+Vec2 InputTranslator::pixels(int x, int y) const {
+    return {static_cast<float>(x) * pixelsPerPoint_.x, static_cast<float>(y) * pixelsPerPoint_.y};
+}
+
+bool InputTranslator::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION: {
+            Vec2 p = pixels(event.motion.x, event.motion.y);
+            Input::pointerMove({p.x, p.y});
+            return true;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.button != SDL_BUTTON_LEFT) return false;
+            Vec2 p = pixels(event.button.x, event.button.y);
+            if (event.type == SDL_MOUSEBUTTONDOWN) Input::pointerDown({p.x, p.y});
+            else Input::pointerUp({p.x, p.y});
+            return true;
+        }
+        case SDL_TEXTINPUT:
+            Input::typeText(event.text.text);
+            return true;
+        case SDL_KEYDOWN: return handleKey(event.key);
+        case SDL_WINDOWEVENT: return handleWindow(event.window);
+        case SDL_QUIT:
+            Application::Quit();
+            return true;
+        default: return false;
+    }
+}
+
+bool InputTranslator::handleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat && key.keysym.sym != SDLK_BACKSPACE) return false;  // held keys act once, except erasing
+    std::optional<std::string> name = keyName(key.keysym.sym);
+    if (!name) return false;
+    if (Engine::current().input().focusedField() && !isEditingKey(*name)) return false;
+    Input::pressKey(*name);
+    return true;
+}
+
+bool InputTranslator::handleWindow(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::setFocused(true); return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Application::setFocused(false); return true;
+        case SDL_WINDOWEVENT_MINIMIZED: Application::setPaused(true); return true;
+        case SDL_WINDOWEVENT_RESTORED: Application::setPaused(false); return true;
+        default: return false;
+    }
+}
+
+}  // namespace tw::sdl

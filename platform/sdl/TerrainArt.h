@@ -1,0 +1,18 @@
+#pragma once
+// The ground: build spots (free and locked), path tiles and grass tiles.
+// Tiles fill the whole unit square so neighbours join without seams.
+
+#include "platform/sdl/ArtStyle.h"
+#include "platform/sdl/Painter.h"
+
+namespace tw::sdl {
+
+class TerrainArt {
+public:
+    static void drawFreeSpot(Painter& p, const ArtStyle& style);
+    static void drawLockedSpot(Painter& p, const ArtStyle& style);
+    static void drawPath(Painter& p, const ArtStyle& style);
+    static void drawGrass(Painter& p, const ArtStyle& style);
+};
+
+}  // namespace tw::sdl

@@ -1,0 +1,120 @@
+#include "platform/sdl/WindowedRun.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <ostream>
+
+#include "platform/Application.h"
+#include "platform/AudioSystem.h"
+#include "platform/Engine.h"
+#include "platform/Screen.h"
+#include "platform/SilentAudioBackend.h"
+#include "platform/sdl/AudioPlayer.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SpriteDrawer.h"
+#include "platform/sdl/SpriteImages.h"
+#include "platform/sdl/UiRenderer.h"
+#include "platform/sdl/Window.h"
+#include "platform/sdl/WindowError.h"
+
+namespace tw::sdl {
+namespace {
+
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Everything the loop draws and hears with, built once the window is open.
+struct Backend {
+    Window& window;
+    Painter painter;
+    AudioPlayer audio;
+    SpriteImages images;
+    SpriteDrawer sprites;
+    SceneRenderer scene;
+    UiRenderer ui;
+    InputTranslator input;
+
+    Backend(Window& w, const WindowedRun& run)
+        : window(w),
+          painter(w.renderer()),
+          audio(run.assets / "audio"),
+          images(w.renderer(), run.assets / "sprites"),
+          sprites(painter, images),
+          scene(painter, sprites),
+          ui(painter, sprites),
+          input(w.pixelsPerPoint()) {}
+};
+
+void syncScreen(Backend& b) {
+    Vec2 px = b.window.pixelSize();
+    Screen::setSize(static_cast<int>(px.x), static_cast<int>(px.y));
+    b.input.setPixelsPerPoint(b.window.pixelsPerPoint());
+}
+
+// Returns true when the window's size or mode changed.
+bool pollEvents(Backend& b) {
+    bool changed = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        bool fullscreenBefore = b.window.fullscreen();
+        if (!b.window.handleEvent(event)) b.input.handle(event);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) changed = true;
+        if (b.window.fullscreen() != fullscreenBefore) changed = true;
+    }
+    return changed;
+}
+
+int loop(Engine& engine, Backend& b, const WindowedRun& run) {
+    engine.audio().setBackend(std::make_unique<SdlAudioBackend>(b.audio));
+    float masterDb = 0;
+    if (engine.audio().getParameter("Master", SdlAudioBackend::masterVolumeParameter, masterDb)) {
+        b.audio.setMasterVolumeDb(masterDb);
+    }
+    engine.setRenderHook([&] {
+        b.scene.draw(engine);
+        b.ui.draw();
+        b.painter.flush();
+    });
+    FramePacer pacer(run.framesPerSecond);
+    double last = secondsNow() - 1.0 / run.framesPerSecond;
+    int result = 0;
+    for (std::int64_t i = 0; run.frames < 0 || i < run.frames; ++i) {
+        if (pollEvents(b) && run.onWindowChanged) run.onWindowChanged(b.window.windowedSize(), b.window.fullscreen());
+        syncScreen(b);
+        double now = secondsNow();
+        engine.frame(static_cast<float>(now - last));
+        last = now;
+        bool lastFrame = (run.frames >= 0 && i + 1 == run.frames) || Application::isQuitRequested();
+        if (lastFrame && run.screenshot && !b.window.saveScreenshot(*run.screenshot)) result = 1;
+        b.window.present();
+        if (Application::isQuitRequested()) break;
+        double wait = pacer.waitAfterFrame(secondsNow());
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
+    engine.setRenderHook(nullptr);
+    engine.audio().setBackend(std::make_unique<SilentAudioBackend>());
+    return result;
+}
+
+}  // namespace
+
+int runWindowed(Engine& engine, const WindowedRun& run, std::ostream& err) {
+    std::unique_ptr<Window> window;
+    try {
+        window = std::make_unique<Window>(run.window);
+    } catch (const WindowError& e) {
+        err << "tartwall: " << e.what() << '\n';
+        return 1;
+    }
+    auto backend = std::make_unique<Backend>(*window, run);
+    syncScreen(*backend);
+    return loop(engine, *backend, run);
+}
+
+}  // namespace tw::sdl
