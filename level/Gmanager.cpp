@@ -282,12 +282,15 @@ Routine Gmanager::mainMenuloader() { co_await showLoading(SceneManager::LoadScen
 
 Routine Gmanager::nextLevLoader(int lindex) { co_await showLoading(SceneManager::LoadSceneAsync(lindex)); }
 
+// A load that cannot happen (no such scene) is logged by the scene manager;
+// the panel goes away again so the player is not left in front of it.
 Routine Gmanager::showLoading(std::shared_ptr<AsyncOperation> load) {
     hud::show(LoadingUI, true);
     while (!load->isDone()) {
         hud::setValue(progressBar, std::clamp(load->progress() / 0.9f, 0.0f, 1.0f));
         co_await wait(refreshRate);
     }
+    if (!load->error().empty()) hud::show(LoadingUI, false);
 }
 
 void Gmanager::Quit_L() {

@@ -289,8 +289,6 @@ void Gmanager::methods(M& m) {
     m("Reset_G", &Gmanager::Reset_G);
     m("Quit_L", &Gmanager::Quit_L);
     m("TutorialIsOver", &Gmanager::TutorialIsOver);
-    m("coldMode", &Gmanager::coldMode);
-    m("HotMode", &Gmanager::HotMode);
 }
 
 }  // namespace tw

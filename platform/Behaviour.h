@@ -15,7 +15,10 @@
 //
 // Hooks: Awake, OnEnable, OnDisable, Start, Update, FixedUpdate, OnDestroy,
 // OnPointerDown/Up/Enter/Exit(const PointerEvent&), OnTriggerEnter(Collider&),
-// OnApplicationPause(bool), OnApplicationFocus(bool).
+// OnApplicationPause(bool), OnApplicationFocus(bool). A hook must be public,
+// or the class must declare `friend class tw::BehaviourType;`; a hook the
+// engine cannot see is simply never called. An exception escaping a hook is
+// logged and the frame goes on.
 // A behaviour must be copyable (Object::Instantiate clones it through its copy
 // constructor); the copy starts fresh: not awake, not started, no routines.
 

@@ -24,6 +24,12 @@ Vec2 Camera::halfExtents() const {
     return {size * aspect, size};
 }
 
+Rect Camera::worldRect() const {
+    const Vec3 c = transform().position();
+    const Vec2 half = halfExtents();
+    return {c.x - half.x, c.z - half.y, 2 * half.x, 2 * half.y};
+}
+
 float Camera::pixelsPerUnit() const {
     return static_cast<float>(Engine::current().screen().height) / (2 * halfExtents().y);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
+#include "platform/Rect.h"
 #include "platform/Vec2.h"
 #include "platform/Vec3.h"
 
@@ -33,6 +34,9 @@ public:
     Vec2 WorldToScreenPoint(const Vec3& world) const;
     // Half extents of the view in world units (x, z).
     Vec2 halfExtents() const;
+    // The ground area shown: x and width along world x, y and height along
+    // world z (y is the bottom edge of the screen).
+    Rect worldRect() const;
     // Pixels per world unit.
     float pixelsPerUnit() const;
 };

@@ -8,6 +8,7 @@
 #include "platform/Event.h"
 #include "platform/Rect.h"
 #include "platform/Selectable.h"
+#include "platform/Transient.h"
 
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ private:
     int constrained(int value) const;
 
     int value_ = 0;
-    bool expanded_ = false;
+    Transient<bool> expanded_;
 };
 
 }  // namespace tw

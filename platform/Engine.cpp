@@ -165,7 +165,8 @@ GameObject* Engine::makeObject(std::string name, Transform* parent, bool prototy
 
 Behaviour* Engine::attach(GameObject& owner, std::unique_ptr<Behaviour> behaviour) {
     if (!behaviour) return nullptr;
-    const BehaviourType* type = BehaviourType::find(typeid(*behaviour));
+    const Behaviour& added = *behaviour;
+    const BehaviourType* type = BehaviourType::find(typeid(added));
     if (!type) {
         Log::error("behaviour added to '" + owner.name() + "' has an unknown type; use AddComponent or register it");
         return nullptr;

@@ -25,7 +25,7 @@
 
 namespace tw {
 
-class ApplicationState;
+struct ApplicationState;
 class AudioSystem;
 class Behaviour;
 class BehaviourLists;
@@ -39,7 +39,7 @@ class ObjectTable;
 class PhysicsWorld;
 class RandomSource;
 class RoutineScheduler;
-class ScreenState;
+struct ScreenState;
 class TagIndex;
 class Transform;
 

@@ -7,6 +7,7 @@
 
 #include "platform/Event.h"
 #include "platform/Selectable.h"
+#include "platform/Transient.h"
 
 #include <array>
 #include <string>
@@ -56,7 +57,7 @@ private:
     std::string limited(std::string text) const;
 
     std::string text_;
-    bool focused_ = false;
+    Transient<bool> focused_;
 };
 
 }  // namespace tw

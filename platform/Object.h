@@ -4,10 +4,13 @@
 // the static spawn and destroy operations.
 
 #include "platform/Handle.h"
+#include "platform/ObjectPool.h"
 #include "platform/Quaternion.h"
 #include "platform/Vec3.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 namespace tw {
 
@@ -44,6 +47,13 @@ public:
     // end of this frame, or at the end of the first frame at least `delay`
     // seconds of scaled time later. Null is ignored.
     static void Destroy(Object* object, float delay = 0);
+
+    // Objects live in pooled slots (see ObjectPool); over-aligned classes
+    // use the heap.
+    static void* operator new(std::size_t size) { return ObjectPool::allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ObjectPool::release(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
+    static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept { ::operator delete(p, a); }
 
 protected:
     Object() = default;

@@ -13,7 +13,7 @@ void ParticleSystem::Play() {
     startedAt_ = Time::time();
 }
 
-float ParticleSystem::time() const { return static_cast<float>(Time::time() - startedAt_); }
+float ParticleSystem::time() const { return static_cast<float>(Time::time() - startedAt_.get()); }
 
 bool ParticleSystem::isPlaying() const { return playing_ && (loop || time() < duration); }
 

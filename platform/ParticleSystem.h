@@ -6,6 +6,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
+#include "platform/Transient.h"
 
 #include <string>
 
@@ -38,8 +39,8 @@ public:
     float time() const;
 
 private:
-    bool playing_ = false;
-    double startedAt_ = 0;
+    Transient<bool> playing_;
+    Transient<double> startedAt_;
 };
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
+#include "platform/Transient.h"
 #include "platform/Vec2.h"
 
 #include <array>
@@ -43,9 +44,6 @@ public:
 
 protected:
     Selectable() = default;
-    Selectable(const Selectable& o)
-        : Behaviour(o), interactable(o.interactable), normalColor(o.normalColor), highlightedColor(o.highlightedColor),
-          pressedColor(o.pressedColor), disabledColor(o.disabledColor) {}
     template <class V>
     void selectableFields(V& v) {
         v("interactable", interactable);
@@ -57,8 +55,8 @@ protected:
 
 private:
     friend class InputSystem;
-    bool hovered_ = false;
-    bool pressed_ = false;
+    Transient<bool> hovered_;
+    Transient<bool> pressed_;
 };
 
 }  // namespace tw

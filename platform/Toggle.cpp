@@ -2,34 +2,36 @@
 
 namespace tw {
 
+namespace {
+ToggleGroup* groupOf(const Transient<Ref<ToggleGroup>>& joined) { return joined.get().get(); }
+}  // namespace
+
 void Toggle::setIsOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
-    if (on && joined_) joined_->switchedOn(*this);
+    if (ToggleGroup* g = groupOf(joined_); on && g) g->switchedOn(*this);
     onValueChanged.Invoke(on);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {
     isOn_ = on;
-    if (on && joined_) {
-        // The others still switch off (and notify), as the group demands.
-        joined_->switchedOn(*this);
-    }
+    // The others still switch off (and notify), as the group demands.
+    if (ToggleGroup* g = groupOf(joined_); on && g) g->switchedOn(*this);
 }
 
 void Toggle::OnEnable() {
     joined_ = group;
-    if (joined_) joined_->join(*this);
+    if (ToggleGroup* g = groupOf(joined_)) g->join(*this);
 }
 
 void Toggle::OnDisable() {
-    if (joined_) joined_->leave(*this);
-    joined_.reset();
+    if (ToggleGroup* g = groupOf(joined_)) g->leave(*this);
+    joined_ = Ref<ToggleGroup>();
 }
 
 void Toggle::clicked() {
     if (!IsInteractable()) return;
-    if (isOn_ && joined_ && !joined_->allowSwitchOff) return;
+    if (const ToggleGroup* g = groupOf(joined_); isOn_ && g && !g->allowSwitchOff) return;
     setIsOn(!isOn_);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Ref.h"
 #include "platform/Selectable.h"
 #include "platform/ToggleGroup.h"
+#include "platform/Transient.h"
 
 namespace tw {
 
@@ -22,9 +23,6 @@ public:
         v("group", group);
     }
 
-    Toggle() = default;
-    Toggle(const Toggle& o) : Selectable(o), group(o.group), onValueChanged(o.onValueChanged), isOn_(o.isOn_) {}
-
     bool isOn() const { return isOn_; }
     void setIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
@@ -35,7 +33,7 @@ public:
 
 private:
     bool isOn_ = false;
-    Ref<ToggleGroup> joined_;  // the group joined while enabled
+    Transient<Ref<ToggleGroup>> joined_;  // the group joined while enabled
 };
 
 }  // namespace tw

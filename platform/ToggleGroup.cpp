@@ -7,19 +7,21 @@
 namespace tw {
 
 void ToggleGroup::switchedOn(Toggle& toggle) {
-    const std::vector<Toggle*> members = members_;
+    const std::vector<Toggle*> members = members_.get();
     for (Toggle* other : members)
         if (other != &toggle) other->setIsOn(false);
 }
 
 void ToggleGroup::join(Toggle& toggle) {
-    if (std::find(members_.begin(), members_.end(), &toggle) == members_.end()) members_.push_back(&toggle);
+    auto& members = members_.get();
+    if (std::find(members.begin(), members.end(), &toggle) == members.end()) members.push_back(&toggle);
 }
 
-void ToggleGroup::leave(Toggle& toggle) { std::erase(members_, &toggle); }
+void ToggleGroup::leave(Toggle& toggle) { std::erase(members_.get(), &toggle); }
 
 bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(members_.begin(), members_.end(), [](const Toggle* t) { return t->isOn(); });
+    const auto& members = members_.get();
+    return std::any_of(members.begin(), members.end(), [](const Toggle* t) { return t->isOn(); });
 }
 
 }  // namespace tw

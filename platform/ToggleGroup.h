@@ -3,6 +3,7 @@
 // Unless allowSwitchOff, the one that is on cannot be clicked off.
 
 #include "platform/Behaviour.h"
+#include "platform/Transient.h"
 
 #include <vector>
 
@@ -19,9 +20,6 @@ public:
         v("allowSwitchOff", allowSwitchOff);
     }
 
-    ToggleGroup() = default;
-    ToggleGroup(const ToggleGroup& o) : Behaviour(o), allowSwitchOff(o.allowSwitchOff) {}
-
     // Switches every other member off (with their notifications).
     void switchedOn(Toggle& toggle);
     void join(Toggle& toggle);
@@ -29,7 +27,7 @@ public:
     bool AnyTogglesOn() const;
 
 private:
-    std::vector<Toggle*> members_;  // enabled toggles of the group
+    Transient<std::vector<Toggle*>> members_;  // enabled toggles of the group
 };
 
 }  // namespace tw

@@ -53,7 +53,7 @@ void UiLayout::build(std::vector<UiElement>& out) {
     std::vector<Canvas*> roots;
     for (Canvas* c : Engine::current().screen().canvases)
         if (c->isActiveAndEnabled() && !nestedCanvas(*c)) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->sequence() < b->sequence();
     });
     const float screenHeight = static_cast<float>(Engine::current().screen().height);

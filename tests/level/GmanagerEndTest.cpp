@@ -2,6 +2,8 @@
 #include "LevelTest.h"
 
 #include "level/achievementRelay.h"
+#include "level/allyRelay.h"
+#include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/Image.h"
 #include "platform/Random.h"
@@ -100,6 +102,13 @@ TEST_F(LevelTest, LateArrivalsAfterALossRepeatTheLossSequence) {
     EXPECT_EQ(writesOf(Ssystem::backup), 2);
     EXPECT_TRUE(gm().gameLost);
     EXPECT_FALSE(gm().gameWon);
+}
+
+TEST_F(LevelTest, SkipReminderNamesTheCurrentSkipPrice) {
+    ps::skipCost = 3;
+    startLevel();
+    EXPECT_EQ(gm().skipmsg, "Remember, You can always skip the level for 3 cakes");
+    EXPECT_EQ(Application::sleepTimeout(), Application::NeverSleep);
 }
 
 TEST_F(LevelTest, LossTitleOfACakeRewardedLevelPromisesTheReward) {
@@ -319,4 +328,40 @@ TEST_F(LevelTest, BoostsAreUsedUpOnlyAsTheLevelAllows) {
         EXPECT_EQ(ps::hasdropboost, !c.regular);
         EXPECT_EQ(ps::hasshieldboost, !c.shield);
     }
+}
+
+namespace {
+
+// A stand-in ally noting what the level manager passes on.
+class fakeAlly : public allyRelay {
+public:
+    std::vector<std::string> calls;
+    void getMoney(int n) override { calls.push_back("kill " + std::to_string(n)); }
+    void getMoneyFromSale(int money) override { calls.push_back("sale " + std::to_string(money)); }
+    void towerSold() override { calls.push_back("its tower sold"); }
+    void PlayerBuiltTurret(Ref<nodes> node) override { calls.push_back(std::string("built") + (node ? " on a spot" : "")); }
+    void PlayerSoldTurrets() override { calls.push_back("player sold"); }
+};
+
+}  // namespace
+
+TEST_F(LevelTest, RelaysReachTheAllyOfACoopLevelAndNothingElse) {
+    startLevel();
+    auto relayAll = [](Gmanager& gm) {
+        gm.giveTovikMoney(50);
+        gm.giveTovkMoney(120);
+        gm.notfyTovikOfSelling();
+        gm.tellTovikPlayerBuilt(GameObject::Create("Spot")->AddComponent<nodes>());
+        gm.tellTovikPlayersold();
+    };
+    const int money = ps::Money;
+    relayAll(gm());  // no ally: nothing happens, nothing fails
+    EXPECT_EQ(ps::Money, money);
+
+    auto* ally = GameObject::Create("Ally")->AddComponent<fakeAlly>();
+    gm().tovik = ally;
+    relayAll(gm());
+    EXPECT_THAT(ally->calls,
+                ::testing::ElementsAre("kill 50", "sale 120", "its tower sold", "built on a spot", "player sold"));
+    EXPECT_EQ(ps::Money, money) << "the ally's income is not the player's";
 }

@@ -195,3 +195,13 @@ TEST_F(LevelTest, QuitResetsTheSpeedAndUsesUpBoostsWithoutSavingOrLeaving) {
     EXPECT_EQ(writesOf(Ssystem::primary), 0);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "level");
 }
+
+TEST_F(LevelTest, ALoadThatCannotHappenTakesTheLoadingPanelAwayAgain) {
+    errorsExpected = true;  // the scene manager logs the unknown scene
+    startLevel();
+    Gmanager::MainMenuName = "no_such_scene";
+    gm().mainMenuButton();
+    runFor(0.5);
+    EXPECT_FALSE(shown("Loading"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "level");
+}

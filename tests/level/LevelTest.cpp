@@ -55,10 +55,12 @@ void LevelTest::SetUp() {
 void LevelTest::TearDown() {
     // A hook that failed (an empty reference, say) is logged as an error by
     // the engine and would otherwise go unnoticed.
-    if (!errorsExpected)
-        for (const LogLine& line : Log::lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
     scenes.reset();
     fs::remove_all(root);
+    if (errorsExpected) return;
+    for (const LogLine& line : Log::lines()) {
+        EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    }
 }
 
 void LevelTest::editLevel(const std::function<void(nlohmann::json&)>& edit) {

@@ -40,7 +40,19 @@ private:
     }
 };
 
+// Hooks may stay private when the class befriends BehaviourType.
+class Private : public Behaviour {
+    friend class tw::BehaviourType;
+    void Update() { note("private Update"); }
+};
+
 using EngineFrame = EngineTest;
+
+TEST_F(EngineFrame, PrivateHooksAreFoundThroughFriendship) {
+    GameObject::Create("p")->AddComponent<Private>();
+    engine.frame(0.02f);
+    EXPECT_EQ(journal(), std::vector<std::string>{"private Update"});
+}
 
 TEST_F(EngineFrame, PhasesRunInTheDocumentedOrder) {
     GameObject::Create("p")->AddComponent<Phases>();

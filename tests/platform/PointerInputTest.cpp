@@ -172,6 +172,22 @@ TEST_F(PointerInput, LaterSiblingsAndHigherCanvasesAreOnTop) {
     EXPECT_EQ(journal(), std::vector<std::string>{"ok clicked"});
 }
 
+TEST_F(PointerInput, TheCameraMapsScreenAndGroundBothWays) {
+    Camera* cam = Camera::main();
+    cam->transform().setPosition({10, 20, -5});
+    const Rect shown = cam->worldRect();
+    EXPECT_NEAR(shown.height, 10, 1e-4f);
+    EXPECT_NEAR(shown.width, 10 * 1280.0f / 720.0f, 1e-4f);
+    const Vec3 topLeft = cam->ScreenToWorldPoint({0, 0});
+    EXPECT_NEAR(topLeft.x, shown.x, 1e-4f);
+    EXPECT_NEAR(topLeft.z, shown.yMax(), 1e-4f);  // z runs up the screen
+    const Vec2 back = cam->WorldToScreenPoint({12, 0, -4});
+    const Vec3 ground = cam->ScreenToWorldPoint(back);
+    EXPECT_NEAR(ground.x, 12, 1e-4f);
+    EXPECT_NEAR(ground.z, -4, 1e-4f);
+    EXPECT_NEAR(cam->pixelsPerUnit(), 72, 1e-4f);
+}
+
 TEST_F(PointerInput, EnterAndExitFollowTheHoveredObject) {
     thing("a", {-3, 0, 0});
     thing("b", {3, 0, 0});

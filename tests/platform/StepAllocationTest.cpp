@@ -22,8 +22,16 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tw::test {
 namespace {
@@ -81,7 +89,7 @@ TEST_F(StepAllocation, ASteadyFrameAllocatesNothing) {
     engine.runFor(2.0, 1 / 60.0f);
     EXPECT_EQ(allocations.load() - before, 0);
     const long beforeSpawn = allocations.load();
-    GameObject::Create("spawned");  // the counter does see allocations
+    GameObject::Create("spawned")->AddComponent<Marcher>();  // the counter does see allocations
     EXPECT_GT(allocations.load() - beforeSpawn, 0);
 }
 

@@ -162,6 +162,21 @@ TEST_F(Widgets, InputFieldsTakeTypedTextWhileFocused) {
     EXPECT_EQ(pin->displayText(), "****");
 }
 
+TEST_F(Widgets, CopiesDoNotInheritFocusOrAnOpenList) {
+    auto* field = control<InputField>("name", {0, 0, 300, 40});
+    auto* list = control<Dropdown>("list", {0, 100, 300, 40});
+    list->options = {"a", "b"};
+    tap({10, 110});
+    field->ActivateInputField();
+    ASSERT_TRUE(list->isExpanded());
+    ASSERT_TRUE(field->isFocused());
+    auto* copiedField = Object::Instantiate(field->gameObject())->GetComponent<InputField>();
+    auto* copiedList = Object::Instantiate(list->gameObject())->GetComponent<Dropdown>();
+    EXPECT_FALSE(copiedField->isFocused());
+    EXPECT_FALSE(copiedList->isExpanded());
+    EXPECT_EQ(copiedList->options, list->options);
+}
+
 TEST_F(Widgets, ImageFillStaysWithinZeroAndOne) {
     auto* bar = control<Image>("health", {0, 0, 10, 10});
     bar->setFillAmount(1.5f);

@@ -34,7 +34,11 @@ namespace tw {
 class TowersTest : public ::testing::Test {
 public:
     TowersTest() { resetStatics(); }
-    ~TowersTest() override { resetStatics(); }
+    ~TowersTest() override {
+        for (const LogLine& line : Log::lines())
+            if (line.level == LogLevel::Error) ADD_FAILURE() << "logged error: " << line.text;
+        resetStatics();
+    }
 
     static void resetStatics() {
         player_stats::resetToDefaults();
