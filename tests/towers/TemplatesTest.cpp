@@ -53,9 +53,12 @@ TEST_P(TowerTemplateTest, ChainsItsLevelsAndCarriesItsLook) {
             EXPECT_NE(t.bulletTemplate.prototype()->GetComponent<bullet>(), nullptr);
         }
         EXPECT_EQ(t.isUpgradable, n < kind.levels);
-        if (kind.type == typing::poison && n < kind.levels)
+        if (kind.type == typing::poison && n < kind.levels) {
             EXPECT_EQ(t.restriction_before_upg, "spraylv" + std::to_string(n + 1));
-        if (kind.type == typing::tapflu) EXPECT_EQ(t.enemyTag, "GoldenAnt");
+        }
+        if (kind.type == typing::tapflu) {
+            EXPECT_EQ(t.enemyTag, "GoldenAnt");
+        }
         level = t.nextTowerForUpg;
     }
     EXPECT_FALSE(level);
