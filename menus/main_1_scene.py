@@ -257,9 +257,9 @@ def error_panel():
 
 def leaderboard():
     board = "Canvas/Leaderboard"
-    tabs = [button(name, (0.5, 1), (-240 + i * 240, -86), (226, 50), TAB_IDLE, caption,
+    tabs = [button(name, (0.5, 1), (-236 + i * 236, -86), (228, 50), TAB_ACTIVE if i == 0 else TAB_IDLE, caption,
                    [call(board, "leaderBoard", method), call(board, "PanelSwitch", "Show", i)],
-                   caption_size=20, pivot=(0.5, 1))
+                   caption_size=19, pivot=(0.5, 1))
             for i, (name, caption, method) in enumerate([("Seasonal", "Seasonal", "refreshSeasonal"),
                                                          ("Gambit", "Champion's Gambit", "refreshgambit"),
                                                          ("Challenge", "Challenges", "refreshChallenge")])]
