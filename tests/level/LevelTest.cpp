@@ -22,15 +22,8 @@ FileResult CountingFiles::create(const std::string& path, Handle& handle) {
         --failNext[path];
         return FileResult::fromErrno(ENOSPC);
     }
-    return posix().create(path, handle);
+    return ForwardingFileSystem::create(path, handle);
 }
-FileResult CountingFiles::write(Handle h, std::span<const std::uint8_t> b) { return posix().write(h, b); }
-FileResult CountingFiles::sync(Handle h) { return posix().sync(h); }
-FileResult CountingFiles::close(Handle h) { return posix().close(h); }
-FileResult CountingFiles::syncDirectory(const std::string& d) { return posix().syncDirectory(d); }
-FileResult CountingFiles::rename(const std::string& f, const std::string& t) { return posix().rename(f, t); }
-FileResult CountingFiles::remove(const std::string& p) { return posix().remove(p); }
-FileResult CountingFiles::read(const std::string& p, Bytes& b, std::size_t m) { return posix().read(p, b, m); }
 
 // ---- LevelTest ----
 

@@ -9,7 +9,7 @@
 #include "level/Gmanager.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/Engine.h"
-#include "platform/FileSystem.h"
+#include "platform/ForwardingFileSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
 #include "platform/SceneManager.h"
@@ -31,19 +31,12 @@
 
 // The real file system, counting the files created (written) per path and
 // failing the next creates of a path on request.
-class CountingFiles : public tw::FileSystem {
+class CountingFiles : public tw::ForwardingFileSystem {
 public:
     std::map<std::string, int> writes;
     std::map<std::string, int> failNext;
 
     tw::FileResult create(const std::string& path, Handle& handle) override;
-    tw::FileResult write(Handle handle, std::span<const std::uint8_t> bytes) override;
-    tw::FileResult sync(Handle handle) override;
-    tw::FileResult close(Handle handle) override;
-    tw::FileResult syncDirectory(const std::string& directory) override;
-    tw::FileResult rename(const std::string& from, const std::string& to) override;
-    tw::FileResult remove(const std::string& path) override;
-    tw::FileResult read(const std::string& path, Bytes& bytes, std::size_t maxBytes) override;
 };
 
 class LevelTest : public ::testing::Test {

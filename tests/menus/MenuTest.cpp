@@ -34,15 +34,8 @@ FileResult SaveFailingFiles::create(const std::string& path, Handle& handle) {
         ++saveWrites;
         if (failSaves) return FileResult::fromErrno(ENOSPC);
     }
-    return posix().create(path, handle);
+    return ForwardingFileSystem::create(path, handle);
 }
-FileResult SaveFailingFiles::write(Handle h, std::span<const std::uint8_t> b) { return posix().write(h, b); }
-FileResult SaveFailingFiles::sync(Handle h) { return posix().sync(h); }
-FileResult SaveFailingFiles::close(Handle h) { return posix().close(h); }
-FileResult SaveFailingFiles::syncDirectory(const std::string& d) { return posix().syncDirectory(d); }
-FileResult SaveFailingFiles::rename(const std::string& f, const std::string& t) { return posix().rename(f, t); }
-FileResult SaveFailingFiles::remove(const std::string& p) { return posix().remove(p); }
-FileResult SaveFailingFiles::read(const std::string& p, Bytes& b, std::size_t m) { return posix().read(p, b, m); }
 
 // ---- MenuTest ----
 

@@ -11,7 +11,7 @@
 #include "platform/BehaviourRegistry.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
-#include "platform/FileSystem.h"
+#include "platform/ForwardingFileSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
 #include "platform/Ref.h"
@@ -28,19 +28,12 @@
 #include <vector>
 
 // The real file system; creating a save file fails while `failSaves` is set.
-class SaveFailingFiles : public tw::FileSystem {
+class SaveFailingFiles : public tw::ForwardingFileSystem {
 public:
     bool failSaves = false;
     int saveWrites = 0;  // save files created (or attempted)
 
     tw::FileResult create(const std::string& path, Handle& handle) override;
-    tw::FileResult write(Handle handle, std::span<const std::uint8_t> bytes) override;
-    tw::FileResult sync(Handle handle) override;
-    tw::FileResult close(Handle handle) override;
-    tw::FileResult syncDirectory(const std::string& directory) override;
-    tw::FileResult rename(const std::string& from, const std::string& to) override;
-    tw::FileResult remove(const std::string& path) override;
-    tw::FileResult read(const std::string& path, Bytes& bytes, std::size_t maxBytes) override;
 };
 
 class MenuTest : public ::testing::Test {
