@@ -194,10 +194,11 @@ TEST_F(MenuTest, TheGambitPrizeAnnouncedIsTheGambitLevelsReward) {
     const std::string file = TW_ASSET_DIR "/scenes/gambit_1.json";
     if (!std::filesystem::exists(file)) GTEST_SKIP() << "no gambit level yet";
     int reward = -1, announced = -2;
-    for (const auto& o : readJson(file)["objects"])
+    const nlohmann::json gambit = readJson(file), menu = readJson(TW_ASSET_DIR "/scenes/main_1.json");
+    for (const auto& o : gambit["objects"])
         for (const auto& b : o.value("behaviours", nlohmann::json::array()))
             if (b["type"] == "Gmanager") reward = b["fields"].value("CakeRewardForW", 0);
-    for (const auto& o : readJson(TW_ASSET_DIR "/scenes/main_1.json")["objects"])
+    for (const auto& o : menu["objects"])
         for (const auto& b : o.value("behaviours", nlohmann::json::array()))
             if (b["type"] == "levelSelector") announced = b["fields"]["intLevRew"];
     EXPECT_EQ(announced, reward);

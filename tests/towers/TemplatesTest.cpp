@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TowerTemplateTest,
                          ::testing::Values(Kind{"slipper", typing::slipper, 3, false},
                                            Kind{"boot", typing::boot, 3, false},
                                            Kind{"mag", typing::mag, 3, true}, Kind{"flu", typing::flu, 3, true},
-                                           Kind{"tapflu", typing::tapflu, 2, true},
+                                           Kind{"tapflu", typing::tapflu, 3, true},
                                            Kind{"poison", typing::poison, 3, true}));
 
 TEST_F(TowersTest, TemplateTowersDefendAgainstTemplateAnts) {
