@@ -66,6 +66,19 @@ Json roads(const MapLayout& map) {
     return road;
 }
 
+// A lawn of grass tiles under the whole screen.
+Json lawn() {
+    Json ground = object("Lawn");
+    const double side = LevelScene::lawnTile;
+    for (double x = -12 + side / 2; x < 12; x += side)
+        for (double z = -7 + side / 2; z < 7; z += side) {
+            Json tile = object("Grass", {x, z});
+            tile["behaviours"] = {behaviour("Renderer", {{"sprite", "grass"}, {"size", {side, side}}, {"sortingOrder", -1}})};
+            ground["children"].push_back(tile);
+        }
+    return ground;
+}
+
 Json wayPoints(const MapLayout& map, std::size_t p) {
     Json path = object("Path" + std::to_string(p));
     path["behaviours"] = {behaviour(wayPointTypes[p])};
@@ -268,8 +281,9 @@ Json LevelScene::build(const LevelSpec& level, const Parts& parts) {
                                          {"WS2", "HardSpawner"}}));
     Json camera = object("Camera");
     camera["position"] = Json::array({0, 10, 0});
-    camera["behaviours"] = {behaviour("Camera", {{"orthographicSize", cameraSize}})};
+    camera["behaviours"] = {behaviour("Camera", {{"orthographicSize", cameraSize}, {"backgroundColor", "#7DB35A"}})};
     objects.push_back(camera);
+    objects.push_back(lawn());
     for (std::size_t p = 0; p < map.paths.size(); ++p) objects.push_back(wayPoints(map, p));
     objects.push_back(roads(map));
     for (std::size_t p = 0; p < map.paths.size(); ++p)

@@ -25,6 +25,7 @@ public:
 
     static constexpr double cameraSize = 6.5;        // half the screen height in world units
     static constexpr double tileStep = 0.5;          // road tiles along a path
+    static constexpr double lawnTile = 3;            // side of the grass tiles under the screen
     static constexpr double countdown = 5;           // seconds before the first wave
     static constexpr int unlockPrice = 150;          // coins for the first unlock, twice that for the second
     static constexpr int unlocksBeforeCakes = 3;
