@@ -24,43 +24,43 @@ SceneFile SceneFile::parse(const nlohmann::json& document, const std::string& di
 
 std::size_t SceneFile::rootCount() const {
     std::size_t roots = 0;
-    for (const ObjectSpec& o : spec_.objects) roots += o.parent < 0 ? 1 : 0;
+    for (const ObjectData& o : data_.objects) roots += o.parent < 0 ? 1 : 0;
     return roots;
 }
 
 std::vector<GameObject*> SceneFile::instantiate(bool prototypes) {
-    if (used_) throw std::logic_error(spec_.file + ": a scene file instantiates once");
+    if (used_) throw std::logic_error(data_.file + ": a scene file instantiates once");
     used_ = true;
     Engine& engine = Engine::current();
     engine.beginBatch();
     std::vector<GameObject*> made;
     std::vector<GameObject*> roots;
-    made.reserve(spec_.objects.size());
-    for (ObjectSpec& spec : spec_.objects) {
-        Transform* parent = spec.parent < 0 ? nullptr : &made[static_cast<std::size_t>(spec.parent)]->transform();
-        GameObject* object = prototypes ? engine.createPrototype(spec.name, parent) : engine.createObject(spec.name, parent);
-        object->setTag(spec.tag);
-        object->setLayer(spec.layer);
-        object->transform().setLocalPosition(spec.position);
-        object->transform().setLocalRotation(spec.rotation);
-        object->transform().setLocalScale(spec.scale);
-        for (BehaviourSpec& b : spec.behaviours) {
+    made.reserve(data_.objects.size());
+    for (ObjectData& data : data_.objects) {
+        Transform* parent = data.parent < 0 ? nullptr : &made[static_cast<std::size_t>(data.parent)]->transform();
+        GameObject* object = prototypes ? engine.createPrototype(data.name, parent) : engine.createObject(data.name, parent);
+        object->setTag(data.tag);
+        object->setLayer(data.layer);
+        object->transform().setLocalPosition(data.position);
+        object->transform().setLocalRotation(data.rotation);
+        object->transform().setLocalScale(data.scale);
+        for (BehaviourData& b : data.behaviours) {
             Behaviour* added = object->addBehaviour(std::move(b.instance));
             if (!b.enabled) added->setEnabled(false);
         }
         made.push_back(object);
         if (!parent) roots.push_back(object);
     }
-    for (const ReferenceSpec& ref : spec_.references)
+    for (const ReferenceData& ref : data_.references)
         ref.assign(*made[static_cast<std::size_t>(ref.object)], ref.behaviour);
-    for (const EventSpec& event : spec_.events) connect(event);
+    for (const EventData& event : data_.events) connect(event);
     for (std::size_t i = 0; i < made.size(); ++i)
-        if (!spec_.objects[i].active) made[i]->SetActive(false);
+        if (!data_.objects[i].active) made[i]->SetActive(false);
     engine.endBatch();
     return roots;
 }
 
-void SceneFile::connect(const EventSpec& event) {
+void SceneFile::connect(const EventData& event) {
     const Ref<Behaviour> target(event.target);
     const MethodInfo method = *event.method;
     const std::optional<MethodArg> fixed = event.fixedArg;

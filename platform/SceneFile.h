@@ -37,7 +37,7 @@
 // the objects inside one engine batch, so Awake runs for all of them (then
 // OnEnable) before any Start.
 
-#include "platform/SceneSpec.h"
+#include "platform/SceneData.h"
 
 #include <filesystem>
 #include <string>
@@ -64,14 +64,14 @@ public:
     // `prototypes`) and returns the roots. A SceneFile instantiates once.
     std::vector<GameObject*> instantiate(bool prototypes = false);
 
-    const SceneSpec& spec() const { return spec_; }
+    const SceneData& data() const { return data_; }
     std::size_t rootCount() const;
 
 private:
-    explicit SceneFile(SceneSpec spec) : spec_(std::move(spec)) {}
-    static void connect(const EventSpec& event);
+    explicit SceneFile(SceneData data) : data_(std::move(data)) {}
+    static void connect(const EventData& event);
 
-    SceneSpec spec_;
+    SceneData data_;
     bool used_ = false;
 };
 

@@ -46,9 +46,9 @@ std::string joinNames(const std::vector<std::string>& names) {
 SceneReader::SceneReader(const BehaviourRegistry& registry, TemplateLibrary& templates, std::string displayName)
     : registry_(registry), templates_(templates), file_(std::move(displayName)) {}
 
-SceneSpec SceneReader::read(const nlohmann::json& document) {
-    spec_ = SceneSpec{};
-    spec_.file = file_;
+SceneData SceneReader::read(const nlohmann::json& document) {
+    data_ = SceneData{};
+    data_.file = file_;
     if (!document.is_object()) failAt(file_, "expected an object with an array \"objects\"");
     for (const auto& item : document.items())
         if (item.key() != "objects") failAt(file_, "unknown key '" + item.key() + "'");
@@ -60,11 +60,11 @@ SceneSpec SceneReader::read(const nlohmann::json& document) {
     object_ = -1;
     resolveReferences();
     for (const PendingEvent& pending : events_) resolveEvent(pending);
-    return std::move(spec_);
+    return std::move(data_);
 }
 
 std::string SceneReader::currentObject() const {
-    return object_ < 0 ? std::string() : spec_.objects[static_cast<std::size_t>(object_)].path;
+    return object_ < 0 ? std::string() : data_.objects[static_cast<std::size_t>(object_)].path;
 }
 
 std::string SceneReader::describe(const std::string& field) const {
@@ -79,7 +79,7 @@ void SceneReader::failAt(const std::string& where, const std::string& message) c
 }
 
 void SceneReader::readObject(const nlohmann::json& json, int parent, const std::string& position) {
-    const std::string parentPath = parent < 0 ? "" : spec_.objects[static_cast<std::size_t>(parent)].path;
+    const std::string parentPath = parent < 0 ? "" : data_.objects[static_cast<std::size_t>(parent)].path;
     const std::string at = file_ + ": " + (parent < 0 ? position : "object '" + parentPath + "': " + position);
     if (!json.is_object()) failAt(at, "expected an object entry, got " + JsonFile::kindOf(json));
     const auto name = json.find("name");
@@ -88,21 +88,21 @@ void SceneReader::readObject(const nlohmann::json& json, int parent, const std::
     if (name->get<std::string>().find('/') != std::string::npos)
         failAt(at, "object name '" + name->get<std::string>() + "' contains '/'");
 
-    ObjectSpec spec;
-    spec.name = name->get<std::string>();
-    spec.path = parent < 0 ? spec.name : parentPath + "/" + spec.name;
-    spec.parent = parent;
-    spec_.objects.push_back(std::move(spec));
-    const int self = static_cast<int>(spec_.objects.size()) - 1;
+    ObjectData data;
+    data.name = name->get<std::string>();
+    data.path = parent < 0 ? data.name : parentPath + "/" + data.name;
+    data.parent = parent;
+    data_.objects.push_back(std::move(data));
+    const int self = static_cast<int>(data_.objects.size()) - 1;
     object_ = self;
     behaviour_.clear();
-    readObjectProperties(json, spec_.objects.back());
+    readObjectProperties(json, data_.objects.back());
 
     if (const auto behaviours = json.find("behaviours"); behaviours != json.end()) {
         if (!behaviours->is_array()) fail("behaviours", "expected array, got " + JsonFile::kindOf(*behaviours));
         for (std::size_t i = 0; i < behaviours->size(); ++i) {
             object_ = self;
-            readBehaviour((*behaviours)[i], spec_.objects[static_cast<std::size_t>(self)], i);
+            readBehaviour((*behaviours)[i], data_.objects[static_cast<std::size_t>(self)], i);
         }
         behaviour_.clear();
     }
@@ -113,30 +113,30 @@ void SceneReader::readObject(const nlohmann::json& json, int parent, const std::
     }
 }
 
-void SceneReader::readObjectProperties(const nlohmann::json& json, ObjectSpec& spec) {
+void SceneReader::readObjectProperties(const nlohmann::json& json, ObjectData& data) {
     ObjectProperties properties;
     FieldReader reader(json, *this);
     for (const char* key : {"name", "behaviours", "children"}) reader.claim(key);
     properties.fields(reader);
     reader.finish();
-    spec.tag = properties.tag;
-    spec.layer = properties.layer;
-    spec.active = properties.active;
-    spec.position = properties.position;
-    spec.rotation = properties.rotation;
-    spec.scale = properties.scale;
+    data.tag = properties.tag;
+    data.layer = properties.layer;
+    data.active = properties.active;
+    data.position = properties.position;
+    data.rotation = properties.rotation;
+    data.scale = properties.scale;
 }
 
-void SceneReader::readBehaviour(const nlohmann::json& json, ObjectSpec& spec, std::size_t index) {
+void SceneReader::readBehaviour(const nlohmann::json& json, ObjectData& data, std::size_t index) {
     const std::string at = "behaviours[" + std::to_string(index) + "]";
     if (!json.is_object()) fail(at, "expected a behaviour entry, got " + JsonFile::kindOf(json));
     const auto type = json.find("type");
     if (type == json.end() || !type->is_string()) fail(at, "expected a string \"type\"");
     const BehaviourEntry* entry = registry_.find(type->get<std::string>());
-    if (!entry) failAt(file_ + ": object '" + spec.path + "'", "unknown behaviour type '" + type->get<std::string>() + "'");
+    if (!entry) failAt(file_ + ": object '" + data.path + "'", "unknown behaviour type '" + type->get<std::string>() + "'");
     behaviour_ = entry->name;
 
-    BehaviourSpec behaviour;
+    BehaviourData behaviour;
     behaviour.entry = entry;
     behaviour.instance = entry->create();
     for (const auto& item : json.items()) {
@@ -153,10 +153,10 @@ void SceneReader::readBehaviour(const nlohmann::json& json, ObjectSpec& spec, st
         }
     }
     if (const auto events = json.find("events"); events != json.end()) readEvents(*events, behaviour);
-    spec.behaviours.push_back(std::move(behaviour));
+    data.behaviours.push_back(std::move(behaviour));
 }
 
-void SceneReader::readEvents(const nlohmann::json& json, const BehaviourSpec& behaviour) {
+void SceneReader::readEvents(const nlohmann::json& json, const BehaviourData& behaviour) {
     if (!json.is_object()) fail("events", "expected object, got " + JsonFile::kindOf(json));
     for (const auto& item : json.items()) {
         const std::string field = "events." + item.key();
@@ -188,9 +188,9 @@ Template SceneReader::findTemplate(const std::string& field, const std::string& 
 void SceneReader::resolveReferences() {
     for (PendingReference& pending : references_) {
         const int target = findObject(pending.where, pending.holder, pending.target);
-        ReferenceSpec ref{target, nullptr, std::move(pending.binding.assign)};
+        ReferenceData ref{target, nullptr, std::move(pending.binding.assign)};
         if (pending.binding.accepts) {
-            for (const BehaviourSpec& b : spec_.objects[static_cast<std::size_t>(target)].behaviours)
+            for (const BehaviourData& b : data_.objects[static_cast<std::size_t>(target)].behaviours)
                 if (pending.binding.accepts(*b.instance)) {
                     ref.behaviour = b.instance.get();
                     break;
@@ -198,17 +198,17 @@ void SceneReader::resolveReferences() {
             if (!ref.behaviour)
                 failAt(pending.where, "object '" + pending.target + "' has no " + pending.binding.typeName);
         }
-        spec_.references.push_back(std::move(ref));
+        data_.references.push_back(std::move(ref));
     }
 }
 
 void SceneReader::resolveEvent(const PendingEvent& pending) {
     const nlohmann::json& call = pending.call;
     checkCallKeys(pending.where, call);
-    const ObjectSpec& target = spec_.objects[static_cast<std::size_t>(findObject(pending.where, pending.holder, call["object"]))];
-    const BehaviourSpec& behaviour = findBehaviour(pending.where, target, call["behaviour"]);
+    const ObjectData& target = data_.objects[static_cast<std::size_t>(findObject(pending.where, pending.holder, call["object"]))];
+    const BehaviourData& behaviour = findBehaviour(pending.where, target, call["behaviour"]);
     const MethodInfo& method = findMethod(pending.where, *behaviour.entry, call["method"]);
-    EventSpec event{pending.where, pending.widget, pending.event, behaviour.instance.get(), target.path, &method, std::nullopt};
+    EventData event{pending.where, pending.widget, pending.event, behaviour.instance.get(), target.path, &method, std::nullopt};
     const std::string about = "method '" + behaviour.entry->name + "." + method.name + "' takes " +
                               std::string(toString(method.arg)) + " argument";
     if (call.contains("arg")) {
@@ -220,7 +220,7 @@ void SceneReader::resolveEvent(const PendingEvent& pending) {
         failAt(pending.where, about + ", but event '" + pending.event->name + "' passes " +
                                   std::string(toString(pending.event->value)));
     }
-    spec_.events.push_back(std::move(event));
+    data_.events.push_back(std::move(event));
 }
 
 void SceneReader::checkCallKeys(const std::string& where, const nlohmann::json& call) const {
@@ -232,9 +232,9 @@ void SceneReader::checkCallKeys(const std::string& where, const nlohmann::json& 
         if (!call.contains(key) || !call[key].is_string()) failAt(where, std::string("expected a string \"") + key + "\"");
 }
 
-const BehaviourSpec& SceneReader::findBehaviour(const std::string& where, const ObjectSpec& object,
+const BehaviourData& SceneReader::findBehaviour(const std::string& where, const ObjectData& object,
                                                 const std::string& typeName) const {
-    for (const BehaviourSpec& b : object.behaviours)
+    for (const BehaviourData& b : object.behaviours)
         if (b.entry->name == typeName) return b;
     failAt(where, "object '" + object.path + "' has no behaviour '" + typeName + "'");
 }
@@ -249,8 +249,8 @@ const MethodInfo& SceneReader::findMethod(const std::string& where, const Behavi
 
 std::vector<int> SceneReader::childrenOf(int parent) const {
     std::vector<int> children;
-    for (std::size_t i = 0; i < spec_.objects.size(); ++i)
-        if (spec_.objects[i].parent == parent) children.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < data_.objects.size(); ++i)
+        if (data_.objects[i].parent == parent) children.push_back(static_cast<int>(i));
     return children;
 }
 
@@ -266,8 +266,8 @@ int SceneReader::findObject(const std::string& where, int holder, const std::str
 
 int SceneReader::findByName(const std::string& where, const std::string& name) const {
     std::vector<int> named;
-    for (std::size_t i = 0; i < spec_.objects.size(); ++i)
-        if (spec_.objects[i].name == name) named.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < data_.objects.size(); ++i)
+        if (data_.objects[i].name == name) named.push_back(static_cast<int>(i));
     if (named.empty()) failAt(where, "no object named '" + name + "' in this file");
     if (named.size() > 1)
         failAt(where, "object name '" + name + "' is ambiguous (" + std::to_string(named.size()) +
@@ -279,7 +279,7 @@ int SceneReader::findAmong(const std::string& where, const std::vector<int>& can
                            const std::string& target) const {
     int found = -1;
     for (int i : candidates) {
-        if (spec_.objects[static_cast<std::size_t>(i)].name != name) continue;
+        if (data_.objects[static_cast<std::size_t>(i)].name != name) continue;
         if (found >= 0) failAt(where, "path '" + target + "' is ambiguous at '" + name + "'");
         found = i;
     }

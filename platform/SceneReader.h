@@ -1,12 +1,12 @@
 #pragma once
-// Reads a scene or template file into a SceneSpec and checks all of it:
+// Reads a scene or template file into a SceneData and checks all of it:
 // object keys, behaviour types, configured fields, references and widget
 // events. Every problem is a SceneError naming the file, the object and the
 // field. Nothing is created in the engine (except the prototypes of the
 // templates the file names).
 
 #include "platform/FieldReadContext.h"
-#include "platform/SceneSpec.h"
+#include "platform/SceneData.h"
 
 #include <filesystem>
 #include <string>
@@ -22,7 +22,7 @@ class SceneReader : public FieldReadContext {
 public:
     SceneReader(const BehaviourRegistry& registry, TemplateLibrary& templates, std::string displayName);
 
-    SceneSpec read(const nlohmann::json& document);
+    SceneData read(const nlohmann::json& document);
 
     std::string describe(const std::string& field) const override;
     void bindReference(const std::string& field, const std::string& target, ReferenceBinding binding) override;
@@ -44,13 +44,13 @@ private:
     };
 
     void readObject(const nlohmann::json& json, int parent, const std::string& position);
-    void readObjectProperties(const nlohmann::json& json, ObjectSpec& spec);
-    void readBehaviour(const nlohmann::json& json, ObjectSpec& spec, std::size_t index);
-    void readEvents(const nlohmann::json& json, const BehaviourSpec& behaviour);
+    void readObjectProperties(const nlohmann::json& json, ObjectData& data);
+    void readBehaviour(const nlohmann::json& json, ObjectData& data, std::size_t index);
+    void readEvents(const nlohmann::json& json, const BehaviourData& behaviour);
     void resolveReferences();
     void resolveEvent(const PendingEvent& pending);
     void checkCallKeys(const std::string& where, const nlohmann::json& call) const;
-    const BehaviourSpec& findBehaviour(const std::string& where, const ObjectSpec& object, const std::string& typeName) const;
+    const BehaviourData& findBehaviour(const std::string& where, const ObjectData& object, const std::string& typeName) const;
     const MethodInfo& findMethod(const std::string& where, const BehaviourEntry& entry, const std::string& methodName) const;
     // Index of the object `target` names, seen from object `holder`; fails with
     // `where` for a missing or ambiguous target.
@@ -65,7 +65,7 @@ private:
     const BehaviourRegistry& registry_;
     TemplateLibrary& templates_;
     std::string file_;
-    SceneSpec spec_;
+    SceneData data_;
     int object_ = -1;           // object being read
     std::string behaviour_;     // behaviour type being read, empty for object keys
     std::vector<PendingReference> references_;

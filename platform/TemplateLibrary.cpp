@@ -40,8 +40,8 @@ Template TemplateLibrary::load(const std::string& name) {
                          std::to_string(scene.rootCount()));
     // A copy would keep calling the prototype's behaviours: handlers are not
     // references the copy can remap.
-    if (!scene.spec().events.empty())
-        throw SceneError(scene.spec().events.front().where + ": events can be wired in scene files only");
+    if (!scene.data().events.empty())
+        throw SceneError(scene.data().events.front().where + ": events can be wired in scene files only");
     return Template(scene.instantiate(true).front(), name);
 }
 

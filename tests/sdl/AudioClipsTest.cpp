@@ -10,13 +10,13 @@ class AudioClip : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(AudioClip, IsShortMonoSixteenBitPcm) {
     std::string file = std::string(TW_ASSET_DIR "/audio/") + GetParam() + ".wav";
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV(file.c_str(), &spec, &data, &length), nullptr) << file << ": " << SDL_GetError();
-    EXPECT_EQ(spec.freq, 44100);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    ASSERT_NE(SDL_LoadWAV(file.c_str(), &wav, &data, &length), nullptr) << file << ": " << SDL_GetError();
+    EXPECT_EQ(wav.freq, 44100);
+    EXPECT_EQ(wav.channels, 1);
+    EXPECT_EQ(wav.format, AUDIO_S16LSB);
     EXPECT_GT(length, 0u);
     EXPECT_LE(length, 44100u * 2 * 2);  // at most two seconds
     SDL_FreeWAV(data);

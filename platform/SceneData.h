@@ -16,13 +16,13 @@
 
 namespace tw {
 
-struct BehaviourSpec {
+struct BehaviourData {
     const BehaviourEntry* entry = nullptr;
     std::unique_ptr<Behaviour> instance;
     bool enabled = true;
 };
 
-struct ObjectSpec {
+struct ObjectData {
     std::string name;
     std::string path;  // "Root/Child", for messages
     std::string tag = "Untagged";
@@ -31,20 +31,20 @@ struct ObjectSpec {
     Vec3 position{};
     Quaternion rotation{};
     Vec3 scale{1, 1, 1};
-    int parent = -1;  // index of the parent in SceneSpec::objects, -1 for a root
-    std::vector<BehaviourSpec> behaviours;
+    int parent = -1;  // index of the parent in SceneData::objects, -1 for a root
+    std::vector<BehaviourData> behaviours;
 };
 
 // A Ref field to set: the target object and, for a behaviour Ref, which of
 // its behaviours.
-struct ReferenceSpec {
+struct ReferenceData {
     int object = -1;
     Behaviour* behaviour = nullptr;
     std::function<void(GameObject&, Behaviour*)> assign;
 };
 
 // One method call wired to a widget event.
-struct EventSpec {
+struct EventData {
     std::string where;  // "FILE: object 'O': behaviour 'B': field 'events.onClick[0]'"
     Behaviour* widget = nullptr;
     const WidgetEvent* event = nullptr;
@@ -54,11 +54,11 @@ struct EventSpec {
     std::optional<MethodArg> fixedArg;  // the scene's "arg"; else the event's value (if the method takes one)
 };
 
-struct SceneSpec {
+struct SceneData {
     std::string file;
-    std::vector<ObjectSpec> objects;
-    std::vector<ReferenceSpec> references;
-    std::vector<EventSpec> events;
+    std::vector<ObjectData> objects;
+    std::vector<ReferenceData> references;
+    std::vector<EventData> events;
 };
 
 }  // namespace tw
