@@ -119,8 +119,10 @@ bool Autoplayer::build(const LevelView& view) {
     if (spot < 0 || kind.empty()) return false;
     const int purse = kind == goldenAntKind ? view.cakes : view.coins;
     if (purse < view.button(kind)->price) {
-        // Saving up for it, unless ants are coming and a cheaper kind can be had now.
-        kind = view.ants.empty() ? std::string_view() : cheapestAffordable(view);
+        // Saving up for it, unless the defence is still thin, ants are coming
+        // and a cheaper kind can be had now.
+        const bool thin = standing_ < thinDefence && !view.ants.empty();
+        kind = thin ? cheapestAffordable(view) : std::string_view();
         if (kind.empty()) return true;
     }
     const LevelView::PaletteButton& button = *view.button(kind);

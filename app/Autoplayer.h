@@ -15,11 +15,11 @@
 //  2. While a free spot is left, the next kind of the build rotation whose
 //     palette button can be pressed is built on the free spot that reaches
 //     the most path tiles, as soon as the coin counter shows its price; the
-//     autoplayer saves up for it meanwhile, unless ants are on screen and a
-//     cheaper kind is affordable now, which it builds instead. While a golden
-//     ant is on screen,
-//     one tap bellows comes first if its button can be pressed and the cakes
-//     pay for it.
+//     autoplayer saves up for it meanwhile, except while fewer than
+//     thinDefence towers stand and ants are on screen: then it builds the
+//     cheapest kind it can afford now. While a golden ant is on screen, one
+//     tap bellows comes first if its button can be pressed and the cakes pay
+//     for it.
 //  3. With every free spot taken, the tower with the fewest stars (then the
 //     one reaching the most path) is pressed and upgraded; the autoplayer
 //     waits until the coins cover the price that tower showed last.
@@ -48,6 +48,8 @@ public:
 
     static constexpr float thinkSeconds = 0.25f;
     static constexpr float tapSeconds = 0.3f;
+    // Below this many towers the autoplayer builds what it can afford now.
+    static constexpr int thinDefence = 3;
     // Palette button names, built in this order over and over.
     static constexpr std::array<std::string_view, 8> rotation = {"Slipper", "Slipper", "Mag",     "Slipper",
                                                                  "Boot",    "Slipper", "Bellows", "Spray"};

@@ -6,11 +6,11 @@ namespace tw::levelgen {
 
 const std::vector<AntKind>& AntKind::counted() {
     static const std::vector<AntKind> kinds = {
-        {"ordinary", "ant", 0.6, 1.0, 10, 12, 5, false, false},
-        {"fast", "ant_fast", 0.5, 2.2, 6, 10, 8, false, false},
-        {"armoured", "ant_armoured", 0.75, 0.7, 30, 25, 3, false, false},
-        {"icy", "ant_icy", 0.65, 1.2, 18, 18, 5, true, false},
-        {"fiery", "ant_fiery", 0.65, 1.2, 18, 18, 5, false, true},
+        {"ordinary", "ant", 0.6, 1.0, 10, 20, 5, false, false},
+        {"fast", "ant_fast", 0.5, 2.2, 6, 16, 8, false, false},
+        {"armoured", "ant_armoured", 0.75, 0.7, 30, 40, 3, false, false},
+        {"icy", "ant_icy", 0.65, 1.2, 18, 30, 5, true, false},
+        {"fiery", "ant_fiery", 0.65, 1.2, 18, 30, 5, false, true},
     };
     return kinds;
 }

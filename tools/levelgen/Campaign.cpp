@@ -64,7 +64,7 @@ LevelSpec Campaign::tournament(int k) {
     l.scene = "tournament_" + std::to_string(k);
     l.season = currentSeason;
     l.map = tournamentMaps[k - 1];
-    l.difficulty = 2.4 + 0.08 * k;
+    l.difficulty = 2.3 + 0.05 * k;
     l.waves = 12;
     l.startLives = 3;
     l.cakeReward = 2;
@@ -80,8 +80,8 @@ LevelSpec Campaign::gambit() {
     l.scene = "gambit_1";
     l.season = currentSeason;
     l.map = "trident";
-    l.difficulty = 3.7;
-    l.harderDifficulty = 3.95;
+    l.difficulty = 3.0;
+    l.harderDifficulty = 3.2;
     l.waves = 13;
     l.startLives = 3;
     l.cakeReward = 6;

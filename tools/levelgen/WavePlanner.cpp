@@ -13,7 +13,7 @@ using Kind = AntKind::Counted;
 
 // Toughness (health multiple) of a wave's ants: 1 + difficulty x (start +
 // growth x progress through the level).
-constexpr double toughnessStart = 0.1, toughnessGrowth = 0.8;
+constexpr double toughnessStart = 0.1, toughnessGrowth = 1.1;
 
 struct Group {
     Kind kind;
