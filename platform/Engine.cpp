@@ -107,6 +107,7 @@ void Engine::frame(float realSeconds) {
         lists_->runFixedUpdate();
         physics_->runTriggerContacts();
         frameClock_->endStep();
+        if (stepEndHook_) stepEndHook_();
     }
     lists_->runStarts();
     lists_->runUpdate();
