@@ -160,7 +160,6 @@ GameObject* Engine::makeObject(std::string name, Transform* parent, bool prototy
     }
     go->prototype_ = prototype;
     if (!prototype) tags_->add(*go);
-    physics_->markDirty();
     return go;
 }
 
@@ -216,7 +215,6 @@ void Engine::setActive(GameObject& object, bool active) {
     if (now == object.activeInHierarchy_) return;
     if (now) activate(object);
     else deactivate(object);
-    physics_->markDirty();
 }
 
 void Engine::activate(GameObject& root) {
@@ -271,7 +269,7 @@ void Engine::reparented(GameObject& object) {
         if (now) activate(object);
         else deactivate(object);
     }
-    physics_->markDirty();
+    physics_->moved(object);
 }
 
 GameObject* Engine::instantiate(const GameObject& original, const Vec3* position, const Quaternion* rotation,
@@ -400,7 +398,6 @@ void Engine::removeDestroyed() {
     }
     routines_->sweep();
     lists_->compact();
-    physics_->markDirty();
     for (Object* o : removed) {
         if (auto* go = dynamic_cast<GameObject*>(o)) removeObject(*go);
         else removeBehaviour(static_cast<Behaviour&>(*o));

@@ -17,6 +17,8 @@
 
 namespace tw {
 
+class Collider;
+
 class GameObject : public Object {
 public:
     // A new, active game object at the origin (under `parent` if given).
@@ -95,6 +97,7 @@ public:
 
 private:
     friend class Engine;
+    friend class PhysicsWorld;
     friend class Transform;
     explicit GameObject(std::string name);
 
@@ -105,6 +108,8 @@ private:
     bool activeInHierarchy_ = true;
     bool prototype_ = false;
     bool keepOnLoad_ = false;
+    bool physicsMoved_ = false;         // waiting in the physics world's list of moved objects
+    Collider* worldColliders_ = nullptr;  // its colliders in the physics world (linked through them)
     Transform transform_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };

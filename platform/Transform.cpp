@@ -15,7 +15,7 @@ float safeInverse(float s) { return s != 0 ? 1 / s : 0; }
 
 void Transform::changed() const {
     if (owner_->isPrototype()) return;
-    if (Engine* e = Engine::currentOrNull()) e->physics().markDirty();
+    if (Engine* e = Engine::currentOrNull()) e->physics().moved(*owner_);
 }
 
 void Transform::setLocalPosition(const Vec3& p) {
