@@ -420,6 +420,7 @@ void Engine::removeObject(GameObject& root) {
         auto& siblings = parent->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), &root.transform_));
         root.transform_.parent_ = nullptr;
+        root.transform_.childrenMoved();
     }
     forSubtree(root, [&](GameObject& go) {
         if (!go.prototype_) tags_->remove(go);

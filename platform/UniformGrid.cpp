@@ -15,8 +15,8 @@ std::int64_t floorToInt(float v) {
 }  // namespace
 
 UniformGrid::CellRange UniformGrid::cells(const Box& b) const {
-    return {floorToInt(b.minX / cell_), floorToInt(b.minZ / cell_), floorToInt(b.maxX / cell_),
-            floorToInt(b.maxZ / cell_)};
+    return {floorToInt(b.minX * perCell_), floorToInt(b.minZ * perCell_), floorToInt(b.maxX * perCell_),
+            floorToInt(b.maxZ * perCell_)};
 }
 
 std::uint32_t UniformGrid::bucket(std::int64_t cx, std::int64_t cz) const {
@@ -31,7 +31,10 @@ bool UniformGrid::firstVisit(std::uint32_t item) {
 }
 
 void UniformGrid::reset(float size) {
-    if (size > 0) cell_ = size;
+    if (size > 0) {
+        cell_ = size;
+        perCell_ = 1 / size;
+    }
     std::fill(heads_.begin(), heads_.end(), none);
     entries_.clear();
     freeEntries_ = none;

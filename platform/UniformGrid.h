@@ -19,7 +19,7 @@ public:
         float minX, minZ, maxX, maxZ;
     };
 
-    explicit UniformGrid(float cellSize = 2.0f) : cell_(cellSize) {}
+    explicit UniformGrid(float cellSize = 2.0f) : cell_(cellSize), perCell_(1 / cellSize) {}
     // Empties the grid and uses cells of `size` from now on (ignored unless positive).
     void reset(float size);
     float cellSize() const { return cell_; }
@@ -64,6 +64,7 @@ private:
     void growBuckets();
 
     float cell_;
+    float perCell_;  // 1 / cell_: cells are found by multiplying (any monotone rounding keeps queries exact)
     std::vector<std::uint32_t> heads_ = std::vector<std::uint32_t>(64, none);  // bucket -> first entry
     std::vector<Entry> entries_;
     std::uint32_t freeEntries_ = none;
