@@ -9,6 +9,7 @@
 #include "platform/Object.h"
 #include "platform/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,8 +109,12 @@ private:
     bool activeInHierarchy_ = true;
     bool prototype_ = false;
     bool keepOnLoad_ = false;
-    bool physicsMoved_ = false;         // waiting in the physics world's list of moved objects
-    Collider* worldColliders_ = nullptr;  // its colliders in the physics world (linked through them)
+    // Physics world bookkeeping: its colliders in the world (linked through
+    // them), and whether it waits in the world's lists of moved objects.
+    Collider* worldColliders_ = nullptr;
+    std::uint32_t movedSlot_ = 0;
+    bool collidersMoved_ = false;
+    bool childrenMoved_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };

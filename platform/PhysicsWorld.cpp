@@ -36,6 +36,10 @@ void PhysicsWorld::remove(Collider& collider) {
     while (*link != &collider) link = &(*link)->nextOnObject_;
     *link = collider.nextOnObject_;
     collider.nextOnObject_ = nullptr;
+    if (GameObject& owner = collider.gameObject(); !owner.worldColliders_ && owner.collidersMoved_) {
+        moved_[owner.movedSlot_] = nullptr;
+        owner.collidersMoved_ = false;
+    }
     const auto index = static_cast<std::uint32_t>(i);
     const auto last = static_cast<std::uint32_t>(colliders_.size() - 1);
     grid_.erase(index);
@@ -52,11 +56,17 @@ void PhysicsWorld::remove(Collider& collider) {
     collider.worldIndex_ = -1;
 }
 
-// Objects without colliders on them or below them are left out at once.
+// Objects without colliders on them or children are left out at once.
 void PhysicsWorld::moved(GameObject& object) {
-    if (object.physicsMoved_ || (!object.worldColliders_ && object.transform().children().empty())) return;
-    object.physicsMoved_ = true;
-    moved_.push_back(object.handle());
+    if (object.worldColliders_ && !object.collidersMoved_) {
+        object.collidersMoved_ = true;
+        object.movedSlot_ = static_cast<std::uint32_t>(moved_.size());
+        moved_.push_back(&object);
+    }
+    if (!object.childrenMoved_ && !object.transform().children().empty()) {
+        object.childrenMoved_ = true;
+        movedParents_.push_back(object.handle());
+    }
 }
 
 void PhysicsWorld::setCellSize(float size) {
@@ -74,12 +84,18 @@ void PhysicsWorld::sync() {
         rebuild();
         return;
     }
-    for (const Handle h : moved_)
-        if (auto* object = static_cast<GameObject*>(resolveHandle(h))) {
-            object->physicsMoved_ = false;
-            refreshSubtree(*object);
+    for (GameObject* object : moved_)
+        if (object) {
+            object->collidersMoved_ = false;
+            refreshColliders(*object);
         }
     moved_.clear();
+    for (const Handle h : movedParents_)
+        if (auto* object = static_cast<GameObject*>(resolveHandle(h))) {
+            object->childrenMoved_ = false;
+            refreshBelow(*object);
+        }
+    movedParents_.clear();
 }
 
 void PhysicsWorld::rebuild() {
@@ -90,14 +106,24 @@ void PhysicsWorld::rebuild() {
 }
 
 void PhysicsWorld::clearMoved() {
-    for (const Handle h : moved_)
-        if (auto* object = static_cast<GameObject*>(resolveHandle(h))) object->physicsMoved_ = false;
+    for (GameObject* object : moved_)
+        if (object) object->collidersMoved_ = false;
     moved_.clear();
+    for (const Handle h : movedParents_)
+        if (auto* object = static_cast<GameObject*>(resolveHandle(h))) object->childrenMoved_ = false;
+    movedParents_.clear();
 }
 
-void PhysicsWorld::refreshSubtree(GameObject& object) {
+void PhysicsWorld::refreshColliders(GameObject& object) {
     for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) refresh(static_cast<std::size_t>(c->worldIndex_));
-    for (Transform* child : object.transform().children()) refreshSubtree(child->gameObject());
+}
+
+// The colliders of every descendant (those on the object itself are in the other list).
+void PhysicsWorld::refreshBelow(GameObject& object) {
+    for (Transform* child : object.transform().children()) {
+        refreshColliders(child->gameObject());
+        refreshBelow(child->gameObject());
+    }
 }
 
 void PhysicsWorld::refresh(std::size_t i) {

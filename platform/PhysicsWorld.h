@@ -56,7 +56,8 @@ private:
     void sync();
     void rebuild();
     void clearMoved();
-    void refreshSubtree(GameObject& object);
+    void refreshColliders(GameObject& object);
+    void refreshBelow(GameObject& object);
     void refresh(std::size_t index);
     void gatherContacts(std::size_t trigger);
     static UniformGrid::Box footprint(const ColliderShape& s);
@@ -67,7 +68,11 @@ private:
     std::vector<UniformGrid::Box> boxes_;
     UniformGrid grid_;
     bool dirty_ = false;
-    std::vector<Handle> moved_;  // objects marked moved since the last query
+    // Moved since the last query: objects with colliders (an entry is cleared
+    // when its object's last collider leaves, so it never outlives the
+    // object), and objects with children, by handle.
+    std::vector<GameObject*> moved_;
+    std::vector<Handle> movedParents_;
     std::vector<Pair> current_, previous_, entered_;
     std::vector<Collider*> queryBuffer_;
 };
