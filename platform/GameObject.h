@@ -101,6 +101,10 @@ private:
     friend class PhysicsWorld;
     friend class Transform;
     explicit GameObject(std::string name);
+    // Whether the physics world has yet to list this object as moved: for
+    // its colliders, and for those below it.
+    bool collidersUnlisted() const { return worldColliders_ && !collidersMoved_; }
+    bool childrenUnlisted() const { return !childrenMoved_ && !transform_.children().empty(); }
 
     std::string name_;
     std::string tag_ = "Untagged";

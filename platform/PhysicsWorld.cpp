@@ -58,12 +58,12 @@ void PhysicsWorld::remove(Collider& collider) {
 
 // Objects without colliders on them or children are left out at once.
 void PhysicsWorld::moved(GameObject& object) {
-    if (object.worldColliders_ && !object.collidersMoved_) {
+    if (object.collidersUnlisted()) {
         object.collidersMoved_ = true;
         object.movedSlot_ = static_cast<std::uint32_t>(moved_.size());
         moved_.push_back(&object);
     }
-    if (!object.childrenMoved_ && !object.transform().children().empty()) {
+    if (object.childrenUnlisted()) {
         object.childrenMoved_ = true;
         movedParents_.push_back(object.handle());
     }

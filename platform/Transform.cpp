@@ -13,10 +13,12 @@ namespace {
 float safeInverse(float s) { return s != 0 ? 1 / s : 0; }
 }  // namespace
 
+// Objects moving every step are mostly listed already after their first
+// change, so the physics world is only told when it has not heard yet.
 void Transform::changed() {
     worldKept_ = false;
-    childrenMoved();
-    if (owner_->isPrototype()) return;
+    if (!children_.empty()) childrenMoved();
+    if (owner_->isPrototype() || !(owner_->collidersUnlisted() || owner_->childrenUnlisted())) return;
     if (Engine* e = Engine::currentOrNull()) e->physics().moved(*owner_);
 }
 
