@@ -151,6 +151,11 @@ private:
     std::unique_ptr<TagIndex> tags_;
     std::unique_ptr<BehaviourLists> lists_;
     std::vector<Behaviour*> pendingAwake_;
+    // Buffers kept between calls so spawning and removing objects does not
+    // allocate once they have grown.
+    std::vector<Behaviour*> awakeWave_;
+    std::vector<std::pair<Handle, Handle>> cloneMap_;
+    std::vector<Object*> removedScratch_, destroyWave_;
     std::vector<GameObject*> objects_;
     std::vector<DelayedDestroy> delayed_;
     std::vector<Object*> destroyQueue_;

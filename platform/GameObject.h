@@ -7,6 +7,7 @@
 #include "platform/Behaviour.h"
 #include "platform/BehaviourType.h"
 #include "platform/Object.h"
+#include "platform/PoolAllocator.h"
 #include "platform/Transform.h"
 
 #include <cstdint>
@@ -94,7 +95,8 @@ public:
             if (T* found = t->gameObject().template GetComponent<T>()) return found;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+    using BehaviourList = std::vector<std::unique_ptr<Behaviour>, PoolAllocator<std::unique_ptr<Behaviour>>>;
+    const BehaviourList& behaviours() const { return behaviours_; }
 
 private:
     friend class Engine;
@@ -120,7 +122,7 @@ private:
     bool collidersMoved_ = false;
     bool childrenMoved_ = false;
     Transform transform_;
-    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    BehaviourList behaviours_;
 };
 
 template <class T>
