@@ -31,6 +31,9 @@ public:
     static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);
     // The first active object with this tag, or nullptr.
     static GameObject* FindWithTag(std::string_view tag);
+    // Every object with this tag, inactive ones too, in creation order,
+    // without a copy: valid until an object is created, re-tagged or removed.
+    static const std::vector<GameObject*>& AllWithTag(std::string_view tag);
     // The first active object with this name, or a path "Root/Child"; nullptr if none.
     static GameObject* Find(std::string_view nameOrPath);
 
