@@ -11,8 +11,9 @@ namespace tw {
 bool PathWalker::step(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
                       float sensitivity) {
     const Vec3 goal = target.position();
-    const Vec3 d = goal - mover.position();
-    mover.setPosition(Vec3::MoveTowards(mover.position(), goal, speed * dt));
+    const Vec3 from = mover.position();
+    const Vec3 d = goal - from;
+    mover.setPosition(Vec3::MoveTowards(from, goal, speed * dt));
     if (d.sqrMagnitude() > 0)
         mover.setRotation(Quaternion::Slerp(mover.rotation(), Quaternion::LookRotation(d), dt * rotationSpeed));
     return Vec3::Distance(mover.position(), goal) <= sensitivity;

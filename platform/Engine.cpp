@@ -107,6 +107,7 @@ void Engine::frame(float realSeconds) {
         lists_->runFixedUpdate();
         physics_->runTriggerContacts();
         frameClock_->endStep();
+        if (stepEndHook_) stepEndHook_();
     }
     lists_->runStarts();
     lists_->runUpdate();
@@ -159,7 +160,6 @@ GameObject* Engine::makeObject(std::string name, Transform* parent, bool prototy
     }
     go->prototype_ = prototype;
     if (!prototype) tags_->add(*go);
-    physics_->markDirty();
     return go;
 }
 
@@ -184,8 +184,9 @@ Behaviour* Engine::attach(GameObject& owner, std::unique_ptr<Behaviour> behaviou
 
 // Awake for every pending behaviour on an active object, then OnEnable for
 // the enabled ones; repeated while hooks add more.
+// The two lists trade buffers, so their capacity is kept between flushes.
 void Engine::flushAwake() {
-    std::vector<Behaviour*> wave;
+    std::vector<Behaviour*>& wave = awakeWave_;
     while (!pendingAwake_.empty()) {
         wave.clear();
         wave.swap(pendingAwake_);
@@ -205,6 +206,7 @@ void Engine::flushAwake() {
         }
         --batchDepth_;
     }
+    wave.clear();
 }
 
 void Engine::setActive(GameObject& object, bool active) {
@@ -215,7 +217,6 @@ void Engine::setActive(GameObject& object, bool active) {
     if (now == object.activeInHierarchy_) return;
     if (now) activate(object);
     else deactivate(object);
-    physics_->markDirty();
 }
 
 void Engine::activate(GameObject& root) {
@@ -270,13 +271,16 @@ void Engine::reparented(GameObject& object) {
         if (now) activate(object);
         else deactivate(object);
     }
-    physics_->markDirty();
+    physics_->moved(object);
 }
 
 GameObject* Engine::instantiate(const GameObject& original, const Vec3* position, const Quaternion* rotation,
                                 Transform* parent) {
     beginBatch();
+    // The map borrows a kept buffer (a nested copy, made by a hook at the end
+    // of the batch, finds it returned).
     BehaviourType::HandleMap map;
+    map.swap(cloneMap_);
     GameObject* copy = cloneTree(original, parent, map);
     std::sort(map.begin(), map.end(), [](const auto& a, const auto& b) {
         return a.first.index != b.first.index ? a.first.index < b.first.index
@@ -288,6 +292,8 @@ GameObject* Engine::instantiate(const GameObject& original, const Vec3* position
     });
     if (position) copy->transform_.setPosition(*position);
     if (rotation) copy->transform_.setRotation(*rotation);
+    map.clear();
+    cloneMap_.swap(map);
     endBatch();
     return copy;
 }
@@ -302,6 +308,7 @@ GameObject* Engine::cloneTree(const GameObject& original, Transform* parent, Beh
     copy->transform_.localPosition_ = from.localPosition_;
     copy->transform_.localRotation_ = from.localRotation_;
     copy->transform_.localScale_ = from.localScale_;
+    copy->behaviours_.reserve(original.behaviours_.size());
     map.emplace_back(original.handle(), copy->handle());
     for (const auto& b : original.behaviours_) {
         if (!b->type_->clone) {
@@ -384,9 +391,12 @@ void Engine::runDestroyHooks(Behaviour& b) {
 void Engine::removeDestroyed() {
     destroyDueDelayed();
     if (destroyQueue_.empty()) return;
-    std::vector<Object*> removed;
+    // Kept buffers, borrowed (a hook that flushes again gets fresh ones).
+    std::vector<Object*> removed, wave;
+    removed.swap(removedScratch_);
+    wave.swap(destroyWave_);
     while (!destroyQueue_.empty()) {
-        std::vector<Object*> wave;
+        wave.clear();
         wave.swap(destroyQueue_);
         for (Object* o : wave) {
             removed.push_back(o);
@@ -399,7 +409,6 @@ void Engine::removeDestroyed() {
     }
     routines_->sweep();
     lists_->compact();
-    physics_->markDirty();
     for (Object* o : removed) {
         if (auto* go = dynamic_cast<GameObject*>(o)) removeObject(*go);
         else removeBehaviour(static_cast<Behaviour&>(*o));
@@ -407,6 +416,10 @@ void Engine::removeDestroyed() {
     std::erase_if(objects_, [](GameObject* go) { return go->doomed_; });
     for (GameObject* go : dead_) table_->remove(*go);
     dead_.clear();
+    removed.clear();
+    wave.clear();
+    removedScratch_.swap(removed);
+    destroyWave_.swap(wave);
 }
 
 void Engine::removeBehaviour(Behaviour& b) {
@@ -422,6 +435,7 @@ void Engine::removeObject(GameObject& root) {
         auto& siblings = parent->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), &root.transform_));
         root.transform_.parent_ = nullptr;
+        root.transform_.childrenMoved();
     }
     forSubtree(root, [&](GameObject& go) {
         if (!go.prototype_) tags_->remove(go);

@@ -86,6 +86,9 @@ public:
     void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
     // Step 8 of the frame: a scene activation that became due.
     void setFrameEndHook(std::function<void()> hook) { frameEndHook_ = std::move(hook); }
+    // After each fixed step (1c done): the benchmarks read the clock here to
+    // time the physics steps apart from the rest of the frame.
+    void setStepEndHook(std::function<void()> hook) { stepEndHook_ = std::move(hook); }
 
     // Order-independent of memory layout: a hash of every live non-prototype
     // object (name, tag, active flag, transform) and its behaviours (type,
@@ -148,12 +151,18 @@ private:
     std::unique_ptr<TagIndex> tags_;
     std::unique_ptr<BehaviourLists> lists_;
     std::vector<Behaviour*> pendingAwake_;
+    // Buffers kept between calls so spawning and removing objects does not
+    // allocate once they have grown.
+    std::vector<Behaviour*> awakeWave_;
+    std::vector<std::pair<Handle, Handle>> cloneMap_;
+    std::vector<Object*> removedScratch_, destroyWave_;
     std::vector<GameObject*> objects_;
     std::vector<DelayedDestroy> delayed_;
     std::vector<Object*> destroyQueue_;
     std::vector<GameObject*> dead_;
     std::function<void()> renderHook_;
     std::function<void()> frameEndHook_;
+    std::function<void()> stepEndHook_;
 };
 
 }  // namespace tw

@@ -17,6 +17,8 @@ void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameOb
 
 GameObject* GameObject::FindWithTag(std::string_view tag) { return Engine::current().tags().first(tag); }
 
+const std::vector<GameObject*>& GameObject::AllWithTag(std::string_view tag) { return Engine::current().tags().all(tag); }
+
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     const auto slash = nameOrPath.find('/');
     const std::string_view rootName = nameOrPath.substr(0, slash);

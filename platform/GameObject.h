@@ -7,8 +7,10 @@
 #include "platform/Behaviour.h"
 #include "platform/BehaviourType.h"
 #include "platform/Object.h"
+#include "platform/PoolAllocator.h"
 #include "platform/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +18,8 @@
 #include <vector>
 
 namespace tw {
+
+class Collider;
 
 class GameObject : public Object {
 public:
@@ -27,6 +31,9 @@ public:
     static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);
     // The first active object with this tag, or nullptr.
     static GameObject* FindWithTag(std::string_view tag);
+    // Every object with this tag, inactive ones too, in creation order,
+    // without a copy: valid until an object is created, re-tagged or removed.
+    static const std::vector<GameObject*>& AllWithTag(std::string_view tag);
     // The first active object with this name, or a path "Root/Child"; nullptr if none.
     static GameObject* Find(std::string_view nameOrPath);
 
@@ -91,12 +98,18 @@ public:
             if (T* found = t->gameObject().template GetComponent<T>()) return found;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+    using BehaviourList = std::vector<std::unique_ptr<Behaviour>, PoolAllocator<std::unique_ptr<Behaviour>>>;
+    const BehaviourList& behaviours() const { return behaviours_; }
 
 private:
     friend class Engine;
+    friend class PhysicsWorld;
     friend class Transform;
     explicit GameObject(std::string name);
+    // Whether the physics world has yet to list this object as moved: for
+    // its colliders, and for those below it.
+    bool collidersUnlisted() const { return worldColliders_ && !collidersMoved_; }
+    bool childrenUnlisted() const { return !childrenMoved_ && !transform_.children().empty(); }
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -105,8 +118,14 @@ private:
     bool activeInHierarchy_ = true;
     bool prototype_ = false;
     bool keepOnLoad_ = false;
+    // Physics world bookkeeping: its colliders in the world (linked through
+    // them), and whether it waits in the world's lists of moved objects.
+    Collider* worldColliders_ = nullptr;
+    std::uint32_t movedSlot_ = 0;
+    bool collidersMoved_ = false;
+    bool childrenMoved_ = false;
     Transform transform_;
-    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    BehaviourList behaviours_;
 };
 
 template <class T>

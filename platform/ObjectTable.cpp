@@ -38,12 +38,6 @@ void ObjectTable::remove(Object& object) {
     // `doomed` (if any) is deleted here, with its behaviours.
 }
 
-Object* ObjectTable::resolve(Handle h) const {
-    if (!h || h.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[h.index];
-    return slot.generation == h.generation ? slot.object : nullptr;
-}
-
 void ObjectTable::clear() {
     // Drop every slot first so destructors that look up handles find nothing.
     std::vector<std::unique_ptr<GameObject>> owned;

@@ -25,7 +25,12 @@ public:
     // Frees the slot (its handles turn stale) and, for an owned GameObject,
     // deletes it with its behaviours.
     void remove(Object& object);
-    Object* resolve(Handle handle) const;
+    // Inline: every Ref read goes through here.
+    Object* resolve(Handle h) const {
+        if (!h || h.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[h.index];
+        return slot.generation == h.generation ? slot.object : nullptr;
+    }
     // Deletes every owned object without running any hook.
     void clear();
 

@@ -118,21 +118,4 @@ Vec3 Quaternion::eulerAngles() const {
     return {wrapDegrees(x * Mathf::Rad2Deg), wrapDegrees(y * Mathf::Rad2Deg), wrapDegrees(z * Mathf::Rad2Deg)};
 }
 
-Quaternion Quaternion::normalized() const {
-    const float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return identity();
-    return {x / m, y / m, z / m, w / m};
-}
-
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quaternion::operator*(const Vec3& v) const {
-    const Vec3 u(x, y, z);
-    const Vec3 t = Vec3::Cross(u, v) * 2.0f;
-    return v + t * w + Vec3::Cross(u, t);
-}
-
 }  // namespace tw

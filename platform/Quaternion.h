@@ -4,6 +4,8 @@
 
 #include "platform/Vec3.h"
 
+#include <cmath>
+
 namespace tw {
 
 struct Quaternion {
@@ -35,10 +37,22 @@ struct Quaternion {
 
     // Euler angles in degrees, each in [0, 360).
     Vec3 eulerAngles() const;
-    Quaternion normalized() const;
+    // Inline, like the products below: every moving object runs these each step.
+    Quaternion normalized() const {
+        const float m = std::sqrt(x * x + y * y + z * z + w * w);
+        if (m < 1e-12f) return identity();
+        return {x / m, y / m, z / m, w / m};
+    }
 
-    Quaternion operator*(const Quaternion& o) const;
-    Vec3 operator*(const Vec3& v) const;
+    Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 operator*(const Vec3& v) const {
+        const Vec3 u(x, y, z);
+        const Vec3 t = Vec3::Cross(u, v) * 2.0f;
+        return v + t * w + Vec3::Cross(u, t);
+    }
     constexpr bool operator==(const Quaternion&) const = default;
 };
 

@@ -18,6 +18,8 @@
 // started them (Behaviour::StartCoroutine) and end with it. Do not capture
 // locals by reference in coroutine lambdas; member coroutines may use `this`.
 
+#include "platform/ObjectPool.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -61,6 +63,11 @@ public:
     };
 
     struct promise_type {
+        // Coroutine frames come from the engine's object pool: a routine
+        // started for every projectile does not reach the heap.
+        static void* operator new(std::size_t size) { return ObjectPool::allocate(size); }
+        static void operator delete(void* p, std::size_t size) noexcept { ObjectPool::release(p, size); }
+
         std::uint32_t task = 0;  // the scheduler's task running this chain
         std::coroutine_handle<> continuation;  // the routine awaiting this one
         std::exception_ptr error;

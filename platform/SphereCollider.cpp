@@ -12,7 +12,7 @@ ColliderShape SphereCollider::worldShape() const {
     const Vec3 s = t.lossyScale();
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::Sphere;
-    shape.center = t.TransformPoint(center);
+    shape.center = t.position() + t.rotation() * Vec3::Scale(s, center);  // TransformPoint, scale read once
     shape.radius = radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
     return shape;
 }

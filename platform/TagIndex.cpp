@@ -8,6 +8,7 @@ namespace tw {
 
 namespace {
 bool earlier(const GameObject* a, const GameObject* b) { return a->sequence() < b->sequence(); }
+const std::vector<GameObject*> noObjects;
 }  // namespace
 
 void TagIndex::add(GameObject& object) {
@@ -26,22 +27,20 @@ void TagIndex::remove(GameObject& object) {
     if (pos != list.end() && *pos == &object) list.erase(pos);
 }
 
-const std::vector<GameObject*>* TagIndex::list(std::string_view tag) const {
+const std::vector<GameObject*>& TagIndex::all(std::string_view tag) const {
     const auto it = byTag_.find(tag);
-    return it == byTag_.end() ? nullptr : &it->second;
+    return it == byTag_.end() ? noObjects : it->second;
 }
 
 void TagIndex::find(std::string_view tag, std::vector<GameObject*>& out) const {
     out.clear();
-    if (const auto* all = list(tag))
-        for (GameObject* o : *all)
-            if (o->activeInHierarchy()) out.push_back(o);
+    for (GameObject* o : all(tag))
+        if (o->activeInHierarchy()) out.push_back(o);
 }
 
 GameObject* TagIndex::first(std::string_view tag) const {
-    if (const auto* all = list(tag))
-        for (GameObject* o : *all)
-            if (o->activeInHierarchy()) return o;
+    for (GameObject* o : all(tag))
+        if (o->activeInHierarchy()) return o;
     return nullptr;
 }
 

@@ -20,13 +20,15 @@ public:
     // Active objects with `tag`, in creation order, into `out` (cleared first).
     void find(std::string_view tag, std::vector<GameObject*>& out) const;
     GameObject* first(std::string_view tag) const;
+    // Every object with `tag`, active or not, in creation order (no copy;
+    // valid until an object is created, re-tagged or removed).
+    const std::vector<GameObject*>& all(std::string_view tag) const;
 
 private:
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    const std::vector<GameObject*>* list(std::string_view tag) const;
 
     std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> byTag_;
 };

@@ -13,9 +13,29 @@ namespace {
 float safeInverse(float s) { return s != 0 ? 1 / s : 0; }
 }  // namespace
 
-void Transform::changed() const {
-    if (owner_->isPrototype()) return;
-    if (Engine* e = Engine::currentOrNull()) e->physics().markDirty();
+// Objects moving every step are mostly listed already after their first
+// change, so the physics world is only told when it has not heard yet.
+void Transform::changed() {
+    worldKept_ = false;
+    if (!children_.empty()) childrenMoved();
+    if (owner_->isPrototype() || !(owner_->collidersUnlisted() || owner_->childrenUnlisted())) return;
+    if (Engine* e = Engine::currentOrNull()) e->physics().moved(*owner_);
+}
+
+void Transform::childrenMoved() {
+    for (Transform* child : children_)
+        if (child->worldKept_) {
+            child->worldKept_ = false;
+            child->childrenMoved();
+        }
+}
+
+// The same expressions as without keeping them, so the values are the same.
+void Transform::workOutWorld() const {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    worldRotation_ = parent_->rotation() * localRotation_;
+    worldScale_ = Vec3::Scale(parent_->lossyScale(), localScale_);
+    worldKept_ = true;
 }
 
 void Transform::setLocalPosition(const Vec3& p) {
@@ -33,18 +53,25 @@ void Transform::setLocalScale(const Vec3& s) {
     changed();
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+const Vec3& Transform::parentedPosition() const {
+    if (!worldKept_) workOutWorld();
+    return worldPosition_;
+}
 
 void Transform::setPosition(const Vec3& p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+const Quaternion& Transform::parentedRotation() const {
+    if (!worldKept_) workOutWorld();
+    return worldRotation_;
+}
 
 void Transform::setRotation(const Quaternion& q) {
     setLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
-Vec3 Transform::lossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+const Vec3& Transform::parentedLossyScale() const {
+    if (!worldKept_) workOutWorld();
+    return worldScale_;
 }
 
 void Transform::setPositionAndRotation(const Vec3& p, const Quaternion& q) {
@@ -103,6 +130,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    worldKept_ = false;
+    childrenMoved();
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);

@@ -27,15 +27,17 @@ public:
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(const Vec3& degrees) { setLocalRotation(Quaternion::Euler(degrees)); }
 
-    // World space.
-    Vec3 position() const;
+    // World space. A root's are its local values; a child's are worked out
+    // from its parent's when first read after a change above or at it, and
+    // kept until the next (way points are read by every ant every step).
+    Vec3 position() const { return parent_ ? parentedPosition() : localPosition_; }
     void setPosition(const Vec3& p);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return parent_ ? parentedRotation() : localRotation_; }
     void setRotation(const Quaternion& q);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(const Vec3& degrees) { setRotation(Quaternion::Euler(degrees)); }
     // Product of the scales up the hierarchy (rotation ignored).
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return parent_ ? parentedLossyScale() : localScale_; }
     void setPositionAndRotation(const Vec3& p, const Quaternion& q);
 
     Vec3 forward() const { return rotation() * Vec3::forward(); }
@@ -74,7 +76,13 @@ private:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
-    void changed() const;
+    void changed();
+    // Drops the kept world values of the children (and below).
+    void childrenMoved();
+    const Vec3& parentedPosition() const;
+    const Quaternion& parentedRotation() const;
+    const Vec3& parentedLossyScale() const;
+    void workOutWorld() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -82,6 +90,12 @@ private:
     Vec3 localPosition_{};
     Quaternion localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    // World values of a child, valid while `worldKept_`. A child's are never
+    // kept while its parent's are not, so dropping stops at a child without.
+    mutable bool worldKept_ = false;
+    mutable Vec3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable Vec3 worldScale_{1, 1, 1};
 };
 
 }  // namespace tw

@@ -1,8 +1,11 @@
 #pragma once
 // A uniform grid over the ground plane (x, z) for finding items whose bounds
 // touch a rectangle. Cells are hashed into buckets, so the world needs no
-// fixed extent. Rebuilt in place: once its buffers have grown, building and
-// querying allocate nothing.
+// fixed extent. Items are numbered densely from 0 by the caller and placed,
+// moved and erased one at a time: moving an item within the cells it already
+// covers costs a comparison, so a world where everything moves a little every
+// step updates cheaply. Once its buffers have grown, placing, moving, erasing
+// and querying allocate nothing.
 
 #include <algorithm>
 #include <cstdint>
@@ -16,39 +19,66 @@ public:
         float minX, minZ, maxX, maxZ;
     };
 
-    explicit UniformGrid(float cellSize = 2.0f) : cell_(cellSize) {}
-    void setCellSize(float size) { cell_ = size > 0 ? size : cell_; }
+    explicit UniformGrid(float cellSize = 2.0f) : cell_(cellSize), perCell_(1 / cellSize) {}
+    // Empties the grid and uses cells of `size` from now on (ignored unless positive).
+    void reset(float size);
     float cellSize() const { return cell_; }
 
-    void build(const std::vector<Box>& boxes);
+    // Puts `item` at `box`, or moves it there.
+    void place(std::uint32_t item, const Box& box);
+    void erase(std::uint32_t item);
+    // The item numbered `from` (placed or not) is numbered `to` from now on;
+    // `to` must hold no item.
+    void renumber(std::uint32_t from, std::uint32_t to);
+
     // Calls visit(index) once for every item whose cells touch `area`.
     template <class Visit>
     void query(const Box& area, Visit&& visit);
 
 private:
     static constexpr int oversizedCells = 256;  // items covering more cells are kept aside
+    static constexpr std::uint32_t none = ~0u;
     struct CellRange {
         std::int64_t x0, z0, x1, z1;
         std::int64_t count() const { return (x1 - x0 + 1) * (z1 - z0 + 1); }
+        bool operator==(const CellRange&) const = default;
     };
+    // One cell covered by an item: a node of its bucket's list and of the item's own list.
+    struct Entry {
+        std::uint32_t item, bucket, prev, next, nextOfItem;
+    };
+    struct Item {
+        CellRange range{};
+        std::uint32_t firstEntry = none;
+        bool placed = false;
+        bool oversized = false;
+    };
+
     CellRange cells(const Box& b) const;
     std::uint32_t bucket(std::int64_t cx, std::int64_t cz) const;
     bool firstVisit(std::uint32_t item);
+    void link(std::uint32_t item);
+    void unlink(std::uint32_t item);
+    void linkEntry(std::uint32_t e, std::uint32_t bucket);
+    std::uint32_t newEntry();
+    void growBuckets();
 
     float cell_;
-    std::uint32_t mask_ = 0;
-    std::vector<std::uint32_t> start_;  // bucket -> first entry in items_
-    std::vector<std::uint32_t> items_;
-    std::vector<std::uint32_t> entryBucket_, entryItem_;
+    float perCell_;  // 1 / cell_: cells are found by multiplying (any monotone rounding keeps queries exact)
+    std::vector<std::uint32_t> heads_ = std::vector<std::uint32_t>(64, none);  // bucket -> first entry
+    std::vector<Entry> entries_;
+    std::uint32_t freeEntries_ = none;
+    std::uint32_t liveEntries_ = 0;
+    std::vector<Item> items_;
     std::vector<std::uint32_t> oversized_;
     std::vector<std::uint32_t> seen_;
     std::uint32_t stamp_ = 0;
-    std::uint32_t count_ = 0;
+    std::uint32_t placed_ = 0;
 };
 
 template <class Visit>
 void UniformGrid::query(const Box& area, Visit&& visit) {
-    if (count_ == 0) return;
+    if (placed_ == 0) return;
     if (++stamp_ == 0) {
         std::fill(seen_.begin(), seen_.end(), 0);
         stamp_ = 1;
@@ -56,18 +86,16 @@ void UniformGrid::query(const Box& area, Visit&& visit) {
     for (std::uint32_t item : oversized_)
         if (firstVisit(item)) visit(item);
     const CellRange r = cells(area);
-    if (r.count() > static_cast<std::int64_t>(start_.size())) {
-        // Larger than the grid itself: walk every bucket once instead.
-        for (std::uint32_t item : items_)
-            if (firstVisit(item)) visit(item);
+    if (r.count() > static_cast<std::int64_t>(heads_.size())) {
+        // Larger than the grid itself: visit every item once instead.
+        for (std::uint32_t item = 0; item < items_.size(); ++item)
+            if (items_[item].placed && firstVisit(item)) visit(item);
         return;
     }
     for (std::int64_t cx = r.x0; cx <= r.x1; ++cx)
-        for (std::int64_t cz = r.z0; cz <= r.z1; ++cz) {
-            const std::uint32_t b = bucket(cx, cz);
-            for (std::uint32_t i = start_[b]; i < start_[b + 1]; ++i)
-                if (firstVisit(items_[i])) visit(items_[i]);
-        }
+        for (std::int64_t cz = r.z0; cz <= r.z1; ++cz)
+            for (std::uint32_t e = heads_[bucket(cx, cz)]; e != none; e = entries_[e].next)
+                if (firstVisit(entries_[e].item)) visit(entries_[e].item);
 }
 
 }  // namespace tw

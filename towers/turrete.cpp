@@ -13,8 +13,8 @@
 #include "towers/buildManager.h"
 #include "towers/nodes.h"
 
+#include <cmath>
 #include <limits>
-#include <vector>
 
 namespace tw {
 
@@ -28,17 +28,23 @@ void turrete::Start() {
     StartCoroutine(showRange());
 }
 
+// The nearest active object of the tag, walking the tag index in place. The
+// square root is taken only for a candidate not farther than the best one so
+// far (the root keeps the order of squares), so the choice, ties to the first
+// included, is the same as comparing distances.
 void turrete::UpdateTarget() {
-    // One buffer for every tower's search: the tag index fills it, nothing is kept across calls.
-    static std::vector<GameObject*> tagged;
-    GameObject::FindGameObjectsWithTag(enemyTag, tagged);
     const Vec3 here = transform().position();
     GameObject* nearest = nullptr;
     float shortest = std::numeric_limits<float>::infinity();
-    for (GameObject* candidate : tagged) {
-        const float distance = Vec3::Distance(here, candidate->transform().position());
+    float shortestSquared = std::numeric_limits<float>::infinity();
+    for (GameObject* candidate : GameObject::AllWithTag(enemyTag)) {
+        if (!candidate->activeInHierarchy()) continue;
+        const float squared = (here - candidate->transform().position()).sqrMagnitude();
+        if (squared > shortestSquared) continue;
+        const float distance = std::sqrt(squared);
         if (distance < shortest) {
             shortest = distance;
+            shortestSquared = squared;
             nearest = candidate;
         }
     }

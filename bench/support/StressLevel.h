@@ -1,0 +1,80 @@
+#pragma once
+// A stress level built in code from the game's own templates: one long
+// serpentine path (path 0) with `ants` ants spread evenly along it (ordinary,
+// fast and armoured ants, every 25th a golden one) and `towers` towers of
+// every kind and upgrade level standing beside it, spread evenly along the
+// part of the path the ants walk. The path grows with the number of ants, so
+// the number of ants in reach of each tower stays the same from 100 ants to
+// 20,000 and the cost per ant can be compared across sizes.
+//
+// A trigger near the front of the ants (the cake's sensor) gives every step
+// trigger contacts to find.
+//
+// Ants get so much health that none dies and none reaches the end within a
+// benchmark, so the population stays the same while the towers aim, beam,
+// shoot and explode all the time.
+
+#include "platform/BehaviourRegistry.h"
+#include "platform/Engine.h"
+#include "platform/Ref.h"
+#include "platform/TemplateLibrary.h"
+#include "platform/Vec3.h"
+
+#include <vector>
+
+namespace tw {
+class bullet;
+class enemy;
+class turrete;
+}  // namespace tw
+
+namespace tw::bench {
+
+class StressLevel {
+public:
+    // Builds the level and runs `warmUpSeconds` of game time, so the range
+    // displays are off, every tower has searched and projectiles fly.
+    StressLevel(int ants, int towers, double warmUpSeconds = 2.5);
+    ~StressLevel();
+    StressLevel(const StressLevel&) = delete;
+    StressLevel& operator=(const StressLevel&) = delete;
+
+    static constexpr float frameSeconds = 0.02f;  // one physics step per frame
+
+    Engine& engine() { return engine_; }
+    void frame() { engine_.frame(frameSeconds); }
+
+    // A tower of the first kind (single-target projectiles) and a fresh
+    // exploding projectile standing among the ants (not started, so it stays
+    // where it is until frames run).
+    turrete& searcher() const;
+    bullet& spawnBlast();
+
+    // What is going on, for the benchmark counters.
+    int liveAnts() const;
+    int liveProjectiles();
+    int beamsOn() const;
+
+private:
+    void buildPath(int ants);
+    void placeAnts(int ants);
+    void placeTowers(int towers);
+    void placeCakeSensor();
+    void startAntsOnTheirLegs();
+    // The point `distance` along the path, and the index of the way point it walks to.
+    Vec3 along(float distance, int* nextCorner = nullptr) const;
+    // A unit vector across the path at `distance` (to its left).
+    Vec3 across(float distance) const;
+
+    Engine engine_;
+    BehaviourRegistry registry_;
+    TemplateLibrary templates_;
+    std::vector<Vec3> corners_;
+    std::vector<float> cornerDistance_;
+    std::vector<Ref<enemy>> ants_;
+    std::vector<float> antDistance_;
+    std::vector<Ref<turrete>> towers_;
+    float antSpan_ = 0;
+};
+
+}  // namespace tw::bench
