@@ -281,7 +281,12 @@ Json LevelScene::build(const LevelSpec& level, const Parts& parts) {
                                          {"WS2", "HardSpawner"}}));
     Json camera = object("Camera");
     camera["position"] = Json::array({0, 10, 0});
-    camera["behaviours"] = {behaviour("Camera", {{"orthographicSize", cameraSize}, {"backgroundColor", "#7DB35A"}})};
+    // The whole 16:9 map is always shown; other window shapes get bars.
+    const double halfWidth = cameraSize * viewAspect;
+    camera["behaviours"] = {behaviour("Camera", {{"orthographicSize", cameraSize},
+                                                 {"backgroundColor", "#7DB35A"},
+                                                 {"boundsMin", Json::array({-halfWidth, -cameraSize})},
+                                                 {"boundsMax", Json::array({halfWidth, cameraSize})}})};
     objects.push_back(camera);
     objects.push_back(lawn());
     for (std::size_t p = 0; p < map.paths.size(); ++p) objects.push_back(wayPoints(map, p));

@@ -24,6 +24,7 @@ public:
     static Parts readParts(const std::filesystem::path& directory);
 
     static constexpr double cameraSize = 6.5;        // half the screen height in world units
+    static constexpr double viewAspect = 16.0 / 9.0;  // the shape the map is laid out for
     static constexpr double tileStep = 0.5;          // road tiles along a path
     static constexpr double lawnTile = 3;            // side of the grass tiles under the screen
     static constexpr double countdown = 5;           // seconds before the first wave
