@@ -17,18 +17,15 @@ bool lockedSpot(const LevelView::Spot& s) { return s.locked; }
 
 }  // namespace
 
-Autoplayer& Autoplayer::start(bool builds, bool taps) {
+Autoplayer& Autoplayer::start() {
     GameObject* holder = GameObject::Create("Autoplayer");
     SceneManager::DontDestroyOnLoad(holder);
-    auto* player = holder->AddComponent<Autoplayer>();
-    player->builds = builds;
-    player->taps = taps;
-    return *player;
+    return *holder->AddComponent<Autoplayer>();
 }
 
 void Autoplayer::Update() {
     const double now = Time::unscaledTime();
-    const bool tapDue = taps && now >= nextTap_;
+    const bool tapDue = now >= nextTap_;
     const bool thinkDue = now >= nextThink_;
     if (!tapDue && !thinkDue) return;
     LevelView view;
@@ -61,7 +58,7 @@ void Autoplayer::think(const LevelView& view) {
         std::count_if(view.spots.begin(), view.spots.end(), [](const LevelView::Spot& s) { return !s.tower.empty(); }));
     if (standing > standing_) built_ += standing - standing_;
     standing_ = standing;
-    if (answerPanels(view) || !builds) return;
+    if (answerPanels(view)) return;
     if (build(view) || unlock(view)) return;
     upgrade(view);
 }
@@ -137,15 +134,15 @@ bool Autoplayer::build(const LevelView& view) {
 }
 
 std::string_view Autoplayer::nextKind(const LevelView& view) const {
-    const auto usable = [&](std::string_view kind) { return this->usable(view, kind); };
     const bool goldenAntShown = std::any_of(view.ants.begin(), view.ants.end(), [](const auto& a) { return a.golden; });
     const bool tapBellowsStands = std::any_of(view.spots.begin(), view.spots.end(),
                                               [](const LevelView::Spot& s) { return s.tower == "tapflu"; });
-    if (goldenAntShown && !tapBellowsStands && usable(goldenAntKind) && view.cakes >= view.button(goldenAntKind)->price)
+    if (goldenAntShown && !tapBellowsStands && usable(view, goldenAntKind) &&
+        view.cakes >= view.button(goldenAntKind)->price)
         return goldenAntKind;
     for (std::size_t i = 0; i < rotation.size(); ++i) {
         const std::string_view kind = rotation[(static_cast<std::size_t>(built_) + i) % rotation.size()];
-        if (usable(kind)) return kind;
+        if (usable(view, kind)) return kind;
     }
     return {};
 }

@@ -20,11 +20,13 @@
 //     cheapest kind it can afford now. While a golden ant is on screen, one
 //     tap bellows comes first if its button can be pressed and the cakes pay
 //     for it.
-//  3. With every free spot taken, the tower with the fewest stars (then the
-//     one reaching the most path) is pressed and upgraded; the autoplayer
-//     waits until the coins cover the price that tower showed last.
-//  4. With nothing left to upgrade, the locked spot reaching the most path is
-//     unlocked once the coins cover the price last asked.
+//  3. With every free spot taken, the locked spot reaching the most path is
+//     unlocked when the coins cover the price it asked last (the first
+//     question shows the price).
+//  4. Else the tower with the fewest stars (then the one reaching the most
+//     path) is pressed and upgraded; the autoplayer waits until the coins
+//     cover the price that tower showed last. Tap bellows, upgraded with
+//     cakes, are left as they are.
 // Beside the think steps, a golden ant on screen (towers cannot hurt it) is
 // tapped, at most once every tapSeconds; other ants are left to the towers.
 // Nothing is done while the end-of-level panel is shown.
@@ -43,9 +45,6 @@ namespace tw {
 
 class Autoplayer : public Behaviour {
 public:
-    bool builds = true;  // false: the autoplayer builds, upgrades and unlocks nothing
-    bool taps = true;    // false: it taps no ant
-
     static constexpr float thinkSeconds = 0.25f;
     static constexpr float tapSeconds = 0.3f;
     // Below this many towers the autoplayer builds what it can afford now.
@@ -56,7 +55,7 @@ public:
     static constexpr std::string_view goldenAntKind = "TapBellows";
 
     // A new object that survives scene loads, carrying an autoplayer.
-    static Autoplayer& start(bool builds = true, bool taps = true);
+    static Autoplayer& start();
 
     void Update();
 

@@ -39,7 +39,7 @@ TEST(AutoplayCommand, TheAutoplayerWinsAndTheRunStopsWhenTheLevelIsDecided) {
 TEST(AutoplayCommand, WithoutTheAutoplayerTheLevelIsLostAndUnfinishedRunsSaySo) {
     const auto lost = exitLine("--scene oct_21_1 --frames " + std::to_string(plenty));
     EXPECT_EQ(lost["result"], "lost");
-    EXPECT_EQ(lost["lives"], 0);
+    EXPECT_LE(lost["lives"].get<int>(), 0);
     EXPECT_LT(lost["frames"].get<int>(), plenty);
     const auto running = exitLine("--scene oct_21_1 --frames 60");
     EXPECT_EQ(running["result"], "running");

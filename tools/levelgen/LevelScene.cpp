@@ -5,7 +5,10 @@
 #include "SpotPlanner.h"
 #include "WavePlanner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,18 +54,27 @@ Json& behaviourOf(Json& object, const std::string& type) {
     throw std::runtime_error("level canvas part: no " + type + " on '" + object["name"].get<std::string>() + "'");
 }
 
+// Road tiles along every path, each turned along its stretch of the path; a
+// stretch two paths share is laid once.
 Json roads(const MapLayout& map) {
     Json road = object("Road");
     std::vector<Point> placed;
-    for (Point p : map.samples(LevelScene::tileStep)) {
-        bool covered = false;
-        for (Point q : placed) covered = covered || distance(p, q) < LevelScene::tileStep * 0.6;
-        if (covered) continue;
+    const auto lay = [&](Point p, double yaw) {
+        for (Point q : placed)
+            if (distance(p, q) < LevelScene::tileStep * 0.6) return;
         placed.push_back(p);
         Json tile = object("Tile", p);
+        if (std::fmod(yaw, 90) != 0) tile["rotation"] = Json::array({0, yaw, 0});
         tile["behaviours"] = {behaviour("Renderer", {{"sprite", "path"}, {"size", {1.1, 1.1}}, {"sortingOrder", 0}})};
         road["children"].push_back(tile);
-    }
+    };
+    for (const auto& path : map.paths)
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+            const Point a = path[i], b = path[i + 1];
+            const double yaw = std::round(std::atan2(b.x - a.x, b.z - a.z) * 180 / std::numbers::pi);
+            const int n = std::max(1, static_cast<int>(std::ceil(distance(a, b) / LevelScene::tileStep)));
+            for (int k = 0; k <= n; ++k) lay({a.x + (b.x - a.x) * k / n, a.z + (b.z - a.z) * k / n}, yaw);
+        }
     return road;
 }
 
