@@ -4,9 +4,11 @@
 // `gameSecondsCap` of game time). The time is the wall time of the run, the
 // scene load left out; the counter game_s_per_s is game seconds simulated
 // per wall-clock second; errors counts the errors the level logged (none
-// expected).
+// expected). The save files the level writes at its end go to a scratch
+// directory without the disk flushes (see UnsyncedFiles.h).
 
 #include "support/ProcessMemory.h"
+#include "support/UnsyncedFiles.h"
 
 #include "app/BehaviourTypes.h"
 #include "core/Ssystem.h"
@@ -55,12 +57,13 @@ class ScratchData {
 public:
     ScratchData() : directory_(fs::temp_directory_path() / ("tartwall-bench-" + std::to_string(::getpid()))) {
         fs::create_directories(directory_);
-        preferences_ = std::make_unique<tw::Preferences>(tw::FileSystem::posix(), directory_.string());
-        tw::Ssystem::attach(tw::FileSystem::posix(), *preferences_, directory_.string());
+        preferences_ = std::make_unique<tw::Preferences>(files_, directory_.string());
+        tw::Ssystem::attach(files_, *preferences_, directory_.string());
     }
     ~ScratchData() { fs::remove_all(directory_); }
 
 private:
+    tw::bench::UnsyncedFiles files_;
     fs::path directory_;
     std::unique_ptr<tw::Preferences> preferences_;
 };

@@ -4,7 +4,9 @@
 //                                every type, trigger contacts)
 //   Frame/<ants>/<towers>        one frame of 1/50 s: that step, Update,
 //                                routines (the half-second target searches
-//                                among them) and the end-of-frame removals
+//                                among them) and the end-of-frame removals;
+//                                worst_ms is the slowest frame (the towers
+//                                built together search in the same frame)
 //   TargetSearch/<ants>          one tower's search for the nearest ant
 //   Explosion/<ants>             one exploding projectile's overlap query and
 //                                damage, right after a projectile moved (as
@@ -26,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
@@ -80,8 +83,14 @@ void Frame(benchmark::State& state) {
     ProcessMemory::restartPeak();
     StressLevel level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const std::uint64_t allocationsBefore = AllocationCounter::count();
-    for (auto _ : state) level.frame();
+    double worst = 0;
+    for (auto _ : state) {
+        const Clock::time_point begin = Clock::now();
+        level.frame();
+        worst = std::max(worst, std::chrono::duration<double>(Clock::now() - begin).count());
+    }
     levelCounters(state, level, AllocationCounter::count() - allocationsBefore);
+    state.counters["worst_ms"] = worst * 1000;
 }
 BENCHMARK(Frame)
     ->ArgsProduct({{100, 1000, 5000, 20000}, {20, 200}})

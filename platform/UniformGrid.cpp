@@ -12,6 +12,10 @@ std::int64_t floorToInt(float v) {
     return static_cast<float>(i) > v ? i - 1 : i;
 }
 
+bool within(const UniformGrid::Box& inner, const UniformGrid::Box& outer) {
+    return inner.minX >= outer.minX && inner.minZ >= outer.minZ && inner.maxX <= outer.maxX && inner.maxZ <= outer.maxZ;
+}
+
 }  // namespace
 
 UniformGrid::CellRange UniformGrid::cells(const Box& b) const {
@@ -34,6 +38,7 @@ void UniformGrid::reset(float size) {
     if (size > 0) {
         cell_ = size;
         perCell_ = 1 / size;
+        margin_ = size / 4;
     }
     std::fill(heads_.begin(), heads_.end(), none);
     entries_.clear();
@@ -50,7 +55,9 @@ void UniformGrid::place(std::uint32_t item, const Box& box) {
         seen_.resize(item + 1, 0);
     }
     Item& it = items_[item];
-    const CellRange range = cells(box);
+    if (it.placed && within(box, it.filed)) return;
+    it.filed = {box.minX - margin_, box.minZ - margin_, box.maxX + margin_, box.maxZ + margin_};
+    const CellRange range = cells(it.filed);
     if (it.placed) {
         if (range == it.range) return;
         unlink(item);

@@ -2,10 +2,11 @@
 // A uniform grid over the ground plane (x, z) for finding items whose bounds
 // touch a rectangle. Cells are hashed into buckets, so the world needs no
 // fixed extent. Items are numbered densely from 0 by the caller and placed,
-// moved and erased one at a time: moving an item within the cells it already
-// covers costs a comparison, so a world where everything moves a little every
-// step updates cheaply. Once its buffers have grown, placing, moving, erasing
-// and querying allocate nothing.
+// moved and erased one at a time. An item is filed under its bounds widened
+// by a margin (a quarter cell): moving it within those costs four
+// comparisons, so a world where everything moves a little every step
+// updates cheaply. Once its buffers have grown, placing, moving, erasing and
+// querying allocate nothing.
 
 #include <algorithm>
 #include <cstdint>
@@ -19,7 +20,7 @@ public:
         float minX, minZ, maxX, maxZ;
     };
 
-    explicit UniformGrid(float cellSize = 2.0f) : cell_(cellSize), perCell_(1 / cellSize) {}
+    explicit UniformGrid(float cellSize = 2.0f) : cell_(cellSize), perCell_(1 / cellSize), margin_(cellSize / 4) {}
     // Empties the grid and uses cells of `size` from now on (ignored unless positive).
     void reset(float size);
     float cellSize() const { return cell_; }
@@ -31,7 +32,8 @@ public:
     // `to` must hold no item.
     void renumber(std::uint32_t from, std::uint32_t to);
 
-    // Calls visit(index) once for every item whose cells touch `area`.
+    // Calls visit(index) once for every item whose cells (of its widened
+    // bounds) touch `area`: every item whose bounds touch it, and a few more.
     template <class Visit>
     void query(const Box& area, Visit&& visit);
 
@@ -48,6 +50,7 @@ private:
         std::uint32_t item, bucket, prev, next, nextOfItem;
     };
     struct Item {
+        Box filed{};  // the widened bounds it is filed under
         CellRange range{};
         std::uint32_t firstEntry = none;
         bool placed = false;
@@ -65,6 +68,7 @@ private:
 
     float cell_;
     float perCell_;  // 1 / cell_: cells are found by multiplying (any monotone rounding keeps queries exact)
+    float margin_;
     std::vector<std::uint32_t> heads_ = std::vector<std::uint32_t>(64, none);  // bucket -> first entry
     std::vector<Entry> entries_;
     std::uint32_t freeEntries_ = none;
