@@ -5,6 +5,7 @@
 #include "app/BehaviourTypes.h"
 #include "app/DataDirectory.h"
 #include "core/Ssystem.h"
+#include "core/Updater.h"
 #include "core/player_stats.h"
 #include "level/Gmanager.h"
 #include "platform/Application.h"
@@ -42,6 +43,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     registerAllTypes(registry);
     try {
         SceneManager scenes(registry, assets.directory);
+        restoreProgressOutsideTheMenu();
         scenes.load(options_.scene);
         if (options_.autoplay) Autoplayer::start();
         return options_.headless ? runHeadless(out) : runWindowed(preferences, assets.directory, err);
@@ -49,6 +51,13 @@ int App::run(std::ostream& out, std::ostream& err) {
         err << "tartwall: " << e.what() << '\n';
         return 1;
     }
+}
+
+// The menu's loader restores the save when the menu is created. A run that
+// starts in another scene must restore it too: otherwise the first win or
+// loss would save a new player's state over the player's progress.
+void App::restoreProgressOutsideTheMenu() const {
+    if (options_.scene != mainMenuScene) Updater::loadAtProgramStart();
 }
 
 bool App::prepareDataDirectory(std::ostream& err) {

@@ -21,6 +21,7 @@ public:
     int run(std::ostream& out, std::ostream& err);
 
     static constexpr float headlessFrameSeconds = 1.0f / 60.0f;
+    static constexpr const char* mainMenuScene = "main_1";
     static constexpr const char* windowWidthKey = "windowWidth";
     static constexpr const char* windowHeightKey = "windowHeight";
     static constexpr const char* fullscreenKey = "fullscreen";
@@ -29,6 +30,7 @@ public:
 
 private:
     bool prepareDataDirectory(std::ostream& err);
+    void restoreProgressOutsideTheMenu() const;
     int runHeadless(std::ostream& out);
     int runWindowed(Preferences& preferences, const std::filesystem::path& assets, std::ostream& err);
     // Frames to run for --frames / --seconds; -1 for "until quit".

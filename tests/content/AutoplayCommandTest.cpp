@@ -48,3 +48,37 @@ TEST(AutoplayCommand, WithoutTheAutoplayerTheLevelIsLostAndUnfinishedRunsSaySo) 
 }
 
 }  // namespace
+
+namespace {
+
+std::string run(const std::string& command) {
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    std::string out;
+    std::array<char, 512> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    if (pipe) pclose(pipe);
+    return out;
+}
+
+// Starting the program in a level (not the menu) must not save a new player's
+// state over the player's progress when the level ends.
+TEST(AutoplayCommand, ALevelStartedDirectlyKeepsTheSavedProgress) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("tartwall-direct-level-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const std::string exe = TARTWALL_EXE;
+    const std::string saved = std::string(TW_TEST_DATA) + "/save/progressed.json";
+    run(exe + " save write " + (data / "Android_dependencies.ada").string() + " < " + saved);
+    run(exe + " save write " + (data / "AndroidDependencies.bin").string() + " < " + saved);
+
+    const auto line = nlohmann::json::parse(
+        run(exe + " --headless --seed 5 --autoplay --scene oct_21_1 --frames 108000 --data-dir " + data.string()));
+    ASSERT_EQ(line["result"], "won");
+    const auto after = nlohmann::json::parse(run(exe + " save show " + (data / "Android_dependencies.ada").string()));
+    EXPECT_EQ(after["CupCakes"], 1234567);
+    EXPECT_EQ(after["jan_22_maxLevel"], 13);
+    fs::remove_all(data);
+}
+
+}  // namespace
