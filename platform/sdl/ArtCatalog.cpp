@@ -18,8 +18,9 @@ ArtCatalog makeStandard() {
     const std::pair<const char*, AntKind> ants[] = {
         {"ant", AntKind::Ordinary}, {"ant_armoured", AntKind::Armoured}, {"ant_fast", AntKind::Fast},
         {"ant_golden", AntKind::Golden}, {"ant_icy", AntKind::Icy}, {"ant_fiery", AntKind::Fiery}};
-    for (auto [name, kind] : ants) {
-        c.add(name, [kind](Painter& p, const ArtStyle& s) { AntArt::draw(p, kind, s); });
+    for (const auto& ant : ants) {
+        const AntKind kind = ant.second;
+        c.add(ant.first, [kind](Painter& p, const ArtStyle& s) { AntArt::draw(p, kind, s); });
     }
     for (TowerKind kind : TowerArt::kinds) {
         std::string name = "tower_" + std::string(TowerArt::name(kind));
