@@ -1,9 +1,12 @@
 #include "app/App.h"
 
 #include "app/AssetDirectory.h"
+#include "app/Autoplayer.h"
 #include "app/BehaviourTypes.h"
 #include "app/DataDirectory.h"
 #include "core/Ssystem.h"
+#include "core/player_stats.h"
+#include "level/Gmanager.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
@@ -13,6 +16,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/sdl/WindowedRun.h"
+#include "waves/waveSpawner.h"
 
 #include <cmath>
 #include <cstdio>
@@ -39,6 +43,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     try {
         SceneManager scenes(registry, assets.directory);
         scenes.load(options_.scene);
+        if (options_.autoplay) Autoplayer::start();
         return options_.headless ? runHeadless(out) : runWindowed(preferences, assets.directory, err);
     } catch (const SceneError& e) {
         err << "tartwall: " << e.what() << '\n';
@@ -75,8 +80,11 @@ std::int64_t App::frameLimit() const {
 int App::runHeadless(std::ostream& out) {
     const std::int64_t limit = frameLimit();
     Engine& engine = Engine::current();
-    for (std::int64_t i = 0; (limit < 0 || i < limit) && !Application::isQuitRequested(); ++i)
+    int framesSinceDecided = 0;
+    for (std::int64_t i = 0; (limit < 0 || i < limit) && !Application::isQuitRequested(); ++i) {
         engine.frame(headlessFrameSeconds);
+        if (levelDecided() && ++framesSinceDecided > framesAfterDecision) break;
+    }
     out << finalReport().line() << std::endl;
     return 0;
 }
@@ -98,6 +106,21 @@ int App::runWindowed(Preferences& preferences, const std::filesystem::path& asse
     return sdl::runWindowed(Engine::current(), run, err);
 }
 
+bool App::levelDecided() { return Gmanager::GMInstance && Gmanager::gameEnded; }
+
+// In a level: how it ended (or that it still runs), the waves whose spawning
+// has finished, and the lives and coins left.
+void App::addLevelReport(RunReport& report) {
+    const Gmanager* level = Gmanager::GMInstance.get();
+    if (!level) return;
+    report.add("result", level->gameWon ? "won" : level->gameLost ? "lost" : "running");
+    const waveSpawner* waves = level->waveS.get();
+    report.add("waves", waves ? waves->waveIndex : 0);
+    report.add("maxWaves", waves ? waves->maxWave : 0);
+    report.add("lives", player_stats::lives);
+    report.add("coins", player_stats::Money);
+}
+
 RunReport App::finalReport() const {
     RunReport report;
     report.add("scene", SceneManager::GetActiveScene().name);
@@ -106,6 +129,7 @@ RunReport App::finalReport() const {
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Engine::current().stateHash()));
     report.add("stateHash", std::string(hash));
+    addLevelReport(report);
     return report;
 }
 

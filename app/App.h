@@ -24,6 +24,8 @@ public:
     static constexpr const char* windowWidthKey = "windowWidth";
     static constexpr const char* windowHeightKey = "windowHeight";
     static constexpr const char* fullscreenKey = "fullscreen";
+    // A headless run in a level stops this many frames after it is decided.
+    static constexpr int framesAfterDecision = 3;
 
 private:
     bool prepareDataDirectory(std::ostream& err);
@@ -32,6 +34,8 @@ private:
     // Frames to run for --frames / --seconds; -1 for "until quit".
     std::int64_t frameLimit() const;
     RunReport finalReport() const;
+    static bool levelDecided();
+    static void addLevelReport(RunReport& report);
 
     Options options_;
     std::filesystem::path dataDir_;

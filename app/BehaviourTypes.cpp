@@ -50,6 +50,14 @@
 #include "towers/shop.h"
 #include "towers/turrete.h"
 
+// ---- menus ----
+#include "menus/PanelSwitch.h"
+#include "menus/buttonMMQ_lvlLoader.h"
+#include "menus/inf_Manager.h"
+#include "menus/leaderBoard.h"
+#include "menus/levelSelector.h"
+#include "menus/startG.h"
+
 namespace tw {
 
 namespace {
@@ -102,6 +110,15 @@ void registerTowerTypes(BehaviourRegistry& registry) {
     registry.add<color_changer>("color_changer");
 }
 
+void registerMenuTypes(BehaviourRegistry& registry) {
+    registry.add<levelSelector>("levelSelector");
+    registry.add<buttonMMQ_lvlLoader>("buttonMMQ_lvlLoader");
+    registry.add<inf_Manager>("inf_Manager");
+    registry.add<leaderBoard>("leaderBoard");
+    registry.add<startG>("startG");
+    registry.add<PanelSwitch>("PanelSwitch");
+}
+
 }  // namespace
 
 void registerGameTypes(BehaviourRegistry& registry) {
@@ -109,6 +126,7 @@ void registerGameTypes(BehaviourRegistry& registry) {
     registerLevelTypes(registry);
     registerWaveTypes(registry);
     registerTowerTypes(registry);
+    registerMenuTypes(registry);
 }
 
 void registerAllTypes(BehaviourRegistry& registry) {

@@ -57,6 +57,7 @@ const std::map<std::string, FlagSetter>& flags() {
         {"--version", [](Options& o) { o.version = true; }},
         {"--headless", [](Options& o) { o.headless = true; }},
         {"--fullscreen", [](Options& o) { o.fullscreen = true; }},
+        {"--autoplay", [](Options& o) { o.autoplay = true; }},
     };
     return table;
 }
@@ -130,8 +131,11 @@ std::string CommandLine::usage() {
            "  --frames N          run N frames, then exit\n"
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles it)\n"
            "  --screenshot FILE   save the last frame drawn as a PNG (with --frames N)\n"
+           "  --autoplay          let the autoplayer play the level through the pointer\n"
            "\n"
-           "A headless run prints one JSON line describing the final state at exit.\n"
+           "A headless run prints one JSON line describing the final state at exit; in a\n"
+           "level it also gives the result (\"won\", \"lost\" or \"running\"), the waves\n"
+           "reached, the lives and the coins, and it ends a few frames after the level is decided.\n"
            "Exit codes: 0 success, 1 failure (e.g. a scene that cannot be loaded), 2 bad argument.\n";
 }
 

@@ -15,6 +15,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool fullscreen = false;
+    bool autoplay = false;                  // the Autoplayer plays the level
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<std::uint64_t> seed;

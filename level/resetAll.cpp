@@ -4,12 +4,10 @@
 
 namespace tw {
 
-// Every key the game stores: the save marker, the range colour and the
-// quality level.
+// Clears the whole preferences store, the save marker "stat" included; the
+// save files stay as they are.
 void resetAll::Start() {
-    Preferences* preferences = Ssystem::preferences();
-    if (!preferences) return;
-    for (const char* key : keys) preferences->deleteKey(key);
+    if (Preferences* preferences = Ssystem::preferences()) preferences->deleteAll();
 }
 
 }  // namespace tw

@@ -8,8 +8,6 @@ namespace tw {
 
 class resetAll : public Behaviour {
 public:
-    static constexpr const char* keys[] = {"stat", "RangeColor", "QualityI"};
-
     void Start();
 };
 

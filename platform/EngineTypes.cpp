@@ -11,6 +11,7 @@
 #include "platform/Dropdown.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
+#include "platform/KeyBindings.h"
 #include "platform/Light.h"
 #include "platform/LineRenderer.h"
 #include "platform/ParticleSystem.h"
@@ -39,6 +40,12 @@ void registerEngineTypes(BehaviourRegistry& registry) {
     registry.add<InputField>("InputField")
         .event("onValueChanged", &InputField::onValueChanged)
         .event("onEndEdit", &InputField::onEndEdit);
+    registry.add<KeyBindings>("KeyBindings")
+        .event("onEscape", &KeyBindings::onEscape)
+        .event("onSpace", &KeyBindings::onSpace)
+        .event("onKey1", &KeyBindings::onKey1)
+        .event("onKey2", &KeyBindings::onKey2)
+        .event("onKey3", &KeyBindings::onKey3);
     registry.add<SphereCollider>("SphereCollider");
     registry.add<BoxCollider>("BoxCollider");
     registry.add<Renderer>("Renderer");

@@ -32,7 +32,8 @@ public:
 
     static Vec2 mousePosition();
     static bool isPointerDown();
-    // Whether the key was pressed in this frame's input.
+    // Whether the key was pressed in this frame's input (and not taken by
+    // the input field being typed in).
     static bool GetKeyDown(std::string_view name);
 };
 

@@ -41,8 +41,8 @@ void InputSystem::dispatch() {
                 if (InputField* f = focused_.get()) f->type(q.text);
                 break;
             case Kind::Key:
-                keysDown_.push_back(q.text);
-                if (InputField* f = focused_.get()) f->key(q.text);
+                if (InputField* f = focusedField()) f->key(q.text);  // the field being typed in takes the key
+                else keysDown_.push_back(q.text);
                 break;
         }
     }
@@ -78,6 +78,7 @@ InputSystem::Hit InputSystem::pick(Vec2 screen) {
     if (const Camera* cam = Camera::main()) {
         const Vec3 ground = cam->ScreenToWorldPoint(screen);
         hit.world = ground;
+        if (!cam->viewportContains(screen)) return hit;
         if (Collider* c = Engine::current().physics().pickTopDown(ground.x, ground.z, &hit.world))
             hit.object = &c->gameObject();
     }

@@ -4,7 +4,7 @@
 // frame, in arrival order:
 //  - the pointer is picked UI first (frontmost UI element that catches it),
 //    then world objects (topmost collider under the pointer, through the main
-//    camera);
+//    camera, and only inside its viewport: the letterbox bars hold no world);
 //  - OnPointerDown goes to the picked object, or the nearest ancestor with a
 //    behaviour that has the hook; OnPointerUp goes the same way from the object
 //    pressed, wherever the pointer is released; OnPointerEnter/Exit follow the
@@ -47,7 +47,8 @@ public:
     bool isPressed() const { return pressed_; }
     // Whether the pointer is over a UI element that catches it, now.
     bool isOverUi();
-    // Whether `name` was pressed in the events dispatched this frame.
+    // Whether `name` was pressed in the events dispatched this frame; keys
+    // taken by a focused input field do not count.
     bool keyDown(std::string_view name) const;
     GameObject* hovered() const;
     InputField* focusedField() const;

@@ -60,6 +60,11 @@ bool Preferences::deleteKey(const std::string& key) {
     return replace(std::move(values));
 }
 
+bool Preferences::deleteAll() {
+    if (values_.empty()) return true;
+    return replace(nlohmann::json::object());
+}
+
 bool Preferences::replace(nlohmann::json values) {
     const std::string text = values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());

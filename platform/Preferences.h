@@ -31,6 +31,8 @@ public:
     bool setString(const std::string& key, const std::string& value);
     bool setInt(const std::string& key, int value);
     bool deleteKey(const std::string& key);
+    // Removes every key (the window size and the save marker among them).
+    bool deleteAll();
 
 private:
     static constexpr std::size_t maxFileBytes = 1 << 20;

@@ -85,6 +85,7 @@ bool InputTranslator::handleWindow(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_FOCUS_LOST: Application::setFocused(false); return true;
         case SDL_WINDOWEVENT_MINIMIZED: Application::setPaused(true); return true;
         case SDL_WINDOWEVENT_RESTORED: Application::setPaused(false); return true;
+        case SDL_WINDOWEVENT_CLOSE: Application::Quit(); return true;  // whatever SDL's quit-on-last-window hint says
         default: return false;
     }
 }

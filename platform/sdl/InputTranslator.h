@@ -3,7 +3,8 @@
 // injection and application state. Mouse positions arrive in window points
 // and go to the engine in pixels. Keys go by the engine's key names
 // ("escape", "space", "1", "a", "f1", ...); what a key does is up to the
-// scene's own bindings. While an input field has the focus only its editing
+// scene's own bindings (a KeyBindings behaviour). Closing the window asks the
+// application to quit. While an input field has the focus only its editing
 // keys are passed on, so typing a digit or a space does not also change the
 // game speed or pause it.
 

@@ -77,8 +77,15 @@ void SceneRenderer::collect(Engine& engine) {
 void SceneRenderer::draw(Engine& engine) {
     ++frame_;
     const Camera* camera = Camera::main();
-    painter_.clear(camera ? toRgba(camera->backgroundColor) : Rgba::hex(0x202020));
-    if (!camera) return;
+    if (!camera) {
+        painter_.clear(Rgba::hex(0x202020));
+        return;
+    }
+    const ::tw::Rect shown = camera->viewport();
+    const Rect view{shown.x, shown.y, shown.width, shown.height};
+    painter_.clear(toRgba(camera->letterboxColor));
+    painter_.fillRect(view, toRgba(camera->backgroundColor));
+    painter_.setClip(view);
     collect(engine);
     for (const Item& item : items_) {
         switch (item.kind) {
@@ -88,6 +95,7 @@ void SceneRenderer::draw(Engine& engine) {
             case Kind::Light: drawLight(*static_cast<Light*>(item.behaviour), *camera); break;
         }
     }
+    painter_.setClip(std::nullopt);
     // Forget objects not drawn this frame (destroyed or hidden).
     std::erase_if(motion_, [&](const auto& entry) { return entry.second.frame != frame_; });
 }

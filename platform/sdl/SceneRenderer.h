@@ -40,8 +40,9 @@ public:
 
     SceneRenderer(Painter& painter, SpriteDrawer& sprites);
 
-    // Clears to the main camera's background and draws the world; without a
-    // camera only clears.
+    // Fills the main camera's viewport with its background and the bars
+    // beside it with its letterbox colour, then draws the world clipped to
+    // the viewport; without a camera only clears.
     void draw(Engine& engine);
 
     // Screen angle (radians, y down) of a transform's forward direction.

@@ -46,8 +46,10 @@ TEST(App, HeadlessRunPrintsOneJsonLineAtExit) {
     EXPECT_DOUBLE_EQ(line["gameSeconds"].get<double>(), 1.0);
     EXPECT_EQ(line["stateHash"].get<std::string>().size(), 16u);
     EXPECT_TRUE(std::filesystem::exists(data / "tartwall.log"));
-    // The same seed and inputs reach the same state.
-    EXPECT_EQ(runProgram("--headless --seconds 1 --seed 3 --data-dir " + data.string()).out, r.out);
+    // The same seed and inputs reach the same state (from a fresh data
+    // directory again: a first run shows the welcome panel, later runs do not).
+    const auto again = tempDataDir("headless_again");
+    EXPECT_EQ(runProgram("--headless --seconds 1 --seed 3 --data-dir " + again.string()).out, r.out);
 }
 
 TEST(App, ArgumentsAndFailuresGiveTheirExitCodes) {

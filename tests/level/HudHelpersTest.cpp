@@ -197,9 +197,11 @@ TEST_F(LevelTest, ResetAllWipesThePreferencesButNotTheSaveFiles) {
     ASSERT_TRUE(Ssystem::saveLocally());
     preferences->setString("RangeColor", "red");
     preferences->setInt("QualityI", 1);
+    preferences->setInt("windowWidth", 900);
     GameObject::Create("Wipe")->AddComponent<resetAll>();
     engine.frame(frame);
-    for (const char* key : resetAll::keys) EXPECT_FALSE(preferences->hasKey(key)) << key;
+    for (const char* key : {"stat", "RangeColor", "QualityI", "windowWidth"})
+        EXPECT_FALSE(preferences->hasKey(key)) << key;
 
     ps::resetToDefaults();
     EXPECT_EQ(Updater::loadAtProgramStart(), Updater::StartLoad::Primary);

@@ -111,7 +111,7 @@ TEST_F(InputTranslatorTest, KeysReachTheSceneUnlessAFieldIsBeingTyped) {
     engine.frame(0.02f);
     EXPECT_EQ(field->text(), "ab");
     EXPECT_FALSE(Input::GetKeyDown("1"));
-    EXPECT_TRUE(Input::GetKeyDown("backspace"));
+    EXPECT_FALSE(Input::GetKeyDown("backspace")) << "the field took it";
 }
 
 TEST_F(InputTranslatorTest, WindowEventsBecomeApplicationState) {

@@ -68,6 +68,24 @@ TEST_F(RendererTest, WorldZRunsUpTheScreen) {
     EXPECT_NE(canvas.at(100, 160).g, 255);
 }
 
+// A level twice as wide as tall in a square window: bars above and below,
+// and objects past the level's edge are cut off at the bar.
+TEST_F(RendererTest, BoundsAreLetterboxedAndTheWorldIsClippedToThem) {
+    Camera* camera = test::addCamera();
+    camera->boundsMin = {-10, -5};
+    camera->boundsMax = {10, 5};
+    camera->backgroundColor = Color::white();
+    camera->letterboxColor = Color::black();
+    square({10, 0, 5}, Color::red(), 0);  // on the top-right corner: a quarter shows
+    draw();
+    EXPECT_EQ(canvas.at(100, 20).r, 0) << "top bar";
+    EXPECT_EQ(canvas.at(100, 180).r, 0) << "bottom bar";
+    EXPECT_EQ(canvas.at(100, 100).g, 255) << "ground";
+    EXPECT_EQ(canvas.at(195, 55).r, 255);
+    EXPECT_EQ(canvas.at(195, 55).g, 0) << "the square inside the level";
+    EXPECT_EQ(canvas.at(195, 45).r, 0) << "the square's part over the bar";
+}
+
 TEST_F(RendererTest, CanvasGroupFadesAndFillAmountCrops) {
     GameObject* root = test::addCanvas();
     GameObject* bar = test::addWidget(root, "Bar", {100, 100}, {100, 40});

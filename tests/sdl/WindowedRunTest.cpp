@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "TestScene.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
@@ -82,6 +84,39 @@ TEST_F(WindowedRunTest, DrawsTheSceneAndSavesTheLastFrame) {
     int dark = 0;  // the title's glyphs
     for (int x = 340; x < 940; ++x) dark += png.at(x, 720 - 680).r < 60 ? 1 : 0;
     EXPECT_GT(dark, 10) << "title text";
+}
+
+// On its third frame asks to quit: through the application, or as the
+// window system does when the window is closed.
+class Quitter : public Behaviour {
+public:
+    std::function<void()> quit;
+    int frames = 0;
+    void Update() {
+        if (++frames == 3) quit();
+    }
+};
+
+TEST_F(WindowedRunTest, TheLoopEndsWhenTheGameQuitsOrTheWindowCloses) {
+    SDL_Event closed{};
+    closed.type = SDL_WINDOWEVENT;
+    closed.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Application::Quit", [] { Application::Quit(); }},
+        {"window closed", [&] { SDL_PushEvent(&closed); }},
+        {"SDL quit", [&] { SDL_PushEvent(&quit); }},
+    };
+    run.frames = 100;  // a bound in case the run does not stop
+    run.screenshot.reset();
+    for (const auto& [way, call] : ways) {
+        Engine own;
+        auto* quitter = GameObject::Create("Quitter")->AddComponent<Quitter>();
+        quitter->quit = call;
+        ASSERT_EQ(runWindowed(own, run, err), 0) << err.str();
+        EXPECT_LE(quitter->frames, 4) << way;
+    }
 }
 
 TEST_F(WindowedRunTest, WithoutADisplayItSaysToRunHeadless) {

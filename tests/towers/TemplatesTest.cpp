@@ -53,9 +53,12 @@ TEST_P(TowerTemplateTest, ChainsItsLevelsAndCarriesItsLook) {
             EXPECT_NE(t.bulletTemplate.prototype()->GetComponent<bullet>(), nullptr);
         }
         EXPECT_EQ(t.isUpgradable, n < kind.levels);
-        if (kind.type == typing::poison && n < kind.levels)
+        if (kind.type == typing::poison && n < kind.levels) {
             EXPECT_EQ(t.restriction_before_upg, "spraylv" + std::to_string(n + 1));
-        if (kind.type == typing::tapflu) EXPECT_EQ(t.enemyTag, "GoldenAnt");
+        }
+        if (kind.type == typing::tapflu) {
+            EXPECT_EQ(t.enemyTag, "GoldenAnt");
+        }
         level = t.nextTowerForUpg;
     }
     EXPECT_FALSE(level);
@@ -65,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TowerTemplateTest,
                          ::testing::Values(Kind{"slipper", typing::slipper, 3, false},
                                            Kind{"boot", typing::boot, 3, false},
                                            Kind{"mag", typing::mag, 3, true}, Kind{"flu", typing::flu, 3, true},
-                                           Kind{"tapflu", typing::tapflu, 2, true},
+                                           Kind{"tapflu", typing::tapflu, 3, true},
                                            Kind{"poison", typing::poison, 3, true}));
 
 TEST_F(TowersTest, TemplateTowersDefendAgainstTemplateAnts) {

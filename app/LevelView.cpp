@@ -1,0 +1,163 @@
+#include "app/LevelView.h"
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer.h"
+#include "platform/Text.h"
+#include "platform/UiLayout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace tw {
+namespace {
+
+// A spot this dark is drawn as locked.
+constexpr float lockedBrightness = 0.45f;
+// A tower stands on a spot when it is this close to it (ground distance).
+constexpr float onSpot = 0.35f;
+// Ghost ants are drawn see-through.
+constexpr float solidAlpha = 0.9f;
+
+Transform* child(GameObject* root, std::string_view path) { return root ? root->transform().Find(path) : nullptr; }
+
+bool shown(GameObject* root, std::string_view path) {
+    Transform* t = child(root, path);
+    return t && t->gameObject().activeInHierarchy();
+}
+
+std::string textOf(GameObject* root, std::string_view path) {
+    Transform* t = child(root, path);
+    const Text* text = t ? t->gameObject().GetComponent<Text>() : nullptr;
+    return text ? text->text : std::string();
+}
+
+Vec2 centreOf(GameObject* root, std::string_view path) {
+    Transform* t = child(root, path);
+    const RectTransform* rect = t ? t->gameObject().GetComponent<RectTransform>() : nullptr;
+    return rect ? rect->screenRect().center() : Vec2{};
+}
+
+float groundDistance(const Vec3& a, const Vec3& b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+struct Tower {
+    Vec3 position;
+    std::string kind;
+    int stars = 1;
+};
+
+// "tower_slipper_base:2" -> slipper, 2 stars.
+bool readTower(std::string_view sprite, const Vec3& at, Tower& out) {
+    constexpr std::string_view prefix = "tower_", base = "_base";
+    const std::size_t end = sprite.find(base);
+    if (!startsWith(sprite, prefix) || end == std::string_view::npos) return false;
+    out.position = at;
+    out.kind = std::string(sprite.substr(prefix.size(), end - prefix.size()));
+    const std::size_t colon = sprite.rfind(':');
+    out.stars = colon == std::string_view::npos ? 1 : std::max(1, LevelView::numberIn(sprite.substr(colon + 1)));
+    return true;
+}
+
+}  // namespace
+
+bool LevelView::read() {
+    canvas = GameObject::Find("Canvas");
+    if (!canvas || !child(canvas, "HUD/Coins") || !child(canvas, "Palette")) {
+        canvas = nullptr;
+        return false;
+    }
+    gameOver = shown(canvas, "GameOver");
+    coins = numberIn(textOf(canvas, "HUD/Coins"));
+    cakes = numberIn(textOf(canvas, "HUD/Cakes"));
+    readPanels();
+    readPalette();
+    readWorld();
+    return true;
+}
+
+void LevelView::readPanels() {
+    message = {shown(canvas, "MessagePanel"), textOf(canvas, "MessagePanel/Text"), {},
+               centreOf(canvas, "MessagePanel/Close")};
+    tower = {shown(canvas, "TowerPanel"), textOf(canvas, "TowerPanel/Upgrade/Cost"),
+             centreOf(canvas, "TowerPanel/Upgrade"), centreOf(canvas, "TowerPanel/Close")};
+    unlock = {shown(canvas, "UnlockPanel"), textOf(canvas, "UnlockPanel/Question"), centreOf(canvas, "UnlockPanel/Yes"),
+              centreOf(canvas, "UnlockPanel/No")};
+}
+
+void LevelView::readPalette() {
+    palette.clear();
+    Transform* bar = child(canvas, "Palette");
+    for (Transform* t : bar->children()) {
+        const auto* pressable = t->gameObject().GetComponent<Button>();
+        if (!pressable || !t->gameObject().activeInHierarchy()) continue;
+        palette.push_back({t->gameObject().name(), numberIn(textOf(&t->gameObject(), "Price")),
+                           pressable->interactable && pressable->enabled(),
+                           t->gameObject().GetComponent<RectTransform>()->screenRect().center()});
+    }
+}
+
+void LevelView::readWorld() {
+    spots.clear();
+    ants.clear();
+    std::vector<Vec3> path;
+    std::vector<Tower> towers;
+    for (GameObject* o : Engine::current().objects()) {
+        if (o->isPrototype() || o->isBeingDestroyed() || !o->activeInHierarchy()) continue;
+        const Renderer* r = o->GetComponent<Renderer>();
+        if (!r || !r->enabled()) continue;
+        const std::string& sprite = r->sprite;
+        const Vec3 at = o->transform().position();
+        Tower tower;
+        if (sprite == "spot_free") {
+            const Color c = r->displayColor();
+            spots.push_back({at, std::max({c.r, c.g, c.b}) < lockedBrightness, {}, 0, 0});
+        } else if (sprite == "path") {
+            path.push_back(at);
+        } else if (readTower(sprite, at, tower)) {
+            towers.push_back(tower);
+        } else if (startsWith(sprite, "ant") && r->displayColor().a >= solidAlpha) {
+            ants.push_back({at, sprite == "ant_golden"});
+        }
+    }
+    for (Spot& spot : spots) {
+        for (const Tower& t : towers)
+            if (groundDistance(t.position, spot.position) <= onSpot) {
+                spot.tower = t.kind;
+                spot.stars = t.stars;
+            }
+        spot.reach = static_cast<int>(std::count_if(path.begin(), path.end(), [&](const Vec3& tile) {
+            return groundDistance(tile, spot.position) <= reachRadius;
+        }));
+    }
+}
+
+const LevelView::PaletteButton* LevelView::button(std::string_view name) const {
+    for (const PaletteButton& b : palette)
+        if (b.name == name) return &b;
+    return nullptr;
+}
+
+bool LevelView::underUi(Vec2 screen) {
+    std::vector<UiElement> elements;
+    UiLayout::build(elements);
+    return UiLayout::pick(elements, screen) != nullptr;
+}
+
+int LevelView::numberIn(std::string_view text) {
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto first = std::find_if(text.begin(), text.end(), digit);
+    if (first == text.end()) return -1;
+    int value = 0;
+    for (auto it = first; it != text.end() && digit(*it); ++it) value = value * 10 + (*it - '0');
+    return value;
+}
+
+}  // namespace tw

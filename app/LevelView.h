@@ -1,0 +1,80 @@
+#pragma once
+// What the screen of a level shows a player, read from what is drawn and
+// nothing else: the counters of the top bar, the palette's buttons with their
+// prices and whether they can be pressed, the build spots (a dark spot is a
+// locked one), the towers standing on them with their stars, the path tiles,
+// the ants, and the texts of the message, tower and unlock panels.
+//
+// It knows the layout of the level screen as a player does after one look:
+// the canvas "Canvas" with the top bar "HUD" (coins in "Coins", cakes in
+// "Cakes"), the palette "Palette" (one button per tower kind, its price in the
+// child "Price"), the panels "MessagePanel", "TowerPanel", "UnlockPanel" and
+// the end-of-level panel "GameOver". World things are told apart by their
+// look: sprites "spot_free", "path", "tower_KIND_base:STARS", "ant..." and
+// "ant_golden" for the golden ant.
+
+#include "platform/Vec2.h"
+#include "platform/Vec3.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+class GameObject;
+
+class LevelView {
+public:
+    struct PaletteButton {
+        std::string name;  // the button's name: "Slipper", "Boot", ...
+        int price = 0;
+        bool usable = false;  // drawn as pressable
+        Vec2 at;              // screen point to press
+    };
+    struct Spot {
+        Vec3 position;
+        bool locked = false;
+        std::string tower;  // kind of the tower standing here ("slipper", ...); empty when free
+        int stars = 0;      // the tower's level as its stars show it
+        int reach = 0;      // path tiles within reach of a tower standing here
+    };
+    struct Ant {
+        Vec3 position;
+        bool golden = false;
+    };
+    struct Panel {
+        bool shown = false;
+        std::string text;   // the message, the upgrade price or the unlock question
+        Vec2 accept;        // Upgrade or Yes
+        Vec2 dismiss;       // the close button, or No
+    };
+
+    // How far from a spot a path tile counts as within reach.
+    static constexpr float reachRadius = 3.5f;
+
+    // Reads the screen; false (and nothing else filled) when no level is shown.
+    bool read();
+
+    GameObject* canvas = nullptr;  // tells one level screen from the next
+    bool gameOver = false;
+    int coins = 0;
+    int cakes = 0;
+    std::vector<PaletteButton> palette;
+    std::vector<Spot> spots;
+    std::vector<Ant> ants;
+    Panel message, tower, unlock;
+
+    const PaletteButton* button(std::string_view name) const;
+    // Whether a UI element that catches the pointer lies at this screen point.
+    static bool underUi(Vec2 screen);
+    // The first whole number in a text, or -1.
+    static int numberIn(std::string_view text);
+
+private:
+    void readPanels();
+    void readPalette();
+    void readWorld();
+};
+
+}  // namespace tw

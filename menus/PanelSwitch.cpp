@@ -1,0 +1,21 @@
+#include "menus/PanelSwitch.h"
+
+#include "level/hud.h"
+
+namespace tw {
+
+void PanelSwitch::Awake() {
+    if (shownAtStart >= 0) Show(shownAtStart);
+}
+
+void PanelSwitch::Show(int index) {
+    shown_ = index;
+    for (std::size_t i = 0; i < panels.size(); ++i) hud::show(panels[i], static_cast<int>(i) == index);
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        if (Image* tab = tabs[i].get()) tab->color = static_cast<int>(i) == index ? activeTabColor : idleTabColor;
+    }
+}
+
+void PanelSwitch::HideAll() { Show(-1); }
+
+}  // namespace tw

@@ -1,0 +1,16 @@
+#include "menus/buttonMMQ_lvlLoader.h"
+
+#include "menus/LoadingBar.h"
+#include "platform/SceneManager.h"
+
+namespace tw {
+
+void buttonMMQ_lvlLoader::OnPointerUp(const PointerEvent& event) {
+    if (event.isOver(gameObject())) StartCoroutine(mainMenuloader());
+}
+
+Routine buttonMMQ_lvlLoader::mainMenuloader() {
+    co_await LoadingBar::follow(SceneManager::LoadSceneAsync(nameOfLevelToLoad), LoadingUI, progressBar, refreshRate);
+}
+
+}  // namespace tw

@@ -1,0 +1,69 @@
+// The level files in assets/ are the level generator's output, and what the
+// generator writes fits the game: the build indices the menu relies on, and
+// wave data the spawner can play (each ant group starts where its path
+// starts, every wave has finished spawning before the next begins).
+#include "Campaign.h"
+#include "LevelGenerator.h"
+#include "WavePlanner.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace tw::levelgen {
+namespace {
+
+const LevelGenerator& generated() {
+    static const LevelGenerator generator(TW_LEVELGEN_PARTS);
+    return generator;
+}
+
+Json file(const std::string& path) { return Json::parse(generated().files().at(path)); }
+
+TEST(GeneratedFiles, TheCommittedFilesAreTheGeneratorsOutput) {
+    std::string stale;
+    for (const std::string& path : generated().stale(TW_ASSET_DIR)) stale += "\n  " + path;
+    EXPECT_TRUE(stale.empty()) << "run build/tools/levelgen/levelgen to bring these up to date:" << stale;
+}
+
+TEST(GeneratedFiles, TheBuildListHasTheIndicesTheMenuLoads) {
+    const Json scenes = file("build.json").at("scenes");
+    ASSERT_EQ(scenes.size(), 68u);
+    const std::pair<int, const char*> indices[] = {{0, "main_1"},        {1, "oct_21_1"},      {20, "oct_21_20"},
+                                                   {21, "dec_21_1"},     {41, "jan_22_1"},     {60, "jan_22_20"},
+                                                   {61, "gambit_1"},     {62, "tournament_1"}, {67, "tournament_6"}};
+    for (const auto& [index, name] : indices) EXPECT_EQ(scenes[static_cast<std::size_t>(index)], name) << index;
+}
+
+// The spawner of every level: each group's template walks the path whose
+// start is the spawn point the group uses, and the waves fit their interval.
+TEST(GeneratedFiles, EveryWaveFitsItsSpawnerAndItsPaths) {
+    for (const LevelSpec& level : Campaign::levels()) {
+        SCOPED_TRACE(level.scene);
+        for (const Json& o : file("scenes/" + level.scene + ".json").at("objects")) {
+            if (o.at("name") != "Spawner" && o.at("name") != "HardSpawner") continue;
+            const Json& spawner = o.at("behaviours")[0].at("fields");
+            const double interval = spawner.at("timeBetweenWaves").get<double>();
+            const std::size_t points = spawner.at("MultiSpawnPoints").size();
+            for (const Json& wave : spawner.at("waveParam")) {
+                const auto path = [](const Json& name) { return name.get<std::string>().substr(std::string("ant_").size()); };
+                const auto startsAt = [&](const Json& name, const Json& entry) {
+                    EXPECT_LT(entry.get<std::size_t>(), points);
+                    EXPECT_NE(path(name).find("_p" + std::to_string(entry.get<int>())), std::string::npos) << name;
+                };
+                startsAt(wave.at("enemyTemplate")[0], wave.at("spawnPointEntry"));
+                double seconds = wave.at("enemyCountMin").get<int>() * wave.at("enemySRateMin").get<double>();
+                if (wave.value("additionalSpawns", false))
+                    for (std::size_t g = 0; g < wave.at("additionalEnemiesTemplate").size(); ++g) {
+                        startsAt(wave["additionalEnemiesTemplate"][g], wave["addSpawnPointEntry"][g]);
+                        seconds += wave["amountOfSpawns"][g].get<int>() * wave["addsRate"][g].get<double>();
+                    }
+                EXPECT_LE(seconds + WavePlanner::slack, interval);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tw::levelgen

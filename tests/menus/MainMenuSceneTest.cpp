@@ -1,0 +1,205 @@
+// The shipped main menu scene with the real behaviour registry: it loads
+// cleanly, restores the save before locking, shows the first-run panel only on
+// a first run, and its buttons reach the level selector, the panels and the
+// leaderboard.
+#include "MenuTest.h"
+
+#include "core/Ssystem.h"
+#include "level/Gmanager.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+using namespace tw;
+using ps = player_stats;
+
+namespace {
+
+const char* const jan = "Canvas/SeasonCard/Jan/Levels/L";
+const char* const oct = "Canvas/SeasonCard/Oct/Levels/L";
+const char* const dec = "Canvas/SeasonCard/Dec/Levels/L";
+
+std::string level(const char* page, int n) { return page + std::to_string(n); }
+
+nlohmann::json readJson(const std::string& file) {
+    nlohmann::json value;
+    std::ifstream(file) >> value;
+    return value;
+}
+
+// The object at a path of names in a scene file.
+const nlohmann::json& child(const nlohmann::json& scene, std::initializer_list<std::string_view> path) {
+    const nlohmann::json* list = &scene["objects"];
+    const nlohmann::json* found = nullptr;
+    for (std::string_view name : path) {
+        found = nullptr;
+        for (const auto& o : *list)
+            if (o["name"] == name) found = &o;
+        if (!found) throw std::logic_error("no object " + std::string(name));
+        if (found->contains("children")) list = &(*found)["children"];
+    }
+    return *found;
+}
+
+}  // namespace
+
+TEST_F(MenuTest, AReturningPlayerSeesTheMenuWithTheirProgressAndNoPanels) {
+    ps::Cupcakes = 7;
+    ps::jan_22_maxLevel = 2;
+    ps::oct_21_maxLevel = 4;
+    writeSave();
+    ps::resetToDefaults();  // the menu's loader brings the progress back
+    loadMenu();
+    runFrames(2);
+    for (const char* panel : {"Canvas/FirstRun", "Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard",
+                              "Canvas/Loading"})
+        EXPECT_FALSE(shown(panel)) << panel;
+    EXPECT_EQ(text("Canvas/TopBar/CakesBox/Count"), "7");
+    EXPECT_TRUE(shown("Canvas/SeasonCard/Jan"));
+    EXPECT_FALSE(shown("Canvas/SeasonCard/Oct"));
+    EXPECT_TRUE(interactable(level(jan, 2)));
+    EXPECT_FALSE(interactable(level(jan, 3)));
+    EXPECT_TRUE(interactable(level(oct, 4)));
+    EXPECT_FALSE(interactable(level(oct, 5)));
+    EXPECT_TRUE(interactable(level(dec, 1)));
+    EXPECT_FALSE(interactable(level(dec, 2)));
+}
+
+TEST_F(MenuTest, AFirstRunShowsTheWelcomePanelAndItsButtonClosesIt) {
+    loadMenu();
+    runFrames(1);
+    EXPECT_TRUE(Log::contains("First game session."));
+    EXPECT_TRUE(shown("Canvas/FirstRun"));
+    tap("Canvas/FirstRun/Window/Play");
+    EXPECT_FALSE(shown("Canvas/FirstRun"));
+}
+
+TEST_F(MenuTest, SeasonTabsSwitchPagesAndLevelButtonsLoadTheirLevel) {
+    ps::dec_21_maxLevel = 20;
+    writeSave();
+    loadMenu();
+    runFrames(1);
+    tap("Canvas/SeasonCard/Tabs/Dec");
+    EXPECT_TRUE(shown("Canvas/SeasonCard/Dec"));
+    EXPECT_FALSE(shown("Canvas/SeasonCard/Jan"));
+    tap(level(dec, 12));
+    EXPECT_TRUE(shown("Canvas/Loading"));
+    runUntilSceneChange();
+    EXPECT_EQ(activeScene(), "dec_21_12");
+}
+
+TEST_F(MenuTest, ALockedLevelButtonDoesNothing) {
+    writeSave();
+    loadMenu();
+    runFrames(1);
+    tap(level(jan, 5));
+    runFrames(10);
+    EXPECT_FALSE(shown("Canvas/Loading"));
+    EXPECT_EQ(activeScene(), "main_1");
+}
+
+TEST_F(MenuTest, TheGambitButtonAsksFirstAndRefusesAPlayerWithoutEnoughCakes) {
+    writeSave();  // 2 cakes
+    loadMenu();
+    runFrames(1);
+    tap("Canvas/EventsCard/Gambit");
+    ASSERT_TRUE(shown("Canvas/Confirmation"));
+    EXPECT_THAT(text("Canvas/Confirmation/Window/Message"), ::testing::HasSubstr("pay 3 Cake(s)"));
+    tap("Canvas/Confirmation/Window/Accept");
+    EXPECT_TRUE(shown("Canvas/Error"));
+    EXPECT_EQ(text("Canvas/Error/Window/Message"), levelSelector::errorMsg);
+    tap("Canvas/Error/Window/Ok");
+    EXPECT_FALSE(shown("Canvas/Error"));
+    EXPECT_FALSE(shown("Canvas/Confirmation"));
+    EXPECT_EQ(ps::Cupcakes, 2);
+}
+
+TEST_F(MenuTest, PayingForTheGambitFromTheMenuLoadsIt) {
+    ps::Cupcakes = 4;
+    writeSave();
+    loadMenu();
+    runFrames(1);
+    tap("Canvas/EventsCard/Gambit");
+    tap("Canvas/Confirmation/Window/Accept");
+    EXPECT_EQ(ps::Cupcakes, 1);
+    runUntilSceneChange();
+    EXPECT_EQ(activeScene(), "gambit_1");
+}
+
+TEST_F(MenuTest, TheLeaderboardOpensOnTheSeasonalTabAndItsTabsSwitchTheView) {
+    writeSave();
+    loadMenu();
+    runFrames(1);
+    tap("Canvas/EventsCard/Leaderboard");
+    ASSERT_TRUE(shown("Canvas/Leaderboard"));
+    const std::string header = "Canvas/Leaderboard/Window/Header/Value";
+    const std::string firstName = "Canvas/Leaderboard/Window/Row1/Name";
+    EXPECT_EQ(text(header), "Time");
+    const std::string seasonalLeader = text(firstName);
+    tap("Canvas/Leaderboard/Window/Gambit");
+    EXPECT_EQ(text(header), "Win Streak");
+    EXPECT_NE(text(firstName), seasonalLeader);
+    tap("Canvas/Leaderboard/Window/Challenge");
+    EXPECT_EQ(text(firstName), "Coming soon!");
+    EXPECT_EQ(text("Canvas/Leaderboard/Window/Row1/Value"), "X");
+    tap("Canvas/Leaderboard/Window/Seasonal");
+    EXPECT_EQ(text(firstName), seasonalLeader);
+    tap("Canvas/Leaderboard/Window/Close");
+    EXPECT_FALSE(shown("Canvas/Leaderboard"));
+}
+
+TEST_F(MenuTest, TheTournamentButtonLoadsATournament) {
+    writeSave();
+    loadMenu();
+    runFrames(1);
+    Random::scriptInts({6});
+    tap("Canvas/EventsCard/Tournament");
+    runUntilSceneChange();
+    EXPECT_EQ(activeScene(), "tournament_6");
+}
+
+// The shipped build list and gambit level agree with the menu's wiring; this
+// runs once the game's levels are in the build list.
+TEST_F(MenuTest, EveryLevelButtonOfTheShippedMenuLeadsToItsLevel) {
+    const nlohmann::json build = readJson(TW_ASSET_DIR "/build.json");
+    const std::vector<std::string> shipped = build["scenes"].get<std::vector<std::string>>();
+    if (shipped.size() < gameBuildList().size()) GTEST_SKIP() << "the levels are not in the build list yet";
+    EXPECT_EQ(shipped[0], "main_1");
+    const nlohmann::json menu = readJson(TW_ASSET_DIR "/scenes/main_1.json");
+    std::map<std::string, int> indexOf;
+    for (std::size_t i = 0; i < shipped.size(); ++i) indexOf[shipped[i]] = static_cast<int>(i);
+
+    int checked = 0;
+    for (auto [season, page] : {std::pair{"oct_21", "Oct"}, {"dec_21", "Dec"}, {"jan_22", "Jan"}}) {
+        const nlohmann::json& levels = child(menu, {"Canvas", "SeasonCard", page, "Levels"});
+        for (const auto& button : levels["children"]) {
+            const std::string name = button["name"];
+            const auto& behaviours = button["behaviours"];
+            const auto isButton = [](const nlohmann::json& b) { return b["type"] == "Button"; };
+            const auto& onClick = (*std::find_if(behaviours.begin(), behaviours.end(), isButton))["events"]["onClick"][0];
+            EXPECT_EQ(onClick["method"], "loadLev") << page << "/" << name;
+            EXPECT_EQ(onClick["arg"], indexOf.at(season + ("_" + name.substr(1)))) << page << "/" << name;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 60);
+}
+
+TEST_F(MenuTest, TheGambitPrizeAnnouncedIsTheGambitLevelsReward) {
+    const std::string file = TW_ASSET_DIR "/scenes/gambit_1.json";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << "no gambit level yet";
+    int reward = -1, announced = -2;
+    const nlohmann::json gambit = readJson(file), menu = readJson(TW_ASSET_DIR "/scenes/main_1.json");
+    for (const auto& o : gambit["objects"])
+        for (const auto& b : o.value("behaviours", nlohmann::json::array()))
+            if (b["type"] == "Gmanager") reward = b["fields"].value("CakeRewardForW", 0);
+    for (const auto& o : menu["objects"])
+        for (const auto& b : o.value("behaviours", nlohmann::json::array()))
+            if (b["type"] == "levelSelector") announced = b["fields"]["intLevRew"];
+    EXPECT_EQ(announced, reward);
+}

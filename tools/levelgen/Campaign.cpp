@@ -1,0 +1,114 @@
+#include "Campaign.h"
+
+#include "MapLayout.h"
+
+#include <array>
+#include <cmath>
+
+namespace tw::levelgen {
+namespace {
+
+using Maps = std::array<const char*, Campaign::levelsPerSeason>;
+
+// One map per level of each season: one path first, then two, three, four.
+constexpr std::array<Maps, 3> seasonMaps = {{
+    {"meadow", "switchback", "spiral", "meadow", "fork", "switchback", "hourglass", "spiral", "crossing", "fork",
+     "meadow", "trident", "hourglass", "switchback", "crossing", "trident", "spiral", "fourway", "fork", "fourway"},
+    {"switchback", "meadow", "fork", "spiral", "hourglass", "meadow", "crossing", "switchback", "trident", "fork",
+     "spiral", "hourglass", "crossing", "meadow", "trident", "fourway", "hourglass", "crossing", "trident",
+     "fourway"},
+    {"meadow", "spiral", "switchback", "fork", "meadow", "crossing", "hourglass", "spiral", "trident", "fork",
+     "switchback", "crossing", "fourway", "hourglass", "meadow", "trident", "fork", "fourway", "crossing",
+     "fourway"},
+}};
+
+// Difficulty of a season's first and last level.
+constexpr std::array<std::array<double, 2>, 3> seasonDifficulty = {{{0.0, 1.25}, {0.1, 1.4}, {0.2, 1.55}}};
+
+constexpr std::array<const char*, 6> tournamentMaps = {"trident", "fourway", "switchback", "crossing", "spiral",
+                                                       "fork"};
+
+bool oneOf(int n, std::initializer_list<int> values) {
+    for (int v : values)
+        if (v == n) return true;
+    return false;
+}
+
+}  // namespace
+
+LevelSpec Campaign::seasonLevel(int season, int n) {
+    const double t = (n - 1) / double(levelsPerSeason - 1);
+    LevelSpec l;
+    l.season = seasons[season];
+    l.lvlId = n;
+    l.scene = l.season + "_" + std::to_string(n);
+    l.map = seasonMaps[season][n - 1];
+    const auto [easiest, hardest] = seasonDifficulty[season];
+    l.difficulty = easiest + t * (hardest - easiest);
+
+    l.waves = 5 + season / 2 + static_cast<int>(std::lround(6 * t));
+    l.startMoney = n <= 3 ? 250 : 200;
+    l.startLives = t < 0.3 ? 5 : t < 0.7 ? 4 : 3;
+    l.cakeReward = n % 5 == 0 ? 1 + n / 10 : 0;
+    l.tappingEquality = oneOf(n, {4, 9, 16});
+    l.goldenAnts = oneOf(n, {6, 12, 17});
+    const bool lastOfSeason = n == levelsPerSeason;
+    l.next = !lastOfSeason                  ? LevelSpec::Next::level
+             : l.season != currentSeason ? LevelSpec::Next::season
+                                         : LevelSpec::Next::menu;
+    return l;
+}
+
+LevelSpec Campaign::tournament(int k) {
+    LevelSpec l;
+    l.scene = "tournament_" + std::to_string(k);
+    l.season = currentSeason;
+    l.map = tournamentMaps[k - 1];
+    l.difficulty = 2.3 + 0.05 * k;
+    l.waves = 12;
+    l.startLives = 3;
+    l.cakeReward = 2;
+    l.tappingEquality = k % 3 == 0;
+    l.goldenAnts = k == 2 || k == 5;
+    l.randomLocks = MapLayout::named(l.map).spotCount >= 10 ? 1 : 0;
+    l.next = LevelSpec::Next::menu;
+    return l;
+}
+
+LevelSpec Campaign::gambit() {
+    LevelSpec l;
+    l.scene = "gambit_1";
+    l.season = currentSeason;
+    l.map = "trident";
+    l.difficulty = 3.0;
+    l.harderDifficulty = 3.2;
+    l.waves = 13;
+    l.startLives = 3;
+    l.cakeReward = 6;
+    l.goldenAnts = true;
+    l.next = LevelSpec::Next::menu;
+    l.gambit = true;
+    l.entryCost = 3;
+    l.winsBeforeHarder = 2;
+    return l;
+}
+
+const std::vector<LevelSpec>& Campaign::levels() {
+    static const std::vector<LevelSpec> all = [] {
+        std::vector<LevelSpec> out;
+        for (int s = 0; s < 3; ++s)
+            for (int n = 1; n <= levelsPerSeason; ++n) out.push_back(seasonLevel(s, n));
+        out.push_back(gambit());
+        for (int k = 1; k <= 6; ++k) out.push_back(tournament(k));
+        return out;
+    }();
+    return all;
+}
+
+std::vector<std::string> Campaign::buildList() {
+    std::vector<std::string> names = {"main_1"};
+    for (const LevelSpec& l : levels()) names.push_back(l.scene);
+    return names;
+}
+
+}  // namespace tw::levelgen

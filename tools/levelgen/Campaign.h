@@ -1,0 +1,33 @@
+#pragma once
+// The shipped levels in build-list order: the three seasons of 20 levels
+// ("oct_21", "dec_21", "jan_22"), the champion's gambit and six tournament
+// levels. Each season starts easy (a new player can win its first level
+// without upgrades) and gets harder level by level: more waves, more and
+// faster ants, tougher kinds, more paths, fewer lives. Every fifth level pays
+// cakes, some levels tap for the same damage for every player, some send
+// golden ants; the gambit and the tournaments are the hardest.
+
+#include "LevelSpec.h"
+
+#include <string>
+#include <vector>
+
+namespace tw::levelgen {
+
+class Campaign {
+public:
+    static constexpr int levelsPerSeason = 20;
+    static constexpr const char* seasons[] = {"oct_21", "dec_21", "jan_22"};
+    static constexpr const char* currentSeason = "jan_22";
+
+    static const std::vector<LevelSpec>& levels();
+    // "main_1" followed by every level's scene name.
+    static std::vector<std::string> buildList();
+
+private:
+    static LevelSpec seasonLevel(int season, int n);
+    static LevelSpec tournament(int k);
+    static LevelSpec gambit();
+};
+
+}  // namespace tw::levelgen

@@ -1,0 +1,321 @@
+#include "LevelScene.h"
+
+#include "AntKind.h"
+#include "MapLayout.h"
+#include "SpotPlanner.h"
+#include "WavePlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tw::levelgen {
+namespace {
+
+constexpr const char* wayPointTypes[] = {"WayPoints", "WayPoints1", "WayPoints2", "WayPoints3"};
+
+Json at(Point p, double y = 0) { return Json::array({p.x, y, p.z}); }
+
+Json object(const std::string& name) { return Json{{"name", name}}; }
+
+Json object(const std::string& name, Point position) {
+    Json o = object(name);
+    o["position"] = at(position);
+    return o;
+}
+
+Json behaviour(const std::string& type, Json fields = Json::object()) {
+    Json b{{"type", type}};
+    if (!fields.empty()) b["fields"] = std::move(fields);
+    return b;
+}
+
+// The shared fields of `type` with the level's own on top.
+Json wired(const LevelScene::Parts& parts, const std::string& type, const Json& own) {
+    Json fields = parts.wiring.at(type);
+    for (const auto& [key, value] : own.items()) fields[key] = value;
+    return fields;
+}
+
+Json& child(Json& parent, const std::string& name) {
+    for (Json& c : parent["children"])
+        if (c["name"] == name) return c;
+    throw std::runtime_error("level canvas part: no object '" + name + "' under '" +
+                             parent["name"].get<std::string>() + "'");
+}
+
+Json& behaviourOf(Json& object, const std::string& type) {
+    for (Json& b : object["behaviours"])
+        if (b["type"] == type) return b;
+    throw std::runtime_error("level canvas part: no " + type + " on '" + object["name"].get<std::string>() + "'");
+}
+
+// Road tiles along every path, each turned along its stretch of the path; a
+// stretch two paths share is laid once.
+Json roads(const MapLayout& map) {
+    Json road = object("Road");
+    std::vector<Point> placed;
+    const auto lay = [&](Point p, double yaw) {
+        for (Point q : placed)
+            if (distance(p, q) < LevelScene::tileStep * 0.6) return;
+        placed.push_back(p);
+        Json tile = object("Tile", p);
+        if (std::fmod(yaw, 90) != 0) tile["rotation"] = Json::array({0, yaw, 0});
+        tile["behaviours"] = {behaviour("Renderer", {{"sprite", "path"}, {"size", {1.1, 1.1}}, {"sortingOrder", 0}})};
+        road["children"].push_back(tile);
+    };
+    for (const auto& path : map.paths)
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+            const Point a = path[i], b = path[i + 1];
+            const double yaw = std::round(std::atan2(b.x - a.x, b.z - a.z) * 180 / std::numbers::pi);
+            const int n = std::max(1, static_cast<int>(std::ceil(distance(a, b) / LevelScene::tileStep)));
+            for (int k = 0; k <= n; ++k) lay({a.x + (b.x - a.x) * k / n, a.z + (b.z - a.z) * k / n}, yaw);
+        }
+    return road;
+}
+
+// A lawn of grass tiles under the whole screen.
+Json lawn() {
+    Json ground = object("Lawn");
+    const double side = LevelScene::lawnTile;
+    for (double x = -12 + side / 2; x < 12; x += side)
+        for (double z = -7 + side / 2; z < 7; z += side) {
+            Json tile = object("Grass", {x, z});
+            tile["behaviours"] = {behaviour("Renderer", {{"sprite", "grass"}, {"size", {side, side}}, {"sortingOrder", -1}})};
+            ground["children"].push_back(tile);
+        }
+    return ground;
+}
+
+Json wayPoints(const MapLayout& map, std::size_t p) {
+    Json path = object("Path" + std::to_string(p));
+    path["behaviours"] = {behaviour(wayPointTypes[p])};
+    const auto& points = map.paths[p];
+    for (std::size_t i = 0; i < points.size(); ++i) path["children"].push_back(object("W" + std::to_string(i), points[i]));
+    return path;
+}
+
+Json spawnPoints(const MapLayout& map) {
+    Json names = Json::array();
+    for (std::size_t p = 0; p < map.paths.size(); ++p) names.push_back("Spawn" + std::to_string(p));
+    return names;
+}
+
+Json spawner(const std::string& name, const LevelSpec& level, const MapLayout& map, double difficulty,
+             const LevelScene::Parts& parts) {
+    const WavePlan plan = WavePlanner::plan(level.waves, difficulty, static_cast<int>(map.paths.size()), map.crowd);
+    Json own = {
+        {"multipleSpawnPoints", map.paths.size() > 1},
+        {"DefaultSpawnPoint", "Spawn0"},
+        {"MultiSpawnPoints", spawnPoints(map)},
+        {"timeBetweenWaves", plan.timeBetweenWaves},
+        {"countDownBeforeStart", LevelScene::countdown},
+        {"ghostAnts", "ant_ghost"},
+        {"GM", "Level"},
+        {"waveParam", plan.waves},
+    };
+    if (level.goldenAnts) {
+        own["summonSpecialAnts"] = true;
+        own["waveForSpecialAnt"] = 1;
+        own["spc"] = "SpecialAnts";
+    }
+    Json o = object(name);
+    o["behaviours"] = {behaviour("waveSpawner", wired(parts, "waveSpawner", own))};
+    return o;
+}
+
+Json specialAnts() {
+    Json entries = Json::array();
+    const std::pair<const AntKind*, int> list[] = {{&AntKind::golden(), 8},
+                                                   {&AntKind::counted()[AntKind::icy], 1},
+                                                   {&AntKind::counted()[AntKind::fiery], 1}};
+    for (const auto& [kind, chance] : list)
+        entries.push_back({{"name", kind->name}, {"Ant", AntKind::specialName(*kind)}, {"chance", chance}});
+    Json o = object("SpecialAnts");
+    o["behaviours"] = {behaviour("superAntsCreator",
+                                 {{"ant", entries}, {"spawnChance", 6}, {"spawnMxAmount", 2}, {"WS", "Spawner"}})};
+    return o;
+}
+
+Json levelManager(const LevelSpec& level, const LevelScene::Parts& parts) {
+    Json own = {{"seasonalLevel", level.season}, {"lvlId", level.lvlId}};
+    if (level.cakeReward > 0) {
+        own["lvlIsCakeRewarded"] = true;
+        own["CakeRewardForW"] = level.cakeReward;
+    }
+    if (level.tappingEquality) own["tappingEquality"] = true;
+    if (level.gambit) {
+        own["isGambitLev"] = true;
+        own["lvlIsPayedToEnter"] = true;
+        own["RewardedLvEntryCost"] = level.entryCost;
+    }
+    own["waveS"] = "Spawner";
+    own["BM"] = "BuildManager";
+    own["PS"] = "Player";
+    Json o = object("Level");
+    o["behaviours"] = {behaviour("Gmanager", wired(parts, "Gmanager", own)), behaviour("AudioSource")};
+    return o;
+}
+
+Json playerObject(const LevelSpec& level, const LevelScene::Parts& parts) {
+    Json own = {
+        {"startMoney", level.startMoney},
+        {"startLives", level.startLives},
+        {"coin_upg_1_amount", level.startMoney + 100},
+        {"coin_upg_2_amount", level.startMoney + 200},
+        {"life_upg_1_amount", level.startLives + 2},
+        {"life_upg_2_amount", level.startLives + 4},
+        {"cake_spawn_loc", "CakeSpot"},
+        {"GM", "Level"},
+    };
+    Json o = object("Player");
+    o["behaviours"] = {behaviour("player_stats", wired(parts, "player_stats", own))};
+    return o;
+}
+
+Json withBehaviour(const std::string& name, const std::string& type, Json fields) {
+    Json o = object(name);
+    o["behaviours"] = {behaviour(type, std::move(fields))};
+    return o;
+}
+
+Json palette() {
+    struct Entry {
+        const char* kind;
+        int cost;
+        bool active;
+        bool cakes;
+    };
+    const Entry entries[] = {{"slipper", 100, true, false}, {"boot", 200, true, false},  {"mag", 150, true, false},
+                             {"flu", 120, true, false},     {"poison", 250, false, false}, {"tapflu", 2, false, true}};
+    Json list = Json::array();
+    for (const Entry& e : entries)
+        list.push_back({{"cost", e.cost},
+                        {"turret_type", e.kind},
+                        {"towerTemplate", std::string("tower_") + e.kind},
+                        {"isActive", e.active},
+                        {"cost_is_cupcake", e.cakes}});
+    return list;
+}
+
+Json spotObject(std::size_t i, const PlannedSpot& spot) {
+    Json o = object("Spot" + std::to_string(i + 1), spot.at);
+    o["behaviours"] = {
+        behaviour("Renderer", {{"sprite", "spot_free"}, {"size", {1.2, 1.2}}, {"sortingOrder", 1}, {"color", "#FFFFFF"}}),
+        behaviour("BoxCollider", {{"size", {1.2, 0.2, 1.2}}}),
+        behaviour("nodes", {{"isLocked", spot.locked},
+                            {"disabledColor", "#5A544C"},
+                            {"positionOffset", {0, 0.5, 0}},
+                            {"rend", "."}}),
+    };
+    return o;
+}
+
+Json spotLocker(const LevelSpec& level, const std::vector<PlannedSpot>& spots) {
+    Json open = Json::array();
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        if (!spots[i].locked) open.push_back("Spot" + std::to_string(i + 1));
+    return withBehaviour("SpotLocker", "nodeLocker",
+                         {{"minNumberToLock", level.randomLocks}, {"maxNToLock", level.randomLocks + 1}, {"node", open}});
+}
+
+std::string title(const LevelSpec& level) {
+    static const std::pair<const char*, const char*> months[] = {
+        {"oct_21", "October 2021"}, {"dec_21", "December 2021"}, {"jan_22", "January 2022"}};
+    if (level.gambit) return "Champion's Gambit";
+    if (level.lvlId == 0) return "Tournament " + level.scene.substr(level.scene.rfind('_') + 1);
+    for (const auto& [key, month] : months)
+        if (level.season == key) return std::string(month) + "\nLevel " + std::to_string(level.lvlId);
+    return level.scene;
+}
+
+Json canvas(const LevelSpec& level, const LevelScene::Parts& parts) {
+    Json c = parts.canvas;
+    Json& next = child(child(c, "GameOver"), "NextLevel");
+    if (level.next == LevelSpec::Next::menu) {
+        // Nothing follows in the build list: the win panel offers the
+        // main menu (and a retry) only; the level manager shows and hides
+        // an empty stand-in.
+        next = object("NextLevel");
+    } else if (level.next == LevelSpec::Next::season) {
+        behaviourOf(child(next, "Label"), "Text")["fields"]["text"] = "Next season";
+    }
+    Json name = object("LevelTitle");
+    name["behaviours"] = {
+        behaviour("RectTransform",
+                  {{"anchorMin", {1, 0}}, {"anchorMax", {1, 0}}, {"pivot", {1, 0}}, {"anchoredPosition", {-16, 10}},
+                   {"sizeDelta", {220, 80}}}),
+        behaviour("Text", {{"text", title(level)},
+                           {"fontSize", 22},
+                           {"bold", true},
+                           {"alignment", "MiddleRight"},
+                           {"color", "#FFFFFF"},
+                           {"raycastTarget", false}}),
+    };
+    auto& children = c["children"];
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i]["name"] == "Palette") {
+            children.insert(children.begin() + static_cast<std::ptrdiff_t>(i + 1), name);
+            break;
+        }
+    return c;
+}
+
+Json readJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    try {
+        return Json::parse(in);
+    } catch (const Json::exception& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+LevelScene::Parts LevelScene::readParts(const std::filesystem::path& directory) {
+    return {readJson(directory / "level_canvas.json"), readJson(directory / "level_wiring.json")};
+}
+
+Json LevelScene::build(const LevelSpec& level, const Parts& parts) {
+    const MapLayout& map = MapLayout::named(level.map);
+    const std::vector<PlannedSpot> spots = SpotPlanner::place(map);
+    Json objects = Json::array();
+    if (level.gambit)
+        objects.push_back(withBehaviour("Difficulty", "inf_Manager",
+                                        {{"winsBeforeDif", level.winsBeforeHarder},
+                                         {"GM1", "Level"},
+                                         {"WS1", "Spawner"},
+                                         {"WS2", "HardSpawner"}}));
+    Json camera = object("Camera");
+    camera["position"] = Json::array({0, 10, 0});
+    camera["behaviours"] = {behaviour("Camera", {{"orthographicSize", cameraSize}, {"backgroundColor", "#7DB35A"}})};
+    objects.push_back(camera);
+    objects.push_back(lawn());
+    for (std::size_t p = 0; p < map.paths.size(); ++p) objects.push_back(wayPoints(map, p));
+    objects.push_back(roads(map));
+    for (std::size_t p = 0; p < map.paths.size(); ++p)
+        objects.push_back(object("Spawn" + std::to_string(p), map.paths[p].front()));
+    objects.push_back(object("CakeSpot", map.cake));
+    objects.push_back(spawner("Spawner", level, map, level.difficulty, parts));
+    if (level.gambit) objects.push_back(spawner("HardSpawner", level, map, level.harderDifficulty, parts));
+    if (level.goldenAnts) objects.push_back(specialAnts());
+    objects.push_back(levelManager(level, parts));
+    objects.push_back(playerObject(level, parts));
+    objects.push_back(withBehaviour("Counters", "inLevUpdater", parts.wiring.at("inLevUpdater")));
+    objects.push_back(withBehaviour("BuildManager", "buildManager",
+                                    wired(parts, "buildManager",
+                                          {{"StableUnlockPrice", unlockPrice},
+                                           {"unlockTogglePoint", unlocksBeforeCakes}})));
+    objects.push_back(withBehaviour("Shop", "shop", wired(parts, "shop", {{"turretes", palette()}})));
+    for (std::size_t i = 0; i < spots.size(); ++i) objects.push_back(spotObject(i, spots[i]));
+    if (level.randomLocks > 0) objects.push_back(spotLocker(level, spots));
+    objects.push_back(canvas(level, parts));
+    return Json{{"objects", objects}};
+}
+
+}  // namespace tw::levelgen
