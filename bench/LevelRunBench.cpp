@@ -1,28 +1,39 @@
-// A headless full-level run: the shipped demo level (assets/scenes/
-// level_demo.json) with the game's own templates, in frames of 1/60 s like
-// `tartwall --headless`, from its first frame until the level has ended (or
-// `gameSecondsCap` of game time). The time is the wall time of the run, the
-// scene load left out; the counter game_s_per_s is game seconds simulated
-// per wall-clock second; errors counts the errors the level logged (none
-// expected). The save files the level writes at its end go to a scratch
-// directory without the disk flushes (see UnsyncedFiles.h).
+// Headless full-level runs of shipped levels (assets/scenes/, loaded through
+// the build list like `tartwall --headless --autoplay --scene NAME`): the
+// autoplayer builds, upgrades and taps as a player would, in frames of
+// 1/60 s, from the first frame until the level is won or lost (or
+// `gameSecondsCap` of game time).
+//
+//   LevelRun/<scene>     one level; the time is the wall time of the run,
+//                        the scene load left out
+//   LevelRun/all         every level of the build list, one after the other
+//
+// Counters: game_s_per_s (game seconds simulated per wall-clock second; for
+// all levels also slowest_game_s_per_s, the slowest level's, and the same
+// without the autoplayer),
+// autoplayer_share (the part of the wall time the autoplayer spent reading
+// the screen and deciding), game_s_per_s_without_autoplayer (the rate of the
+// game itself), game_s, frames, won (levels won), errors (errors logged, none
+// expected) and peak_MB. The save files a level writes when it ends go to a
+// scratch directory without the disk flushes (see UnsyncedFiles.h).
 
 #include "support/ProcessMemory.h"
 #include "support/UnsyncedFiles.h"
 
+#include "app/Autoplayer.h"
 #include "app/BehaviourTypes.h"
 #include "core/Ssystem.h"
 #include "core/player_stats.h"
-#include "enemies/WayPoints.h"
 #include "level/Gmanager.h"
+#include "platform/Application.h"
 #include "platform/BehaviourRegistry.h"
+#include "platform/BuildList.h"
 #include "platform/Engine.h"
-#include "platform/FileSystem.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
-#include "platform/SceneFile.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "towers/buildManager.h"
 #include "waves/waveSpawner.h"
@@ -34,7 +45,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,62 +56,172 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr float frameSeconds = 1.0f / 60.0f;
-constexpr double gameSecondsCap = 600;
+constexpr double gameSecondsCap = 1800;
+constexpr unsigned seed = 3;
 
-void resetGameState() {
-    tw::player_stats::resetToDefaults();
-    tw::Gmanager::resetToDefaults();
-    tw::waveSpawner::resetToDefaults();
-    tw::buildManager::resetToDefaults();
-    tw::WayPoints::resetToDefaults();
+struct Outcome {
+    double gameSeconds = 0, wallSeconds = 0, autoplayerSeconds = 0;
+    std::uint64_t frames = 0;
+    bool won = false;
+};
+
+// The autoplayer's Update is timed by two behaviours whose types get the ids
+// just before and just after its own (per-type lists run in type id order).
+// The ids are taken before main(), before anything else names the autoplayer.
+double autoplayerStart = 0, autoplayerSeconds = 0;
+
+double wallNow() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
+class BeforeAutoplayer : public tw::Behaviour {
+public:
+    void Update() { autoplayerStart = wallNow(); }
+};
+
+class AfterAutoplayer : public tw::Behaviour {
+public:
+    void Update() { autoplayerSeconds += wallNow() - autoplayerStart; }
+};
+
+const bool bracketed = [] {
+    const std::uint32_t before = tw::behaviourTypeOf<BeforeAutoplayer>().id();
+    return tw::behaviourTypeOf<tw::Autoplayer>().id() == before + 1 &&
+           tw::behaviourTypeOf<AfterAutoplayer>().id() == before + 2;
+}();
+
+void bracketAutoplayer() {
+    if (!bracketed) return;
+    tw::GameObject* clock = tw::GameObject::Create("AutoplayerClock");
+    tw::SceneManager::DontDestroyOnLoad(clock);
+    clock->AddComponent<BeforeAutoplayer>();
+    clock->AddComponent<AfterAutoplayer>();
 }
 
-// The save files the level writes at its end go to a directory of their own.
+// A data directory of its own for the whole program, removed at its end.
 class ScratchData {
 public:
     ScratchData() : directory_(fs::temp_directory_path() / ("tartwall-bench-" + std::to_string(::getpid()))) {
         fs::create_directories(directory_);
-        preferences_ = std::make_unique<tw::Preferences>(files_, directory_.string());
-        tw::Ssystem::attach(files_, *preferences_, directory_.string());
     }
     ~ScratchData() { fs::remove_all(directory_); }
+    const fs::path& directory() const { return directory_; }
+    tw::FileSystem& files() { return files_; }
 
 private:
     tw::bench::UnsyncedFiles files_;
     fs::path directory_;
-    std::unique_ptr<tw::Preferences> preferences_;
 };
 
-void LevelRun(benchmark::State& state) {
-    ScratchData data;
-    tw::bench::ProcessMemory::restartPeak();
-    tw::Log::clear();
-    double gameSeconds = 0, wallSeconds = 0;
-    std::uint64_t frames = 0;
-    for (auto _ : state) {
-        resetGameState();
+ScratchData& scratch() {
+    static ScratchData data;
+    return data;
+}
+
+// One program run, as at a program start: statics at their defaults, a fresh
+// save directory, the level loaded and the autoplayer started.
+Outcome playLevel(const std::string& scene) {
+    tw::player_stats::resetToDefaults();
+    tw::Gmanager::resetToDefaults();
+    tw::waveSpawner::resetToDefaults();
+    tw::buildManager::resetToDefaults();
+    const fs::path data = scratch().directory() / scene;
+    fs::remove_all(data);
+    fs::create_directories(data);
+    Outcome outcome;
+    {
+        tw::Preferences preferences(scratch().files(), data.string());
         tw::Engine engine;
-        tw::Random::InitState(7);
+        tw::Application::setPersistentDataPath(data);
+        tw::Ssystem::attach(scratch().files(), preferences, data.string());
+        tw::Random::InitState(seed);
         tw::BehaviourRegistry registry;
         tw::registerAllTypes(registry);
-        tw::TemplateLibrary templates(registry, TARTWALL_ASSET_DIR "/templates");
-        tw::SceneFile::read(TARTWALL_ASSET_DIR "/scenes/level_demo.json", registry, templates).instantiate();
+        tw::SceneManager scenes(registry, TARTWALL_ASSET_DIR);
+        scenes.load(scene);
+        tw::Autoplayer::start();
+        bracketAutoplayer();
+        autoplayerSeconds = 0;
         const Clock::time_point begin = Clock::now();
-        while (!tw::Gmanager::gameEnded && tw::Time::time() < gameSecondsCap) engine.frame(frameSeconds);
-        const double wall = std::chrono::duration<double>(Clock::now() - begin).count();
-        state.SetIterationTime(wall);
-        wallSeconds += wall;
-        gameSeconds += tw::Time::time();
-        frames += engine.frameCount();
+        while (!(tw::Gmanager::GMInstance && tw::Gmanager::gameEnded) && tw::Time::time() < gameSecondsCap)
+            engine.frame(frameSeconds);
+        outcome.wallSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        outcome.gameSeconds = tw::Time::time();
+        outcome.autoplayerSeconds = autoplayerSeconds;
+        outcome.frames = engine.frameCount();
+        outcome.won = tw::Gmanager::GMInstance && tw::Gmanager::GMInstance->gameWon;
     }
-    resetGameState();
-    state.counters["game_s"] = gameSeconds / static_cast<double>(state.iterations());
-    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
-    state.counters["game_s_per_s"] = gameSeconds / wallSeconds;
-    state.counters["errors"] = static_cast<double>(std::count_if(
-        tw::Log::lines().begin(), tw::Log::lines().end(), [](const tw::LogLine& l) { return l.level == tw::LogLevel::Error; }));
-    state.counters["peak_MB"] = static_cast<double>(tw::bench::ProcessMemory::peakResidentBytes()) / (1 << 20);
+    return outcome;
 }
-BENCHMARK(LevelRun)->Name("LevelRun/level_demo")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+double loggedErrors() {
+    return static_cast<double>(std::count_if(tw::Log::lines().begin(), tw::Log::lines().end(),
+                                             [](const tw::LogLine& l) { return l.level == tw::LogLevel::Error; }));
+}
+
+void report(benchmark::State& state, const std::vector<Outcome>& runs) {
+    double game = 0, wall = 0, autoplayer = 0, frames = 0, won = 0;
+    double slowest = std::numeric_limits<double>::infinity(), slowestAlone = slowest;
+    for (const Outcome& o : runs) {
+        game += o.gameSeconds;
+        wall += o.wallSeconds;
+        autoplayer += o.autoplayerSeconds;
+        frames += static_cast<double>(o.frames);
+        won += o.won ? 1 : 0;
+        slowest = std::min(slowest, o.gameSeconds / o.wallSeconds);
+        slowestAlone = std::min(slowestAlone, o.gameSeconds / (o.wallSeconds - o.autoplayerSeconds));
+    }
+    const auto perIteration = static_cast<double>(state.iterations());
+    state.counters["game_s_per_s"] = game / wall;
+    if (bracketed) {
+        state.counters["autoplayer_share"] = autoplayer / wall;
+        state.counters["game_s_per_s_without_autoplayer"] = game / (wall - autoplayer);
+    }
+    state.counters["game_s"] = game / perIteration;
+    state.counters["frames"] = frames / perIteration;
+    state.counters["won"] = won / perIteration;
+    state.counters["errors"] = loggedErrors();
+    state.counters["peak_MB"] = static_cast<double>(tw::bench::ProcessMemory::peakResidentBytes()) / (1 << 20);
+    if (runs.size() > static_cast<std::size_t>(state.iterations())) {
+        state.counters["slowest_game_s_per_s"] = slowest;
+        if (bracketed) state.counters["slowest_game_s_per_s_without_autoplayer"] = slowestAlone;
+    }
+}
+
+void LevelRun(benchmark::State& state, const std::string& scene) {
+    tw::bench::ProcessMemory::restartPeak();
+    tw::Log::clear();
+    std::vector<Outcome> runs;
+    for (auto _ : state) {
+        runs.push_back(playLevel(scene));
+        state.SetIterationTime(runs.back().wallSeconds);
+    }
+    report(state, runs);
+}
+
+void AllLevels(benchmark::State& state) {
+    tw::bench::ProcessMemory::restartPeak();
+    tw::Log::clear();
+    const std::vector<std::string> scenes = tw::BuildList::load(TARTWALL_ASSET_DIR "/build.json").scenes();
+    std::vector<Outcome> runs;
+    for (auto _ : state) {
+        double wall = 0;
+        for (const std::string& scene : scenes)
+            if (scene != scenes.front()) {  // the main menu is no level
+                runs.push_back(playLevel(scene));
+                wall += runs.back().wallSeconds;
+            }
+        state.SetIterationTime(wall);
+    }
+    report(state, runs);
+}
+
+const bool registered = [] {
+    for (const char* scene : {"oct_21_1", "oct_21_20", "tournament_6"})
+        benchmark::RegisterBenchmark((std::string("LevelRun/") + scene).c_str(), LevelRun, std::string(scene))
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LevelRun/all", AllLevels)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace

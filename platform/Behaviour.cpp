@@ -39,6 +39,8 @@ bool Behaviour::CompareTag(std::string_view tag) const { return owner_->CompareT
 
 void Behaviour::setEnabled(bool enabled) { Engine::current().setEnabled(*this, enabled); }
 
+std::uint32_t Behaviour::typeId() const { return type_->id(); }
+
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy() && !owner_->isPrototype();
 }

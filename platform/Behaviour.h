@@ -51,6 +51,8 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     const BehaviourType& behaviourType() const { return *type_; }
+    // The id of its behaviour type (BehaviourType::id()).
+    std::uint32_t typeId() const;
     // Whether per-frame and per-step hooks run for this behaviour now: started,
     // enabled, on an active object and not being destroyed.
     bool canRun() const;

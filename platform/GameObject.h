@@ -74,13 +74,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& b : behaviours_)
-            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+            if (auto* t = as<T>(*b)) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& b : behaviours_)
-            if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+            if (auto* t = as<T>(*b)) out.push_back(t);
     }
     // This object's T, else the first T found depth-first among active
     // descendants (inactive ones too when includeInactive).
@@ -102,6 +102,23 @@ public:
     const BehaviourList& behaviours() const { return behaviours_; }
 
 private:
+    // `b` as a T, or nullptr: dynamic_cast<T*>. Whether a behaviour is a T
+    // depends on its type alone, so for T derived from Behaviour the answer
+    // is found once per behaviour type and kept (lookups by type run for
+    // every object of a scene, every frame).
+    template <class T>
+    static T* as(Behaviour& b) {
+        if constexpr (requires(Behaviour* p) { static_cast<T*>(p); }) {
+            static std::vector<signed char> isT;  // by behaviour type id: 0 not known yet, 1 yes, -1 no
+            const std::uint32_t id = b.typeId();
+            if (id >= isT.size()) isT.resize(id + 1, 0);
+            if (isT[id] == 0) isT[id] = dynamic_cast<T*>(&b) ? 1 : -1;
+            return isT[id] > 0 ? static_cast<T*>(&b) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&b);
+        }
+    }
+
     friend class Engine;
     friend class PhysicsWorld;
     friend class Transform;

@@ -38,16 +38,6 @@ void Transform::workOutWorld() const {
     worldKept_ = true;
 }
 
-void Transform::setLocalPosition(const Vec3& p) {
-    localPosition_ = p;
-    changed();
-}
-
-void Transform::setLocalRotation(const Quaternion& q) {
-    localRotation_ = q.normalized();
-    changed();
-}
-
 void Transform::setLocalScale(const Vec3& s) {
     localScale_ = s;
     changed();
@@ -58,16 +48,14 @@ const Vec3& Transform::parentedPosition() const {
     return worldPosition_;
 }
 
-void Transform::setPosition(const Vec3& p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+Vec3 Transform::parentSpace(const Vec3& world) const { return parent_->InverseTransformPoint(world); }
 
 const Quaternion& Transform::parentedRotation() const {
     if (!worldKept_) workOutWorld();
     return worldRotation_;
 }
 
-void Transform::setRotation(const Quaternion& q) {
-    setLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
-}
+Quaternion Transform::parentSpace(const Quaternion& world) const { return Quaternion::Inverse(parent_->rotation()) * world; }
 
 const Vec3& Transform::parentedLossyScale() const {
     if (!worldKept_) workOutWorld();

@@ -19,9 +19,15 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     const Vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p);
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        changed();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& q);
+    void setLocalRotation(const Quaternion& q) {
+        localRotation_ = q.normalized();
+        changed();
+    }
     const Vec3& localScale() const { return localScale_; }
     void setLocalScale(const Vec3& s);
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -31,9 +37,9 @@ public:
     // from its parent's when first read after a change above or at it, and
     // kept until the next (way points are read by every ant every step).
     Vec3 position() const { return parent_ ? parentedPosition() : localPosition_; }
-    void setPosition(const Vec3& p);
+    void setPosition(const Vec3& p) { setLocalPosition(parent_ ? parentSpace(p) : p); }
     Quaternion rotation() const { return parent_ ? parentedRotation() : localRotation_; }
-    void setRotation(const Quaternion& q);
+    void setRotation(const Quaternion& q) { setLocalRotation(parent_ ? parentSpace(q) : q); }
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(const Vec3& degrees) { setRotation(Quaternion::Euler(degrees)); }
     // Product of the scales up the hierarchy (rotation ignored).
@@ -79,6 +85,9 @@ private:
     void changed();
     // Drops the kept world values of the children (and below).
     void childrenMoved();
+    // A world position or rotation in the parent's space.
+    Vec3 parentSpace(const Vec3& world) const;
+    Quaternion parentSpace(const Quaternion& world) const;
     const Vec3& parentedPosition() const;
     const Quaternion& parentedRotation() const;
     const Vec3& parentedLossyScale() const;
