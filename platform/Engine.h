@@ -116,8 +116,6 @@ public:
     void reparented(GameObject& object);
 
 private:
-    void fixedSteps();
-    void fixedStep();
     void removeDestroyed();
     void flushAwake();
     GameObject* makeObject(std::string name, Transform* parent, bool prototype);
