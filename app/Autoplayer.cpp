@@ -15,6 +15,15 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 bool freeSpot(const LevelView::Spot& s) { return !s.locked && s.tower.empty(); }
 bool lockedSpot(const LevelView::Spot& s) { return s.locked; }
 
+// Whether a step kept every `period` seconds is due at `now`. The next one is
+// planned a period after this one was due (not after `now`), so steps taken
+// only at looks still come every period on average.
+bool due(double& next, double now, double period) {
+    if (now < next) return false;
+    next = std::max(next + period, now);
+    return true;
+}
+
 }  // namespace
 
 Autoplayer& Autoplayer::start() {
@@ -25,20 +34,18 @@ Autoplayer& Autoplayer::start() {
 
 void Autoplayer::Update() {
     const double now = Time::unscaledTime();
+    if (!due(nextLook_, now, lookSeconds)) return;
     const bool tapDue = now >= nextTap_;
-    const bool thinkDue = now >= nextThink_;
+    const bool thinkDue = due(nextThink_, now, thinkSeconds);
     if (!tapDue && !thinkDue) return;
-    LevelView view;
-    if (!view.read()) return;
-    if (level_.get() != view.canvas) {
+    if (!view_.read()) return;
+    if (level_.get() != view_.canvas) {
         forgetLevel();
-        level_ = view.canvas;
+        level_ = view_.canvas;
     }
-    if (view.gameOver) return;
-    if (tapDue && tapGoldenAnt(view)) nextTap_ = now + tapSeconds;
-    if (!thinkDue) return;
-    nextThink_ = now + thinkSeconds;
-    think(view);
+    if (view_.gameOver) return;
+    if (tapDue && tapGoldenAnt(view_)) nextTap_ = now + tapSeconds;
+    if (thinkDue) think(view_);
 }
 
 void Autoplayer::forgetLevel() {

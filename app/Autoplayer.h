@@ -7,7 +7,9 @@
 // tower showed, which towers answered that they cannot be upgraded, which
 // kinds refused to be built again.
 //
-// The strategy, one press per think step (every thinkSeconds of real time):
+// It looks at the screen every lookSeconds of real time, as a glance, and
+// acts only at a look. The strategy, one press per think step (every
+// thinkSeconds of real time):
 //  1. Panels first. A message is read and closed. An open tower panel is
 //     answered with Upgrade when the price it shows is affordable, else it is
 //     closed. An open unlock question is answered Yes when its price is in
@@ -45,6 +47,7 @@ namespace tw {
 
 class Autoplayer : public Behaviour {
 public:
+    static constexpr float lookSeconds = 0.05f;
     static constexpr float thinkSeconds = 0.25f;
     static constexpr float tapSeconds = 0.3f;
     // Below this many towers the autoplayer builds what it can afford now.
@@ -75,8 +78,9 @@ private:
     static void press(Vec2 screen);
     static int bestSpot(const LevelView& view, bool (*wanted)(const LevelView::Spot&));
 
+    LevelView view_;           // the last look at the screen
     Ref<GameObject> level_;    // the level canvas the memory below belongs to
-    double nextThink_ = 0, nextTap_ = 0;
+    double nextLook_ = 0, nextThink_ = 0, nextTap_ = 0;
     std::string chosen_;       // palette kind chosen last (the build manager keeps it)
     int built_ = 0;            // towers seen built, the position in the rotation
     int standing_ = 0;         // towers standing at the last look

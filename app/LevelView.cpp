@@ -48,24 +48,6 @@ float groundDistance(const Vec3& a, const Vec3& b) {
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-struct Tower {
-    Vec3 position;
-    std::string kind;
-    int stars = 1;
-};
-
-// "tower_slipper_base:2" -> slipper, 2 stars.
-bool readTower(std::string_view sprite, const Vec3& at, Tower& out) {
-    constexpr std::string_view prefix = "tower_", base = "_base";
-    const std::size_t end = sprite.find(base);
-    if (!startsWith(sprite, prefix) || end == std::string_view::npos) return false;
-    out.position = at;
-    out.kind = std::string(sprite.substr(prefix.size(), end - prefix.size()));
-    const std::size_t colon = sprite.rfind(':');
-    out.stars = colon == std::string_view::npos ? 1 : std::max(1, LevelView::numberIn(sprite.substr(colon + 1)));
-    return true;
-}
-
 }  // namespace
 
 bool LevelView::read() {
@@ -107,36 +89,50 @@ void LevelView::readPalette() {
 void LevelView::readWorld() {
     spots.clear();
     ants.clear();
-    std::vector<Vec3> path;
-    std::vector<Tower> towers;
+    path_.clear();
+    towers_.clear();
+    constexpr std::string_view towerPrefix = "tower_", towerBase = "_base";
     for (GameObject* o : Engine::current().objects()) {
         if (o->isPrototype() || o->isBeingDestroyed() || !o->activeInHierarchy()) continue;
         const Renderer* r = o->GetComponent<Renderer>();
         if (!r || !r->enabled()) continue;
-        const std::string& sprite = r->sprite;
+        const std::string_view sprite = r->sprite;
         const Vec3 at = o->transform().position();
-        Tower tower;
-        if (sprite == "spot_free") {
+        if (startsWith(sprite, "ant")) {
+            if (r->displayColor().a >= solidAlpha) ants.push_back({at, sprite == "ant_golden"});
+        } else if (sprite == "spot_free") {
             const Color c = r->displayColor();
             spots.push_back({at, std::max({c.r, c.g, c.b}) < lockedBrightness, {}, 0, 0});
         } else if (sprite == "path") {
-            path.push_back(at);
-        } else if (readTower(sprite, at, tower)) {
-            towers.push_back(tower);
-        } else if (startsWith(sprite, "ant") && r->displayColor().a >= solidAlpha) {
-            ants.push_back({at, sprite == "ant_golden"});
+            path_.push_back(at);
+        } else if (const std::size_t end = sprite.find(towerBase);
+                   startsWith(sprite, towerPrefix) && end != std::string_view::npos) {
+            // "tower_slipper_base:2" -> slipper, 2 stars.
+            const std::size_t colon = sprite.rfind(':');
+            const int stars = colon == std::string_view::npos ? 1 : std::max(1, numberIn(sprite.substr(colon + 1)));
+            towers_.push_back({at, std::string(sprite.substr(towerPrefix.size(), end - towerPrefix.size())), stars});
         }
     }
-    for (Spot& spot : spots) {
-        for (const Tower& t : towers)
+    measureReach();
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        Spot& spot = spots[i];
+        spot.reach = reach_[i];
+        for (const Tower& t : towers_)
             if (groundDistance(t.position, spot.position) <= onSpot) {
                 spot.tower = t.kind;
                 spot.stars = t.stars;
             }
-        spot.reach = static_cast<int>(std::count_if(path.begin(), path.end(), [&](const Vec3& tile) {
-            return groundDistance(tile, spot.position) <= reachRadius;
-        }));
     }
+}
+
+void LevelView::measureReach() {
+    if (reachCanvas_.get() == canvas && reach_.size() == spots.size()) return;
+    reachCanvas_ = canvas;
+    reach_.clear();
+    for (const Spot& spot : spots)
+        reach_.push_back(static_cast<int>(std::count_if(path_.begin(), path_.end(), [&](const Vec3& tile) {
+            return groundDistance(tile, spot.position) <= reachRadius;
+        })));
 }
 
 const LevelView::PaletteButton* LevelView::button(std::string_view name) const {

@@ -13,6 +13,8 @@
 // look: sprites "spot_free", "path", "tower_KIND_base:STARS", "ant..." and
 // "ant_golden" for the golden ant.
 
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
 #include "platform/Vec2.h"
 #include "platform/Vec3.h"
 
@@ -21,8 +23,6 @@
 #include <vector>
 
 namespace tw {
-
-class GameObject;
 
 class LevelView {
 public:
@@ -54,6 +54,8 @@ public:
     static constexpr float reachRadius = 3.5f;
 
     // Reads the screen; false (and nothing else filled) when no level is shown.
+    // A view read again reuses its lists, and keeps the spots' reach while the
+    // same level is shown (spots and path tiles stay where they are drawn).
     bool read();
 
     GameObject* canvas = nullptr;  // tells one level screen from the next
@@ -75,6 +77,17 @@ private:
     void readPanels();
     void readPalette();
     void readWorld();
+    void measureReach();
+
+    struct Tower {
+        Vec3 position;
+        std::string kind;
+        int stars = 1;
+    };
+    std::vector<Vec3> path_;
+    std::vector<Tower> towers_;
+    Ref<GameObject> reachCanvas_;  // the level the spots' reach was measured in
+    std::vector<int> reach_;       // per spot, in the order they are drawn
 };
 
 }  // namespace tw

@@ -60,9 +60,10 @@ TEST_F(HotPathTest, SteadyFramesOfSearchingAimingAndBeamingAllocateNothing) {
 TEST_F(HotPathTest, SearchAndExplosionQueriesAllocateNothing) {
     field(300);
     turrete& tower = placeTower(towerTemplate(typing::slipper, [](turrete& t) { t.range = 50; }), {0, 0, 0});
+    step();
+    // Made after the step: a bullet without a target removes itself in its first step.
     GameObject* shot = Object::Instantiate(bulletTemplate(0, 0.001f, 6), {0, 0, 0}, Quaternion::identity());
     bullet& b = *shot->GetComponent<bullet>();
-    step();
     tower.UpdateTarget();
     b.Explode();
     EXPECT_EQ(allocationsDuring([&] {

@@ -80,8 +80,8 @@ LevelSpec Campaign::gambit() {
     l.scene = "gambit_1";
     l.season = currentSeason;
     l.map = "trident";
-    l.difficulty = 3.0;
-    l.harderDifficulty = 3.2;
+    l.difficulty = 2.9;
+    l.harderDifficulty = 3.1;
     l.waves = 13;
     l.startLives = 3;
     l.cakeReward = 6;
