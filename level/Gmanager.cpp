@@ -2,6 +2,7 @@
 
 #include "core/Ssystem.h"
 #include "core/player_stats.h"
+#include "level/LoadingBar.h"
 #include "level/hud.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -278,19 +279,12 @@ void Gmanager::nextLevel() {
     StartCoroutine(nextLevLoader(SceneManager::GetActiveScene().buildIndex + 1));
 }
 
-Routine Gmanager::mainMenuloader() { co_await showLoading(SceneManager::LoadSceneAsync(MainMenuName)); }
+Routine Gmanager::mainMenuloader() {
+    co_await LoadingBar::follow(SceneManager::LoadSceneAsync(MainMenuName), LoadingUI, progressBar, refreshRate);
+}
 
-Routine Gmanager::nextLevLoader(int lindex) { co_await showLoading(SceneManager::LoadSceneAsync(lindex)); }
-
-// A load that cannot happen (no such scene) is logged by the scene manager;
-// the panel goes away again so the player is not left in front of it.
-Routine Gmanager::showLoading(std::shared_ptr<AsyncOperation> load) {
-    hud::show(LoadingUI, true);
-    while (!load->isDone()) {
-        hud::setValue(progressBar, std::clamp(load->progress() / 0.9f, 0.0f, 1.0f));
-        co_await wait(refreshRate);
-    }
-    if (!load->error().empty()) hud::show(LoadingUI, false);
+Routine Gmanager::nextLevLoader(int lindex) {
+    co_await LoadingBar::follow(SceneManager::LoadSceneAsync(lindex), LoadingUI, progressBar, refreshRate);
 }
 
 void Gmanager::Quit_L() {

@@ -199,7 +199,6 @@ private:
     void startEffect(std::size_t sprite, float speed, float duration);
     Routine mainMenuloader();
     Routine nextLevLoader(int lindex);
-    Routine showLoading(std::shared_ptr<AsyncOperation> load);
     Routine returnToNormalSpeedAfterEffect(float effectDuration);
 };
 

@@ -1,6 +1,6 @@
 #include "menus/buttonMMQ_lvlLoader.h"
 
-#include "menus/LoadingBar.h"
+#include "level/LoadingBar.h"
 #include "platform/SceneManager.h"
 
 namespace tw {

@@ -3,7 +3,7 @@
 #include "core/Ssystem.h"
 #include "core/player_stats.h"
 #include "level/hud.h"
-#include "menus/LoadingBar.h"
+#include "level/LoadingBar.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"

@@ -2,7 +2,7 @@
 // tournament, the tappable loader and the launch object.
 #include "MenuTest.h"
 
-#include "menus/LoadingBar.h"
+#include "level/LoadingBar.h"
 #include "menus/buttonMMQ_lvlLoader.h"
 #include "menus/startG.h"
 #include "platform/Canvas.h"

@@ -1,4 +1,4 @@
-#include "menus/LoadingBar.h"
+#include "level/LoadingBar.h"
 
 #include "level/hud.h"
 

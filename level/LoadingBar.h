@@ -1,10 +1,11 @@
 #pragma once
-// The loading screen every menu loader shares: show the loading panel, then
-// until the load is done set the bar to the load's progress scaled so that the
-// engine's hold point 0.9 reads as a full bar, refreshing every `refreshRate`
-// seconds of scaled game time. A load that cannot happen (unknown scene, bad
-// file) is logged by the scene manager and ends at once; the panel is then
-// hidden again so the player is not left in front of it.
+// The loading screen every scene loader shares (the menus and the level
+// manager): show the loading panel, then until the load is done set the bar to
+// the load's progress scaled so that the engine's hold point 0.9 reads as a
+// full bar, refreshing every `refreshRate` seconds of scaled game time. A load
+// that cannot happen (unknown scene, bad file) is logged by the scene manager
+// and ends at once; the panel is then hidden again so the player is not left
+// in front of it.
 
 #include "platform/AsyncOperation.h"
 #include "platform/GameObject.h"
