@@ -22,8 +22,8 @@
 
 #include "app/Autoplayer.h"
 #include "app/BehaviourTypes.h"
+#include "app/GameStatics.h"
 #include "core/Ssystem.h"
-#include "core/player_stats.h"
 #include "level/Gmanager.h"
 #include "platform/Application.h"
 #include "platform/BehaviourRegistry.h"
@@ -35,8 +35,6 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
-#include "towers/buildManager.h"
-#include "waves/waveSpawner.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,10 +117,7 @@ ScratchData& scratch() {
 // One program run, as at a program start: statics at their defaults, a fresh
 // save directory, the level loaded and the autoplayer started.
 Outcome playLevel(const std::string& scene) {
-    tw::player_stats::resetToDefaults();
-    tw::Gmanager::resetToDefaults();
-    tw::waveSpawner::resetToDefaults();
-    tw::buildManager::resetToDefaults();
+    tw::GameStatics::resetAll();
     const fs::path data = scratch().directory() / scene;
     fs::remove_all(data);
     fs::create_directories(data);

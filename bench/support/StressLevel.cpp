@@ -1,21 +1,19 @@
 #include "StressLevel.h"
 
 #include "app/BehaviourTypes.h"
+#include "app/GameStatics.h"
 #include "core/player_stats.h"
 #include "enemies/WayPoints.h"
 #include "enemies/enemy.h"
 #include "enemies/gonnaDie.h"
-#include "level/Gmanager.h"
 #include "platform/BehaviourLists.h"
 #include "platform/GameObject.h"
 #include "platform/LineRenderer.h"
 #include "platform/Object.h"
 #include "platform/Quaternion.h"
 #include "platform/SphereCollider.h"
-#include "towers/buildManager.h"
 #include "towers/bullet.h"
 #include "towers/turrete.h"
-#include "waves/waveSpawner.h"
 
 #include <algorithm>
 #include <array>
@@ -49,11 +47,7 @@ const BehaviourRegistry& everyType(BehaviourRegistry& registry) {
 }
 
 void resetGameState() {
-    player_stats::resetToDefaults();
-    Gmanager::resetToDefaults();
-    waveSpawner::resetToDefaults();
-    buildManager::resetToDefaults();
-    WayPoints::resetToDefaults();
+    GameStatics::resetAll();
     player_stats::lives = 1 << 30;
 }
 

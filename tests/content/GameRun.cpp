@@ -1,8 +1,8 @@
 #include "GameRun.h"
 
 #include "app/BehaviourTypes.h"
+#include "app/GameStatics.h"
 #include "core/Ssystem.h"
-#include "core/player_stats.h"
 #include "level/Gmanager.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
@@ -10,22 +10,13 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
-#include "towers/buildManager.h"
-#include "waves/waveSpawner.h"
 
 #include <stdexcept>
 
 namespace tw {
 
-void GameRun::resetProgramState() {
-    player_stats::resetToDefaults();
-    Gmanager::resetToDefaults();
-    waveSpawner::resetToDefaults();
-    buildManager::resetToDefaults();
-}
-
 GameRun::GameRun(const std::filesystem::path& data) {
-    resetProgramState();
+    GameStatics::resetAll();
     std::filesystem::create_directories(data);
     Application::setPersistentDataPath(data);
     preferences_ = std::make_unique<Preferences>(FileSystem::posix(), data.string());

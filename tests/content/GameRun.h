@@ -42,9 +42,6 @@ public:
     // Presses the UI element where it is drawn, then steps a frame.
     void tap(std::string_view path);
 
-    // The statics the program resets at its start.
-    static void resetProgramState();
-
 private:
     std::unique_ptr<Preferences> preferences_;  // outlives the engine and its objects
     Engine engine_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStatics.h"
 #include "core/player_stats.h"
 #include "enemies/WayPoints.h"
 #include "enemies/WayPoints1.h"
@@ -63,7 +64,7 @@ protected:
     Template effect;
 
     void SetUp() override {
-        resetToDefaults();
+        GameStatics::resetAll();
         Log::clear();
         Random::InitState(3);
         EffectProbe::spawned = 0;
@@ -87,18 +88,9 @@ protected:
 
     void TearDown() override {
         Random::clearScript();
-        resetToDefaults();
+        GameStatics::resetAll();
     }
 
-    static void resetToDefaults() {
-        Gmanager::resetToDefaults();
-        waveSpawner::resetToDefaults();
-        player_stats::resetToDefaults();
-        WayPoints::resetToDefaults();
-        WayPoints1::resetToDefaults();
-        WayPoints2::resetToDefaults();
-        WayPoints3::resetToDefaults();
-    }
 
     template <class List>
     void makePath(const std::string& name, const std::vector<Vec3>& points) {

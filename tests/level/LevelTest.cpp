@@ -1,11 +1,11 @@
 #include "LevelTest.h"
 
 #include "app/BehaviourTypes.h"
+#include "app/GameStatics.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
-#include "towers/buildManager.h"
 
 #include <unistd.h>
 
@@ -28,10 +28,7 @@ FileResult CountingFiles::create(const std::string& path, Handle& handle) {
 // ---- LevelTest ----
 
 void LevelTest::SetUp() {
-    player_stats::resetToDefaults();
-    Gmanager::resetToDefaults();
-    waveSpawner::resetToDefaults();
-    buildManager::resetToDefaults();
+    GameStatics::resetAll();
     Log::clear();
     Random::InitState(7);
     root = fs::temp_directory_path() / ("tartwall-level-" + std::to_string(::getpid()) + "-" +

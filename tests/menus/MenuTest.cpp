@@ -1,14 +1,12 @@
 #include "MenuTest.h"
 
 #include "app/BehaviourTypes.h"
-#include "level/Gmanager.h"
+#include "app/GameStatics.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
-#include "towers/buildManager.h"
-#include "waves/waveSpawner.h"
 
 #include <unistd.h>
 
@@ -49,11 +47,7 @@ std::vector<std::string> MenuTest::gameBuildList() {
 }
 
 void MenuTest::SetUp() {
-    player_stats::resetToDefaults();
-    Gmanager::resetToDefaults();
-    waveSpawner::resetToDefaults();
-    buildManager::resetToDefaults();
-    levelSelector::resetToDefaults();
+    GameStatics::resetAll();
     Log::clear();
     Random::InitState(11);
     root = fs::temp_directory_path() / ("tartwall-menus-" + std::to_string(::getpid()) + "-" +

@@ -4,6 +4,7 @@
 // of a level (build manager with its three panels, spots, tower templates,
 // standing ants).
 
+#include "app/GameStatics.h"
 #include "core/player_stats.h"
 #include "enemies/enemy.h"
 #include "level/Gmanager.h"
@@ -41,11 +42,7 @@ public:
     }
 
     static void resetStatics() {
-        player_stats::resetToDefaults();
-        Gmanager::resetToDefaults();
-        buildManager::resetToDefaults();
-        buildManager1::resetToDefaults();
-        waveSpawner::resetToDefaults();
+        GameStatics::resetAll();
         Log::clear();
     }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStatics.h"
 #include "core/player_stats.h"
 #include "level/Gmanager.h"
 #include "towers/buildManager.h"
@@ -49,7 +50,7 @@ protected:
     std::vector<GameObject*> points;
 
     void SetUp() override {
-        resetToDefaults();
+        GameStatics::resetAll();
         Log::clear();
         Random::InitState(7);
         SpawnProbe::log = &spawns;
@@ -60,15 +61,9 @@ protected:
     void TearDown() override {
         SpawnProbe::log = nullptr;
         Random::clearScript();
-        resetToDefaults();
+        GameStatics::resetAll();
     }
 
-    static void resetToDefaults() {
-        Gmanager::resetToDefaults();
-        waveSpawner::resetToDefaults();
-        waveSpawner1::resetToDefaults();
-        player_stats::resetToDefaults();
-    }
 
     GameObject* pointAt(const std::string& name, float x) {
         GameObject* go = GameObject::Create(name);

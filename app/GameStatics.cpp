@@ -1,0 +1,31 @@
+#include "app/GameStatics.h"
+
+#include "core/player_stats.h"
+#include "enemies/WayPoints.h"
+#include "enemies/WayPoints1.h"
+#include "enemies/WayPoints2.h"
+#include "enemies/WayPoints3.h"
+#include "level/Gmanager.h"
+#include "menus/levelSelector.h"
+#include "towers/buildManager.h"
+#include "towers/buildManager1.h"
+#include "waves/waveSpawner.h"
+#include "waves/waveSpawner1.h"
+
+namespace tw {
+
+void GameStatics::resetAll() {
+    player_stats::resetToDefaults();
+    Gmanager::resetToDefaults();
+    waveSpawner::resetToDefaults();
+    waveSpawner1::resetToDefaults();
+    buildManager::resetToDefaults();
+    buildManager1::resetToDefaults();
+    WayPoints::resetToDefaults();
+    WayPoints1::resetToDefaults();
+    WayPoints2::resetToDefaults();
+    WayPoints3::resetToDefaults();
+    levelSelector::resetToDefaults();
+}
+
+}  // namespace tw
