@@ -41,7 +41,8 @@ TEST(GeneratedFiles, TheBuildListHasTheIndicesTheMenuLoads) {
 TEST(GeneratedFiles, EveryWaveFitsItsSpawnerAndItsPaths) {
     for (const LevelSpec& level : Campaign::levels()) {
         SCOPED_TRACE(level.scene);
-        for (const Json& o : file("scenes/" + level.scene + ".json").at("objects")) {
+        const Json scene = file("scenes/" + level.scene + ".json");
+        for (const Json& o : scene.at("objects")) {
             if (o.at("name") != "Spawner" && o.at("name") != "HardSpawner") continue;
             const Json& spawner = o.at("behaviours")[0].at("fields");
             const double interval = spawner.at("timeBetweenWaves").get<double>();
