@@ -30,7 +30,7 @@ std::string AntKind::templateName(Counted kind, int path, int tier) {
     return "ant_" + counted()[kind].name + "_p" + std::to_string(path) + (tier > 1 ? "_t" + std::to_string(tier) : "");
 }
 
-std::string AntKind::specialName(const AntKind& kind) { return "special_" + kind.name; }
+std::string AntKind::specialName(const AntKind& kind) { return "super_" + kind.name; }
 
 Json AntKind::countedTemplate(Counted kind, int path, int tier) const {
     return templateOf(templateName(kind, path, tier), path, tier, false);

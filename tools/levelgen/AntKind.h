@@ -38,7 +38,7 @@ public:
 
     // "ant_fast_p2" (tier 1), "ant_fast_p2_t3": a counted fast ant on path 2.
     static std::string templateName(Counted kind, int path, int tier);
-    // "special_golden", "special_icy", "special_fiery".
+    // "super_golden", "super_icy", "super_fiery".
     static std::string specialName(const AntKind& kind);
 
     // The template file of a counted ant on `path` of `tier`, or of a special ant.
