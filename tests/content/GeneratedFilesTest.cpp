@@ -39,7 +39,7 @@ TEST(GeneratedFiles, TheBuildListHasTheIndicesTheMenuLoads) {
 // The spawner of every level: each group's template walks the path whose
 // start is the spawn point the group uses, and the waves fit their interval.
 TEST(GeneratedFiles, EveryWaveFitsItsSpawnerAndItsPaths) {
-    for (const LevelSpec& level : Campaign::levels()) {
+    for (const LevelPlan& level : Campaign::levels()) {
         SCOPED_TRACE(level.scene);
         const Json scene = file("scenes/" + level.scene + ".json");
         for (const Json& o : scene.at("objects")) {

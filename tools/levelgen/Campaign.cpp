@@ -36,9 +36,9 @@ bool oneOf(int n, std::initializer_list<int> values) {
 
 }  // namespace
 
-LevelSpec Campaign::seasonLevel(int season, int n) {
+LevelPlan Campaign::seasonLevel(int season, int n) {
     const double t = (n - 1) / double(levelsPerSeason - 1);
-    LevelSpec l;
+    LevelPlan l;
     l.season = seasons[season];
     l.lvlId = n;
     l.scene = l.season + "_" + std::to_string(n);
@@ -53,14 +53,14 @@ LevelSpec Campaign::seasonLevel(int season, int n) {
     l.tappingEquality = oneOf(n, {4, 9, 16});
     l.goldenAnts = oneOf(n, {6, 12, 17});
     const bool lastOfSeason = n == levelsPerSeason;
-    l.next = !lastOfSeason                  ? LevelSpec::Next::level
-             : l.season != currentSeason ? LevelSpec::Next::season
-                                         : LevelSpec::Next::menu;
+    l.next = !lastOfSeason                  ? LevelPlan::Next::level
+             : l.season != currentSeason ? LevelPlan::Next::season
+                                         : LevelPlan::Next::menu;
     return l;
 }
 
-LevelSpec Campaign::tournament(int k) {
-    LevelSpec l;
+LevelPlan Campaign::tournament(int k) {
+    LevelPlan l;
     l.scene = "tournament_" + std::to_string(k);
     l.season = currentSeason;
     l.map = tournamentMaps[k - 1];
@@ -71,12 +71,12 @@ LevelSpec Campaign::tournament(int k) {
     l.tappingEquality = k % 3 == 0;
     l.goldenAnts = k == 2 || k == 5;
     l.randomLocks = MapLayout::named(l.map).spotCount >= 10 ? 1 : 0;
-    l.next = LevelSpec::Next::menu;
+    l.next = LevelPlan::Next::menu;
     return l;
 }
 
-LevelSpec Campaign::gambit() {
-    LevelSpec l;
+LevelPlan Campaign::gambit() {
+    LevelPlan l;
     l.scene = "gambit_1";
     l.season = currentSeason;
     l.map = "trident";
@@ -86,16 +86,16 @@ LevelSpec Campaign::gambit() {
     l.startLives = 3;
     l.cakeReward = 6;
     l.goldenAnts = true;
-    l.next = LevelSpec::Next::menu;
+    l.next = LevelPlan::Next::menu;
     l.gambit = true;
     l.entryCost = 3;
     l.winsBeforeHarder = 2;
     return l;
 }
 
-const std::vector<LevelSpec>& Campaign::levels() {
-    static const std::vector<LevelSpec> all = [] {
-        std::vector<LevelSpec> out;
+const std::vector<LevelPlan>& Campaign::levels() {
+    static const std::vector<LevelPlan> all = [] {
+        std::vector<LevelPlan> out;
         for (int s = 0; s < 3; ++s)
             for (int n = 1; n <= levelsPerSeason; ++n) out.push_back(seasonLevel(s, n));
         out.push_back(gambit());
@@ -107,7 +107,7 @@ const std::vector<LevelSpec>& Campaign::levels() {
 
 std::vector<std::string> Campaign::buildList() {
     std::vector<std::string> names = {"main_1"};
-    for (const LevelSpec& l : levels()) names.push_back(l.scene);
+    for (const LevelPlan& l : levels()) names.push_back(l.scene);
     return names;
 }
 

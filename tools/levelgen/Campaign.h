@@ -7,7 +7,7 @@
 // cakes, some levels tap for the same damage for every player, some send
 // golden ants; the gambit and the tournaments are the hardest.
 
-#include "LevelSpec.h"
+#include "LevelPlan.h"
 
 #include <string>
 #include <vector>
@@ -20,14 +20,14 @@ public:
     static constexpr const char* seasons[] = {"oct_21", "dec_21", "jan_22"};
     static constexpr const char* currentSeason = "jan_22";
 
-    static const std::vector<LevelSpec>& levels();
+    static const std::vector<LevelPlan>& levels();
     // "main_1" followed by every level's scene name.
     static std::vector<std::string> buildList();
 
 private:
-    static LevelSpec seasonLevel(int season, int n);
-    static LevelSpec tournament(int k);
-    static LevelSpec gambit();
+    static LevelPlan seasonLevel(int season, int n);
+    static LevelPlan tournament(int k);
+    static LevelPlan gambit();
 };
 
 }  // namespace tw::levelgen

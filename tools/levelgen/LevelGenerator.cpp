@@ -14,7 +14,7 @@ namespace tw::levelgen {
 LevelGenerator::LevelGenerator(const std::filesystem::path& parts) {
     add("build.json", Json{{"scenes", Campaign::buildList()}});
     const LevelScene::Parts shared = LevelScene::readParts(parts);
-    for (const LevelSpec& level : Campaign::levels()) add("scenes/" + level.scene + ".json", LevelScene::build(level, shared));
+    for (const LevelPlan& level : Campaign::levels()) add("scenes/" + level.scene + ".json", LevelScene::build(level, shared));
     for (std::size_t k = 0; k < AntKind::counted().size(); ++k) {
         const auto kind = static_cast<AntKind::Counted>(k);
         for (int path = 0; path < 4; ++path)

@@ -105,7 +105,7 @@ Json spawnPoints(const MapLayout& map) {
     return names;
 }
 
-Json spawner(const std::string& name, const LevelSpec& level, const MapLayout& map, double difficulty,
+Json spawner(const std::string& name, const LevelPlan& level, const MapLayout& map, double difficulty,
              const LevelScene::Parts& parts) {
     const WavePlan plan = WavePlanner::plan(level.waves, difficulty, static_cast<int>(map.paths.size()), map.crowd);
     Json own = {
@@ -141,7 +141,7 @@ Json specialAnts() {
     return o;
 }
 
-Json levelManager(const LevelSpec& level, const LevelScene::Parts& parts) {
+Json levelManager(const LevelPlan& level, const LevelScene::Parts& parts) {
     Json own = {{"seasonalLevel", level.season}, {"lvlId", level.lvlId}};
     if (level.cakeReward > 0) {
         own["lvlIsCakeRewarded"] = true;
@@ -161,7 +161,7 @@ Json levelManager(const LevelSpec& level, const LevelScene::Parts& parts) {
     return o;
 }
 
-Json playerObject(const LevelSpec& level, const LevelScene::Parts& parts) {
+Json playerObject(const LevelPlan& level, const LevelScene::Parts& parts) {
     Json own = {
         {"startMoney", level.startMoney},
         {"startLives", level.startLives},
@@ -215,7 +215,7 @@ Json spotObject(std::size_t i, const PlannedSpot& spot) {
     return o;
 }
 
-Json spotLocker(const LevelSpec& level, const std::vector<PlannedSpot>& spots) {
+Json spotLocker(const LevelPlan& level, const std::vector<PlannedSpot>& spots) {
     Json open = Json::array();
     for (std::size_t i = 0; i < spots.size(); ++i)
         if (!spots[i].locked) open.push_back("Spot" + std::to_string(i + 1));
@@ -223,7 +223,7 @@ Json spotLocker(const LevelSpec& level, const std::vector<PlannedSpot>& spots) {
                          {{"minNumberToLock", level.randomLocks}, {"maxNToLock", level.randomLocks + 1}, {"node", open}});
 }
 
-std::string title(const LevelSpec& level) {
+std::string title(const LevelPlan& level) {
     static const std::pair<const char*, const char*> months[] = {
         {"oct_21", "October 2021"}, {"dec_21", "December 2021"}, {"jan_22", "January 2022"}};
     if (level.gambit) return "Champion's Gambit";
@@ -233,15 +233,15 @@ std::string title(const LevelSpec& level) {
     return level.scene;
 }
 
-Json canvas(const LevelSpec& level, const LevelScene::Parts& parts) {
+Json canvas(const LevelPlan& level, const LevelScene::Parts& parts) {
     Json c = parts.canvas;
     Json& next = child(child(c, "GameOver"), "NextLevel");
-    if (level.next == LevelSpec::Next::menu) {
+    if (level.next == LevelPlan::Next::menu) {
         // Nothing follows in the build list: the win panel offers the
         // main menu (and a retry) only; the level manager shows and hides
         // an empty stand-in.
         next = object("NextLevel");
-    } else if (level.next == LevelSpec::Next::season) {
+    } else if (level.next == LevelPlan::Next::season) {
         behaviourOf(child(next, "Label"), "Text")["fields"]["text"] = "Next season";
     }
     Json name = object("LevelTitle");
@@ -281,7 +281,7 @@ LevelScene::Parts LevelScene::readParts(const std::filesystem::path& directory) 
     return {readJson(directory / "level_canvas.json"), readJson(directory / "level_wiring.json")};
 }
 
-Json LevelScene::build(const LevelSpec& level, const Parts& parts) {
+Json LevelScene::build(const LevelPlan& level, const Parts& parts) {
     const MapLayout& map = MapLayout::named(level.map);
     const std::vector<PlannedSpot> spots = SpotPlanner::place(map);
     Json objects = Json::array();

@@ -8,7 +8,7 @@
 // end-of-level, pause and loading panels) read from parts/.
 
 #include "Json.h"
-#include "LevelSpec.h"
+#include "LevelPlan.h"
 
 #include <filesystem>
 
@@ -31,7 +31,7 @@ public:
     static constexpr int unlockPrice = 150;          // coins for the first unlock, twice that for the second
     static constexpr int unlocksBeforeCakes = 3;
 
-    static Json build(const LevelSpec& level, const Parts& parts);
+    static Json build(const LevelPlan& level, const Parts& parts);
 };
 
 }  // namespace tw::levelgen

@@ -5,7 +5,7 @@
 
 namespace tw::levelgen {
 
-struct LevelSpec {
+struct LevelPlan {
     // Where "Next level" leads after a win: the next scene of the build list
     // (the next level of the season, or the first of the next season), or
     // back to the main menu (the last level of the current season, the
