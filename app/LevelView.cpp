@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -91,7 +92,6 @@ void LevelView::readWorld() {
     ants.clear();
     path_.clear();
     towers_.clear();
-    constexpr std::string_view towerPrefix = "tower_", towerBase = "_base";
     for (GameObject* o : Engine::current().objects()) {
         if (o->isPrototype() || o->isBeingDestroyed() || !o->activeInHierarchy()) continue;
         const Renderer* r = o->GetComponent<Renderer>();
@@ -105,12 +105,8 @@ void LevelView::readWorld() {
             spots.push_back({at, std::max({c.r, c.g, c.b}) < lockedBrightness, {}, 0, 0});
         } else if (sprite == "path") {
             path_.push_back(at);
-        } else if (const std::size_t end = sprite.find(towerBase);
-                   startsWith(sprite, towerPrefix) && end != std::string_view::npos) {
-            // "tower_slipper_base:2" -> slipper, 2 stars.
-            const std::size_t colon = sprite.rfind(':');
-            const int stars = colon == std::string_view::npos ? 1 : std::max(1, numberIn(sprite.substr(colon + 1)));
-            towers_.push_back({at, std::string(sprite.substr(towerPrefix.size(), end - towerPrefix.size())), stars});
+        } else if (Tower tower; readTower(sprite, at, tower)) {
+            towers_.push_back(std::move(tower));
         }
     }
     measureReach();
@@ -123,6 +119,18 @@ void LevelView::readWorld() {
                 spot.stars = t.stars;
             }
     }
+}
+
+// "tower_slipper_base:2" -> slipper, 2 stars.
+bool LevelView::readTower(std::string_view sprite, const Vec3& at, Tower& out) {
+    constexpr std::string_view prefix = "tower_", base = "_base";
+    const std::size_t end = sprite.find(base);
+    if (!startsWith(sprite, prefix) || end == std::string_view::npos) return false;
+    out.position = at;
+    out.kind = std::string(sprite.substr(prefix.size(), end - prefix.size()));
+    const std::size_t colon = sprite.rfind(':');
+    out.stars = colon == std::string_view::npos ? 1 : std::max(1, numberIn(sprite.substr(colon + 1)));
+    return true;
 }
 
 void LevelView::measureReach() {

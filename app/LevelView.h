@@ -84,6 +84,7 @@ private:
         std::string kind;
         int stars = 1;
     };
+    static bool readTower(std::string_view sprite, const Vec3& at, Tower& out);
     std::vector<Vec3> path_;
     std::vector<Tower> towers_;
     Ref<GameObject> reachCanvas_;  // the level the spots' reach was measured in
