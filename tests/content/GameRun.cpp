@@ -8,10 +8,7 @@
 #include "platform/Button.h"
 #include "platform/FileSystem.h"
 #include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-
-#include <stdexcept>
+#include "tests/support/SceneLookup.h"
 
 namespace tw {
 
@@ -49,22 +46,7 @@ bool GameRun::waitForScene(std::string_view scene, int maxFrames) {
     return SceneManager::GetActiveScene().name == scene;
 }
 
-GameObject& GameRun::find(std::string_view path) {
-    const std::size_t slash = path.find('/');
-    GameObject* root = nullptr;
-    for (GameObject* o : Engine::current().objects()) {
-        if (o->isPrototype() || o->isBeingDestroyed() || o->transform().parent()) continue;
-        if (o->name() == path.substr(0, slash)) {
-            root = o;
-            break;
-        }
-    }
-    Transform* t = !root                           ? nullptr
-                   : slash == std::string_view::npos ? &root->transform()
-                                                     : root->transform().Find(path.substr(slash + 1));
-    if (!t) throw std::runtime_error("no object " + std::string(path));
-    return t->gameObject();
-}
+GameObject& GameRun::find(std::string_view path) { return SceneLookup::find(path); }
 
 bool GameRun::shown(std::string_view path) { return find(path).activeInHierarchy(); }
 
@@ -74,7 +56,7 @@ bool GameRun::interactable(std::string_view path) {
 }
 
 void GameRun::tap(std::string_view path) {
-    Input::tap(find(path).GetComponent<RectTransform>()->screenRect().center());
+    SceneLookup::press(path);
     frames(1);
 }
 

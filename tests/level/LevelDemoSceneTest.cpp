@@ -3,24 +3,12 @@
 // level manager when tapped.
 #include "LevelTest.h"
 
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
 #include "platform/SceneFile.h"
 #include "platform/TemplateLibrary.h"
 #include "platform/Time.h"
 
 using namespace tw;
 using ps = player_stats;
-
-namespace {
-
-void tapOn(Engine& engine, GameObject& widget) {
-    const Rect r = widget.GetComponent<RectTransform>()->screenRect();
-    Input::tap({r.x + r.width / 2, r.y + r.height / 2});
-    engine.frame(LevelTest::frame);
-}
-
-}  // namespace
 
 TEST_F(LevelTest, DemoLevelShowsItsHudAndPanelsAndTheButtonsWork) {
     TemplateLibrary assets(registry, TW_ASSET_DIR "/templates");
@@ -33,10 +21,10 @@ TEST_F(LevelTest, DemoLevelShowsItsHudAndPanelsAndTheButtonsWork) {
     EXPECT_EQ(text("Canvas/HUD/Coins"), "200");
     EXPECT_EQ(text("Canvas/Intro"), "Survive for 3 waves");
 
-    tapOn(engine, object("Canvas/HUD/PauseButton"));
+    tap("Canvas/HUD/PauseButton");
     EXPECT_TRUE(shown("Canvas/Pause"));
     EXPECT_FLOAT_EQ(Time::timeScale(), 0);
-    tapOn(engine, object("Canvas/Pause/Resume"));
+    tap("Canvas/Pause/Resume");
     EXPECT_FALSE(shown("Canvas/Pause"));
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 
@@ -46,7 +34,7 @@ TEST_F(LevelTest, DemoLevelShowsItsHudAndPanelsAndTheButtonsWork) {
     EXPECT_TRUE(shown("Canvas/GameOver"));
     EXPECT_TRUE(shown("Canvas/GameOver/Skip"));
     ps::Cupcakes = 5;
-    tapOn(engine, object("Canvas/GameOver/Skip"));
+    tap("Canvas/GameOver/Skip");
     EXPECT_TRUE(object("Level").GetComponent<Gmanager>()->gameWon);
     EXPECT_TRUE(shown("Canvas/GameOver/NextLevel"));
     EXPECT_EQ(text("Canvas/GameOver/CakeBag/Text"), "(+2)");

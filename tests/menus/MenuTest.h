@@ -1,6 +1,5 @@
 #pragma once
-// The fixture of the menu tests: a fresh engine and player state, a data
-// directory for the save files, and an assets directory holding the game's
+// The fixture of the menu tests: the game fixture with assets holding the game's
 // build list with the real main menu scene, the gambit fixture scene and a
 // one-object stand-in scene for every other level, so loads by index or name
 // can be followed to the scene they reach.
@@ -8,46 +7,29 @@
 #include "core/Ssystem.h"
 #include "core/player_stats.h"
 #include "menus/levelSelector.h"
-#include "platform/BehaviourRegistry.h"
 #include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/ForwardingFileSystem.h"
 #include "platform/GameObject.h"
-#include "platform/Preferences.h"
 #include "platform/Ref.h"
-#include "platform/SceneManager.h"
+#include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The real file system; creating a save file fails while `failSaves` is set.
-class SaveFailingFiles : public tw::ForwardingFileSystem {
+class MenuTest : public tw::GameFixture {
 public:
-    bool failSaves = false;
-    int saveWrites = 0;  // save files created (or attempted)
-
-    tw::FileResult create(const std::string& path, Handle& handle) override;
-};
-
-class MenuTest : public ::testing::Test {
-public:
-    static constexpr float frame = 0.02f;
-
     // The game's build list: the menu, three seasons of 20 levels, the gambit
     // and the six tournaments.
     static std::vector<std::string> gameBuildList();
 
 protected:
-    bool errorsExpected = false;  // the test provokes logged errors
-    void SetUp() override;
-    void TearDown() override;
+    MenuTest() : GameFixture("menus", 11) {}
+    void fillAssets(const std::filesystem::path& assets) override;
+    bool tolerated(const tw::LogLine& line) const override;
 
     // ---- scenes ----
     void loadScene(const std::string& name) { scenes->load(name); }
@@ -58,7 +40,6 @@ protected:
     void runFrames(int count) { engine.runFrames(count, frame); }
     // Runs frames until the active scene changes (at most `limit` frames).
     void runUntilSceneChange(int limit = 200);
-    void editScene(const std::string& name, const std::function<void(nlohmann::json&)>& edit);
 
     // ---- objects built in code ----
     // Objects made inside `build` are created in one batch (as a scene's are).
@@ -66,17 +47,6 @@ protected:
     std::vector<tw::Ref<tw::Button>> makeButtons(int count, std::string_view prefix);
 
     // ---- widgets of the loaded scene ----
-    tw::GameObject& object(std::string_view path);
     bool shown(std::string_view path) { return object(path).activeInHierarchy(); }
-    std::string text(std::string_view path);
     bool interactable(std::string_view path);
-    // Presses and releases the pointer at the widget's centre, then runs a frame.
-    void tap(std::string_view path);
-
-    std::filesystem::path root;
-    SaveFailingFiles files;
-    std::unique_ptr<tw::Preferences> preferences;
-    tw::Engine engine;
-    tw::BehaviourRegistry registry;
-    std::unique_ptr<tw::SceneManager> scenes;
 };

@@ -6,9 +6,9 @@
 #include "app/BehaviourTypes.h"
 #include "platform/Button.h"
 #include "platform/Input.h"
-#include "platform/RectTransform.h"
 #include "platform/SceneFile.h"
 #include "platform/TemplateLibrary.h"
+#include "tests/support/SceneLookup.h"
 
 namespace tw {
 namespace {
@@ -21,18 +21,9 @@ public:
         step();
     }
 
-    // By path from a root, inactive objects included.
-    static GameObject& find(const std::string& path) {
-        const auto slash = path.find('/');
-        GameObject* root = GameObject::Find(path.substr(0, slash));
-        Transform* t = root && slash != std::string::npos ? root->transform().Find(path.substr(slash + 1))
-                       : root                             ? &root->transform()
-                                                          : nullptr;
-        if (!t) throw std::runtime_error("no object " + path);
-        return t->gameObject();
-    }
+    static GameObject& find(const std::string& path) { return SceneLookup::find(path); }
     void tapUi(const std::string& path) {
-        Input::tap(find(path).GetComponent<RectTransform>()->screenRect().center());
+        SceneLookup::press(path);
         step();
     }
     void tapWorld(const std::string& spot) {
