@@ -1,9 +1,9 @@
 #include "app/Autoplayer.h"
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/object/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
 
 #include <algorithm>
 

@@ -34,8 +34,8 @@
 // Nothing is done while the end-of-level panel is shown.
 
 #include "app/LevelView.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
 
 #include <array>
 #include <map>

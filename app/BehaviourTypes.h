@@ -1,8 +1,8 @@
 #pragma once
 // The table of every behaviour type a scene file may name: the engine's own
-// (platform/EngineTypes.cpp) and the game's (BehaviourTypes.cpp).
+// (platform/engine/EngineTypes.cpp) and the game's (BehaviourTypes.cpp).
 
-#include "platform/BehaviourRegistry.h"
+#include "platform/object/BehaviourRegistry.h"
 
 namespace tw {
 

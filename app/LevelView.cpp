@@ -1,12 +1,12 @@
 #include "app/LevelView.h"
 
-#include "platform/Button.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Renderer.h"
-#include "platform/Text.h"
-#include "platform/UiLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
 
 #include <algorithm>
 #include <cctype>

@@ -13,10 +13,10 @@
 // look: sprites "spot_free", "path", "tower_KIND_base:STARS", "ant..." and
 // "ant_golden" for the golden ant.
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Vec2.h"
-#include "platform/Vec3.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
 
 #include <string>
 #include <string_view>

@@ -1,11 +1,11 @@
 // One engine frame over many objects that move every frame and every
 // physics step, built through a scene file so the loader is measured too.
-#include "platform/BehaviourRegistry.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/SceneFile.h"
-#include "platform/TemplateLibrary.h"
-#include "platform/Time.h"
+#include "platform/object/BehaviourRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/TemplateLibrary.h"
+#include "platform/time/Time.h"
 
 #include <benchmark/benchmark.h>
 

@@ -21,8 +21,8 @@
 #include "support/ProcessMemory.h"
 #include "support/StressLevel.h"
 
-#include "platform/Physics.h"
-#include "platform/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/object/Transform.h"
 #include "towers/bullet.h"
 #include "towers/turrete.h"
 

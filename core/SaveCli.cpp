@@ -3,7 +3,7 @@
 #include "core/NrbfReader.h"
 #include "core/SaveJson.h"
 #include "core/Structure.h"
-#include "platform/FileSystem.h"
+#include "platform/system/FileSystem.h"
 
 #include <iostream>
 #include <string>

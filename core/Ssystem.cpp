@@ -1,6 +1,6 @@
 #include "core/Ssystem.h"
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tw {
 namespace {

@@ -7,8 +7,8 @@
 // while the other one is whole.
 
 #include "core/Structure.h"
-#include "platform/FileSystem.h"
-#include "platform/Preferences.h"
+#include "platform/system/FileSystem.h"
+#include "platform/system/Preferences.h"
 
 #include <optional>
 #include <string>

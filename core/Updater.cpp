@@ -1,7 +1,7 @@
 #include "core/Updater.h"
 
 #include "core/Ssystem.h"
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tw {
 namespace {

@@ -5,8 +5,8 @@
 // chooses cannot be loaded it falls back to the other one; the first-run path
 // runs only when neither loads.
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
 
 #include <string>
 

@@ -5,13 +5,13 @@
 // field table below is the one place that names each field, its type and its
 // program-start default; resetToDefaults() restores exactly those values.
 
-#include "platform/Behaviour.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Template.h"
+#include "platform/object/Behaviour.h"
+#include "platform/ui/Button.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/scene/Template.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "enemies/Enemy_g.h"
 
 #include "enemies/PathWalker.h"
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 
 namespace tw {
 

@@ -2,9 +2,9 @@
 // A ghost ant: walks its path once as a preview, like an ant, and disappears at
 // the end. No health, no tag, no effect on the level.
 #include "enemies/path.h"
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 
 namespace tw {
 

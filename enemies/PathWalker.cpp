@@ -1,7 +1,7 @@
 #include "enemies/PathWalker.h"
 
-#include "platform/Quaternion.h"
-#include "platform/Vec3.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vec3.h"
 
 namespace tw {
 

@@ -2,9 +2,9 @@
 // The way-point walking shared by ants and ghost ants: one step towards the
 // current way point with a smooth turn, and the advance to the next one.
 #include "enemies/path.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/object/Transform.h"
 
 namespace tw {
 

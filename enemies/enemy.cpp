@@ -3,7 +3,7 @@
 #include "core/player_stats.h"
 #include "enemies/PathWalker.h"
 #include "level/Gmanager.h"
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 #include "waves/waveSpawner.h"
 
 namespace tw {

@@ -6,14 +6,14 @@
 
 #include "enemies/path.h"
 #include "level/Gmanager.h"
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/PointerEvent.h"
-#include "platform/Collider.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Template.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerEvent.h"
+#include "platform/physics/Collider.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/scene/Template.h"
 #include "waves/waveSpawner.h"
 
 namespace tw {

@@ -1,9 +1,9 @@
 #pragma once
 // A minimal mover: walks path 0 every frame at the speed of the ant on the same
 // object, without turning; at the end it costs a life and removes itself.
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 
 namespace tw {
 

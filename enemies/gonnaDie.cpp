@@ -1,7 +1,7 @@
 #include "enemies/gonnaDie.h"
 
 #include "enemies/sadReaction.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 
 namespace tw {
 

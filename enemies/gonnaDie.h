@@ -1,9 +1,9 @@
 #pragma once
 // A trigger near the cake: an ant passing through makes the co-op ally sad.
 #include "level/allyRelay.h"
-#include "platform/Behaviour.h"
-#include "platform/Collider.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/physics/Collider.h"
+#include "platform/object/Ref.h"
 
 namespace tw {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 
 namespace tw {
 

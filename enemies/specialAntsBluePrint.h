@@ -2,7 +2,7 @@
 // One entry of the special-ant list: a label, the ant template and its weight.
 #include <string>
 
-#include "platform/Template.h"
+#include "platform/scene/Template.h"
 
 namespace tw {
 

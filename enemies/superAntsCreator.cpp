@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Random.h"
+#include "platform/time/Random.h"
 #include "waves/waveSpawner.h"
 
 namespace tw {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "enemies/specialAntsBluePrint.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
 #include "waves/LevelDataError.h"
 
 namespace tw {

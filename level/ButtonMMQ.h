@@ -1,10 +1,10 @@
 #pragma once
 // Shows a panel when the pointer is released over this object.
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/PointerEvent.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/PointerEvent.h"
+#include "platform/object/Ref.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Destroys an object when a button calls ClickToDelete.
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 
 namespace tw {
 

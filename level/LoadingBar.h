@@ -7,11 +7,11 @@
 // and ends at once; the panel is then hidden again so the player is not left
 // in front of it.
 
-#include "platform/AsyncOperation.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Slider.h"
+#include "platform/scene/AsyncOperation.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/ui/Slider.h"
 
 #include <memory>
 

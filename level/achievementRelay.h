@@ -3,7 +3,7 @@
 // threshold and the in-level unlock pop-up. A level without a controller uses
 // the default threshold and shows no pop-up.
 
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 namespace tw {
 

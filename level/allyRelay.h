@@ -4,8 +4,8 @@
 // behaviour implements it; a level without an ally leaves the manager's
 // `tovik` empty and every relay does nothing.
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Destroys its own object a set time after its first frame.
 
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 namespace tw {
 

@@ -2,11 +2,11 @@
 // Hides a panel after ceil(timeToFade) steps of `ticker` seconds of scaled game
 // time, counted from each time the fader's object becomes active.
 
-#include "platform/Behaviour.h"
-#include "platform/CanvasGroup.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/object/Behaviour.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
 
 namespace tw {
 

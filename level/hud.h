@@ -3,14 +3,14 @@
 // leave a widget unwired; the game's flow (rewards, progress, saving) must not
 // stop halfway because of it, so these do nothing for an empty reference.
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Slider.h"
-#include "platform/Sprite.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/Slider.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 #include <string_view>

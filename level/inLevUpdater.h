@@ -2,10 +2,10 @@
 // In-level counters: coins, cakes and lives, refreshed every polling interval
 // of scaled game time for as long as the object exists (frozen while paused).
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Text.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/ui/Text.h"
 
 namespace tw {
 

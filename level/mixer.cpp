@@ -1,6 +1,6 @@
 #include "level/mixer.h"
 
-#include "platform/Random.h"
+#include "platform/time/Random.h"
 
 namespace tw {
 

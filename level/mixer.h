@@ -1,9 +1,9 @@
 #pragma once
 // Picks one of its clips at random when created and plays it on its source.
 
-#include "platform/AudioSource.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
 
 #include <vector>
 

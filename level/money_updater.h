@@ -2,10 +2,10 @@
 // Menu display of the starting coins a level gives with the owned upgrades,
 // and of the cakes (refreshed every 0.51 s of scaled game time).
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Text.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/ui/Text.h"
 
 namespace tw {
 

@@ -6,8 +6,8 @@
 
 #include "level/Gmanager.h"
 #include "level/hud.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/system/Log.h"
+#include "platform/time/Random.h"
 
 namespace tw {
 

@@ -1,8 +1,8 @@
 #include "level/quit_manager.h"
 
 #include "level/hud.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "platform/system/Application.h"
+#include "platform/system/Log.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The quit panel (hidden at first) and quitting the program.
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 // Wipes the preferences store (the save marker among its keys) on its first
 // frame. The save files themselves are left alone.
 
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 namespace tw {
 

@@ -4,11 +4,11 @@
 // position, or HideAll to close whatever is open. `tabs` may be longer or
 // shorter than `panels`: tabs without a panel only mark the choice.
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/math/Color.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/object/Ref.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "menus/buttonMMQ_lvlLoader.h"
 
 #include "level/LoadingBar.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 
 namespace tw {
 

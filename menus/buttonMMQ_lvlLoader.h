@@ -3,12 +3,12 @@
 // loads the scene `nameOfLevelToLoad` behind the loading bar when the pointer
 // is released over it.
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/PointerEvent.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Slider.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/PointerEvent.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/ui/Slider.h"
 
 #include <string>
 

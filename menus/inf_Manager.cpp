@@ -1,7 +1,7 @@
 #include "menus/inf_Manager.h"
 
 #include "core/player_stats.h"
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tw {
 

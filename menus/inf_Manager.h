@@ -10,8 +10,8 @@
 // put it first anyway, so that it also acts before the other creation hooks.
 
 #include "level/Gmanager.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
 #include "waves/waveSpawner.h"
 
 namespace tw {

@@ -1,8 +1,8 @@
 #include "menus/leaderBoard.h"
 
 #include "level/hud.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/system/Log.h"
 
 #include <algorithm>
 #include <string>

@@ -4,9 +4,9 @@
 // view; rows without a text field to show them in are left out (and logged).
 
 #include "menus/LeadersConstructor.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/Text.h"
 
 #include <string_view>
 #include <vector>

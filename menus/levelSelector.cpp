@@ -4,9 +4,9 @@
 #include "core/player_stats.h"
 #include "level/hud.h"
 #include "level/LoadingBar.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/SceneManager.h"
+#include "platform/system/Log.h"
+#include "platform/time/Random.h"
+#include "platform/scene/SceneManager.h"
 
 #include <algorithm>
 

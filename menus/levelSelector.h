@@ -12,13 +12,13 @@
 // restored progress.
 
 #include "menus/monthly_challenges_bluePrint.h"
-#include "platform/Behaviour.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
+#include "platform/object/Behaviour.h"
+#include "platform/ui/Button.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 #include <string_view>

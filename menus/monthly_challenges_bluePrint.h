@@ -3,9 +3,9 @@
 // text showing its title, and its level buttons (position j plays level j + 1).
 // Only the buttons take part in locking; the other two serve the scene.
 
-#include "platform/Button.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "menus/startG.h"
 
 #include "level/Gmanager.h"
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tw {
 

@@ -5,8 +5,8 @@
 // scene that should open the menu wires a button to the selector instead.
 
 #include "menus/levelSelector.h"
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
 
 namespace tw {
 

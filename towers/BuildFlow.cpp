@@ -1,8 +1,8 @@
 #include "towers/BuildFlow.h"
 
 #include "core/player_stats.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
+#include "platform/system/Log.h"
+#include "platform/object/Object.h"
 #include "towers/Effects.h"
 #include "towers/LevelEnd.h"
 #include "towers/Widgets.h"

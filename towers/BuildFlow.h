@@ -14,11 +14,11 @@
 // chosen) and selectedTurret (tower panel open) is set; choosing one clears the
 // others, except that a chosen kind survives a build and a refused purchase.
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
-#include "platform/Text.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Text.h"
 #include "towers/TurretBlueprint.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "towers/Effects.h"
 
-#include "platform/GameObject.h"
-#include "platform/Object.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Object.h"
 
 namespace tw {
 

@@ -3,9 +3,9 @@
 // of a template that removes itself after its lifetime. An empty template
 // spawns nothing, so effects stay optional in the templates.
 
-#include "platform/Quaternion.h"
-#include "platform/Template.h"
-#include "platform/Vec3.h"
+#include "platform/math/Quaternion.h"
+#include "platform/scene/Template.h"
+#include "platform/math/Vec3.h"
 
 namespace tw {
 

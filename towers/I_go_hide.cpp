@@ -1,7 +1,7 @@
 #include "towers/I_go_hide.h"
 
 #include "level/Gmanager.h"
-#include "platform/Object.h"
+#include "platform/object/Object.h"
 #include "towers/Widgets.h"
 #include "towers/nodes.h"
 

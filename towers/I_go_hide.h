@@ -2,10 +2,10 @@
 // A marker shown on a spot until something is built there; then it hides and
 // removes itself for good.
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 // `Gmanager::theAllChecker` seconds of scaled time; once it is set, run `then`
 // and end.
 
-#include "platform/Routine.h"
+#include "platform/time/Routine.h"
 
 #include <functional>
 

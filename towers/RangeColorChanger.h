@@ -3,10 +3,10 @@
 // settings toggles call; each sets the shared range colour of every tower's
 // indicator and stores the choice under the preferences key "RangeColor".
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/Ref.h"
-#include "platform/Renderer.h"
+#include "platform/object/Behaviour.h"
+#include "platform/math/Color.h"
+#include "platform/object/Ref.h"
+#include "platform/render/Renderer.h"
 
 #include <string>
 

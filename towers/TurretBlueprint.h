@@ -1,7 +1,7 @@
 #pragma once
 // One palette entry: which tower a palette button builds and what it costs.
 
-#include "platform/Template.h"
+#include "platform/scene/Template.h"
 
 #include <string>
 

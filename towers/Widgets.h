@@ -2,9 +2,9 @@
 // Null-safe writes to configured widgets: a panel or text that a scene leaves
 // unset is skipped instead of aborting the operation half way.
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 

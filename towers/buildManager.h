@@ -3,7 +3,7 @@
 // locked spots, linking built towers to their spots and telling the co-op
 // ally about the player's builds and sales.
 
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "towers/BuildFlow.h"
 #include "towers/BuildTexts.h"
 

@@ -1,6 +1,6 @@
 #include "towers/buildManager1.h"
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
 #include "towers/bullet.h"
 
 #include "enemies/enemy.h"
-#include "platform/Object.h"
-#include "platform/Physics.h"
-#include "platform/Time.h"
+#include "platform/object/Object.h"
+#include "platform/physics/Physics.h"
+#include "platform/time/Time.h"
 #include "towers/Effects.h"
 #include "towers/LevelEnd.h"
 

@@ -3,10 +3,10 @@
 // target alone or every "Enemy" within its explosion radius, crediting its
 // owner tag.
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/scene/Template.h"
 
 #include <string>
 

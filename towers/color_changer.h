@@ -1,10 +1,10 @@
 #pragma once
 // Highlights a tower part in the selection colour and restores it.
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/Ref.h"
-#include "platform/Renderer.h"
+#include "platform/object/Behaviour.h"
+#include "platform/math/Color.h"
+#include "platform/object/Ref.h"
+#include "platform/render/Renderer.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "towers/nodeLocker.h"
 
-#include "platform/Random.h"
+#include "platform/time/Random.h"
 #include "towers/nodes.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // Locks a random number of distinct spots from its list when the level's
 // objects are created, before the spots start.
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/Ref.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Holds the tower a panel refers to; hides its sell object at start.
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "towers/nodes.h"
 
-#include "platform/PointerEvent.h"
+#include "platform/ui/PointerEvent.h"
 #include "towers/buildManager.h"
 
 namespace tw {

@@ -3,12 +3,12 @@
 // the unlock question for a locked spot, or tells the player the spot is
 // taken; hovering tints the spot by whether the chosen tower is affordable.
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Renderer.h"
-#include "platform/Vec3.h"
+#include "platform/object/Behaviour.h"
+#include "platform/math/Color.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/render/Renderer.h"
+#include "platform/math/Vec3.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #include "towers/pekaboo.h"
 
 #include "level/Gmanager.h"
-#include "platform/Object.h"
+#include "platform/object/Object.h"
 #include "towers/Widgets.h"
 #include "waves/waveSpawner.h"
 

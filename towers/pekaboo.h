@@ -2,10 +2,10 @@
 // An object hidden until the wave spawner reaches a given wave, then shown for
 // the rest of the level.
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
 
 namespace tw {
 

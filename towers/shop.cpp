@@ -1,7 +1,7 @@
 #include "towers/shop.h"
 
 #include "core/player_stats.h"
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "towers/Widgets.h"
 #include "towers/buildManager.h"
 

@@ -2,11 +2,11 @@
 // The tower palette: six entries with their prices; a button press chooses
 // the kind to build next.
 
-#include "platform/Behaviour.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/object/Behaviour.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/Text.h"
 #include "towers/TurretBlueprint.h"
 
 #include <string>

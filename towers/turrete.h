@@ -5,14 +5,14 @@
 // the target (damage per second, optional one-step or permanent slow).
 // Upgrades replace it by its successor template; sales remove it.
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/LineRenderer.h"
-#include "platform/Light.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Template.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/scene/Template.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
 #include "waves/LevelDataError.h"
 
-#include "platform/BehaviourType.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/object/BehaviourType.h"
+#include "platform/system/Log.h"
+#include "platform/scene/SceneManager.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/object/Behaviour.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 // defaults beyond zero/empty.
 #include <vector>
 
-#include "platform/Template.h"
+#include "platform/scene/Template.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "level/Gmanager.h"
-#include "platform/Random.h"
+#include "platform/time/Random.h"
 #include "waves/NumberText.h"
 #include "waves/WaveDataCheck.h"
 #include "waves/waveSpawner.h"

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "level/Gmanager.h"
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Template.h"
-#include "platform/Text.h"
+#include "platform/object/Behaviour.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Text.h"
 #include "waves/LevelDataError.h"
 
 namespace tw {

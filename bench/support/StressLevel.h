@@ -14,11 +14,11 @@
 // benchmark, so the population stays the same while the towers aim, beam,
 // shoot and explode all the time.
 
-#include "platform/BehaviourRegistry.h"
-#include "platform/Engine.h"
-#include "platform/Ref.h"
-#include "platform/TemplateLibrary.h"
-#include "platform/Vec3.h"
+#include "platform/object/BehaviourRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/Ref.h"
+#include "platform/scene/TemplateLibrary.h"
+#include "platform/math/Vec3.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // disk's, not the simulation's, and on a shared machine it varies by tens of
 // milliseconds.
 
-#include "platform/FileSystem.h"
+#include "platform/system/FileSystem.h"
 
 namespace tw::bench {
 

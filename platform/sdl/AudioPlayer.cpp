@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "platform/sdl/AssetName.h"
 
 namespace tw::sdl {

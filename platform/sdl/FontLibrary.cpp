@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "platform/sdl/Utf8.h"
 
 namespace tw::sdl {

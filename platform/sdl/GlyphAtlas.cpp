@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tw::sdl {
 namespace {

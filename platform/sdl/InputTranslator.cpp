@@ -1,9 +1,9 @@
 #include "platform/sdl/InputTranslator.h"
 
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/InputSystem.h"
+#include "platform/system/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 
 namespace tw::sdl {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/BehaviourLists.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Light.h"
-#include "platform/LineRenderer.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Renderer.h"
-#include "platform/Time.h"
+#include "platform/object/BehaviourLists.h"
+#include "platform/render/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/time/Time.h"
 #include "platform/sdl/EffectArt.h"
 
 namespace tw::sdl {

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tw::sdl {
 namespace {

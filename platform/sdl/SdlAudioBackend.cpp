@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlAudioBackend.h"
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tw::sdl {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/AudioBackend.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/sdl/AudioPlayer.h"
 
 namespace tw::sdl {

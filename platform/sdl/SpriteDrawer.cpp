@@ -1,6 +1,6 @@
 #include "platform/sdl/SpriteDrawer.h"
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tw::sdl {
 

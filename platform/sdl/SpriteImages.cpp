@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "platform/sdl/AssetName.h"
 
 namespace tw::sdl {

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Dropdown.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/InputField.h"
-#include "platform/RectTransform.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
-#include "platform/Toggle.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/input/Input.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Toggle.h"
 #include "platform/sdl/WidgetArt.h"
 
 namespace tw::sdl {

@@ -15,7 +15,7 @@
 
 #include <vector>
 
-#include "platform/UiLayout.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/SpriteDrawer.h"
 

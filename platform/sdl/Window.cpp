@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/WindowError.h"
 

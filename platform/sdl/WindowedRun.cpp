@@ -5,11 +5,11 @@
 #include <memory>
 #include <ostream>
 
-#include "platform/Application.h"
-#include "platform/AudioSystem.h"
-#include "platform/Engine.h"
-#include "platform/Screen.h"
-#include "platform/SilentAudioBackend.h"
+#include "platform/system/Application.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/Engine.h"
+#include "platform/system/Screen.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/sdl/AudioPlayer.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/InputTranslator.h"

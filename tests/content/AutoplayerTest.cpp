@@ -5,10 +5,10 @@
 
 #include "app/Autoplayer.h"
 #include "level/Gmanager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Renderer.h"
+#include "platform/object/GameObject.h"
+#include "platform/system/Log.h"
+#include "platform/time/Random.h"
+#include "platform/render/Renderer.h"
 #include "towers/buildManager.h"
 
 #include <gtest/gtest.h>

@@ -4,10 +4,10 @@
 #include "app/GameStatics.h"
 #include "core/Ssystem.h"
 #include "level/Gmanager.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/FileSystem.h"
-#include "platform/GameObject.h"
+#include "platform/system/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/system/FileSystem.h"
+#include "platform/object/GameObject.h"
 #include "tests/support/SceneLookup.h"
 
 namespace tw {

@@ -5,10 +5,10 @@
 // start() then loads the first scene. Destroying it is quitting. Tests press
 // the UI where it is drawn and step frames of the headless program's length.
 
-#include "platform/BehaviourRegistry.h"
-#include "platform/Engine.h"
-#include "platform/Preferences.h"
-#include "platform/SceneManager.h"
+#include "platform/object/BehaviourRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/system/Preferences.h"
+#include "platform/scene/SceneManager.h"
 
 #include <filesystem>
 #include <memory>

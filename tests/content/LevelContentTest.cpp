@@ -7,8 +7,8 @@
 #include "app/Autoplayer.h"
 #include "core/player_stats.h"
 #include "level/Gmanager.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/system/Log.h"
+#include "platform/time/Random.h"
 #include "waves/waveSpawner.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "GameRun.h"
 
 #include "core/player_stats.h"
-#include "platform/Input.h"
-#include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

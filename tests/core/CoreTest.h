@@ -9,8 +9,8 @@
 #include "core/Structure.h"
 #include "core/Updater.h"
 #include "core/player_stats.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/system/Log.h"
+#include "platform/system/Preferences.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

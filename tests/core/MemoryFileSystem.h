@@ -7,7 +7,7 @@
 // garbage, and only the result survives. Operations are numbered so a test
 // can crash or fail exactly at any one of them, or part-way through a write.
 
-#include "platform/FileSystem.h"
+#include "platform/system/FileSystem.h"
 
 #include <cstdint>
 #include <map>

@@ -1,9 +1,9 @@
 // The start-up loader as a behaviour of the menu scene.
 
 #include "CoreTest.h"
-#include "platform/BehaviourRegistry.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/object/BehaviourRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
 
 namespace {
 

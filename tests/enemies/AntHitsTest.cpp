@@ -1,7 +1,7 @@
 // Taps on ants and the ally's jinx boxes.
 #include "enemies/gonnaDie.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/input/Input.h"
 #include "tests/enemies/AntFixture.h"
 
 namespace tw::test {

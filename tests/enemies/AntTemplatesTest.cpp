@@ -1,8 +1,8 @@
 // The game's ant templates load and carry what the rest of the game expects.
 #include "app/BehaviourTypes.h"
-#include "platform/Renderer.h"
-#include "platform/SceneError.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/TemplateLibrary.h"
 #include "tests/enemies/AntFixture.h"
 
 namespace tw::test {

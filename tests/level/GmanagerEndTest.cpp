@@ -3,10 +3,10 @@
 
 #include "level/achievementRelay.h"
 #include "level/allyRelay.h"
-#include "platform/Application.h"
-#include "platform/AudioSource.h"
-#include "platform/Image.h"
-#include "platform/Random.h"
+#include "platform/system/Application.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Image.h"
+#include "platform/time/Random.h"
 
 using namespace tw;
 using ps = player_stats;

@@ -1,8 +1,8 @@
 // Skipping a lost level (cakes or ad), retrying, and leaving the level.
 #include "LevelTest.h"
 
-#include "platform/Slider.h"
-#include "platform/Time.h"
+#include "platform/ui/Slider.h"
+#include "platform/time/Time.h"
 
 using namespace tw;
 using ps = player_stats;

@@ -1,9 +1,9 @@
 // Speeds, pause and the cold and hot modes with their overlay.
 #include "LevelTest.h"
 
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
-#include "platform/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/time/Time.h"
 
 #include <vector>
 

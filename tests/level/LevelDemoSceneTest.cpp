@@ -3,9 +3,9 @@
 // level manager when tapped.
 #include "LevelTest.h"
 
-#include "platform/SceneFile.h"
-#include "platform/TemplateLibrary.h"
-#include "platform/Time.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/TemplateLibrary.h"
+#include "platform/time/Time.h"
 
 using namespace tw;
 using ps = player_stats;

@@ -6,7 +6,7 @@
 #include "core/Ssystem.h"
 #include "core/player_stats.h"
 #include "level/Gmanager.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "tests/support/GameFixture.h"
 #include "towers/buildManager.h"
 #include "towers/nodes.h"

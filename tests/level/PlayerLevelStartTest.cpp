@@ -2,9 +2,9 @@
 // buttons, boosts and coin gains; and the level's tap damage.
 #include "LevelTest.h"
 
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Random.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/time/Random.h"
 
 #include <vector>
 

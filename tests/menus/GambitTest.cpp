@@ -5,8 +5,8 @@
 
 #include "level/Gmanager.h"
 #include "menus/inf_Manager.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
+#include "platform/system/Log.h"
+#include "platform/ui/Text.h"
 #include "waves/waveSpawner.h"
 
 using namespace tw;

@@ -2,8 +2,8 @@
 #include "MenuTest.h"
 
 #include "menus/leaderBoard.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
+#include "platform/system/Log.h"
+#include "platform/ui/Text.h"
 
 using namespace tw;
 

@@ -5,13 +5,13 @@
 #include "level/LoadingBar.h"
 #include "menus/buttonMMQ_lvlLoader.h"
 #include "menus/startG.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/RectTransform.h"
-#include "platform/Slider.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/input/Input.h"
+#include "platform/system/Log.h"
+#include "platform/time/Random.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 
 using namespace tw;
 

@@ -6,8 +6,8 @@
 
 #include "core/Ssystem.h"
 #include "level/Gmanager.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/system/Log.h"
+#include "platform/time/Random.h"
 
 #include <gmock/gmock.h>
 

@@ -7,9 +7,9 @@
 #include "core/Ssystem.h"
 #include "core/player_stats.h"
 #include "menus/levelSelector.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,15 +2,15 @@
 // mapping and pointer picking at several window shapes.
 #include "EngineFixture.h"
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/PointerEvent.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/SphereCollider.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/input/Input.h"
+#include "platform/ui/PointerEvent.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/system/Screen.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace tw::test {
 namespace {

@@ -2,9 +2,9 @@
 // Shared fixture of the engine tests: a fresh engine per test and a journal
 // that test behaviours write their hook calls into.
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/system/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 
-#include "platform/FrameClock.h"
-#include "platform/Time.h"
+#include "platform/time/FrameClock.h"
+#include "platform/time/Time.h"
 
 namespace tw::test {
 namespace {

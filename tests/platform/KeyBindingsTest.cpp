@@ -2,12 +2,12 @@
 // is available now, or call the wired game methods.
 #include "EngineFixture.h"
 
-#include "platform/BehaviourRegistry.h"
-#include "platform/Button.h"
-#include "platform/Input.h"
-#include "platform/InputField.h"
-#include "platform/SceneFile.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/object/BehaviourRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/input/Input.h"
+#include "platform/ui/InputField.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/TemplateLibrary.h"
 
 namespace tw::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "EngineFixture.h"
 
-#include "platform/Ref.h"
-#include "platform/Template.h"
-#include "platform/Time.h"
+#include "platform/object/Ref.h"
+#include "platform/scene/Template.h"
+#include "platform/time/Time.h"
 
 namespace tw::test {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "EngineFixture.h"
 
-#include "platform/BoxCollider.h"
-#include "platform/Physics.h"
-#include "platform/Random.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/time/Random.h"
+#include "platform/physics/SphereCollider.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,15 +1,15 @@
 #include "EngineFixture.h"
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/EventSystem.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/PointerEvent.h"
-#include "platform/RectTransform.h"
-#include "platform/SphereCollider.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/input/Input.h"
+#include "platform/ui/PointerEvent.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace tw::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
 
-#include "platform/Random.h"
+#include "platform/time/Random.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 
-#include "platform/RoutineScheduler.h"
-#include "platform/Time.h"
+#include "platform/time/RoutineScheduler.h"
+#include "platform/time/Time.h"
 
 #include <iomanip>
 #include <sstream>

@@ -1,5 +1,5 @@
-#include "platform/BuildList.h"
-#include "platform/SceneError.h"
+#include "platform/scene/BuildList.h"
+#include "platform/scene/SceneError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The configured-field protocol over plain records: JSON reading with error
 // paths, writing back, hashing.
-#include "platform/FieldHasher.h"
-#include "platform/FieldReader.h"
-#include "platform/FieldWalker.h"
-#include "platform/FieldWriter.h"
-#include "platform/SceneError.h"
+#include "platform/fields/FieldHasher.h"
+#include "platform/fields/FieldReader.h"
+#include "platform/fields/FieldWalker.h"
+#include "platform/fields/FieldWriter.h"
+#include "platform/scene/SceneError.h"
 
 #include <gtest/gtest.h>
 

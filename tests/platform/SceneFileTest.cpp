@@ -1,14 +1,14 @@
 // Reading scene and template files into live objects.
 #include "SceneTestTypes.h"
 
-#include "platform/Button.h"
-#include "platform/Dropdown.h"
-#include "platform/InputField.h"
-#include "platform/Log.h"
-#include "platform/Slider.h"
-#include "platform/SceneError.h"
-#include "platform/SceneFile.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "platform/system/Log.h"
+#include "platform/ui/Slider.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/TemplateLibrary.h"
 
 #include <gtest/gtest.h>
 

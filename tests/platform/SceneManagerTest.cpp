@@ -2,9 +2,9 @@
 // objects that survive loads.
 #include "SceneTestTypes.h"
 
-#include "platform/Log.h"
-#include "platform/SceneError.h"
-#include "platform/SceneManager.h"
+#include "platform/system/Log.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // Small behaviours and widgets for the scene tests, registered under the
 // names the fixture files in tests/data/scenes use.
 
-#include "platform/BehaviourRegistry.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Template.h"
+#include "platform/object/BehaviourRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/Template.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "EngineFixture.h"
 
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/DateTime.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/system/Application.h"
+#include "platform/time/Clock.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/Random.h"
+#include "platform/time/Time.h"
 
 namespace tw::test {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "EngineFixture.h"
 
-#include "platform/Physics.h"
-#include "platform/SphereCollider.h"
-#include "platform/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/time/Time.h"
 
 #include <atomic>
 #include <cstdlib>

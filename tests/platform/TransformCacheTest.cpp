@@ -3,7 +3,7 @@
 
 #include "EngineFixture.h"
 
-#include "platform/Random.h"
+#include "platform/time/Random.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 
-#include "platform/Mathf.h"
-#include "platform/Quaternion.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
 
 namespace tw::test {
 namespace {

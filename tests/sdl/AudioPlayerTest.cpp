@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tw::sdl {
 namespace {

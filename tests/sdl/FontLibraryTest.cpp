@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SoftwareCanvas.h"
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tw::sdl {
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "TestScene.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/InputField.h"
-#include "platform/Screen.h"
+#include "platform/system/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/InputField.h"
+#include "platform/system/Screen.h"
 
 namespace tw::sdl {
 namespace {

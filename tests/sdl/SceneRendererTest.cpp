@@ -4,11 +4,11 @@
 
 #include "SoftwareCanvas.h"
 #include "TestScene.h"
-#include "platform/Engine.h"
-#include "platform/Screen.h"
+#include "platform/engine/Engine.h"
+#include "platform/system/Screen.h"
 #include "platform/sdl/UiRenderer.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 
 namespace tw::sdl {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "SoftwareCanvas.h"
-#include "platform/Log.h"
+#include "platform/system/Log.h"
 
 namespace tw::sdl {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Renderer.h"
-#include "platform/SphereCollider.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/render/Renderer.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace tw::sdl::test {
 

@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "TestScene.h"
-#include "platform/Application.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/LineRenderer.h"
-#include "platform/Text.h"
+#include "platform/system/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/ui/Text.h"
 
 namespace tw::sdl {
 namespace {

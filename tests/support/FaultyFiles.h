@@ -3,7 +3,7 @@
 // failing creates on request: the next creates of a path, or every create of
 // a save file while `failSaves` is set.
 
-#include "platform/ForwardingFileSystem.h"
+#include "platform/system/ForwardingFileSystem.h"
 
 #include <map>
 #include <string>

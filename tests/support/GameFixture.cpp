@@ -3,7 +3,7 @@
 #include "app/BehaviourTypes.h"
 #include "app/GameStatics.h"
 #include "core/Ssystem.h"
-#include "platform/Random.h"
+#include "platform/time/Random.h"
 
 #include <unistd.h>
 

@@ -8,11 +8,11 @@
 // logged as an error by the engine and would otherwise go unnoticed, so every
 // logged error fails the test unless the test expects errors.
 
-#include "platform/BehaviourRegistry.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/SceneManager.h"
+#include "platform/object/BehaviourRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/system/Log.h"
+#include "platform/system/Preferences.h"
+#include "platform/scene/SceneManager.h"
 #include "tests/support/FaultyFiles.h"
 #include "tests/support/SceneLookup.h"
 

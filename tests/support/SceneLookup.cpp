@@ -1,10 +1,10 @@
 #include "tests/support/SceneLookup.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <stdexcept>
 

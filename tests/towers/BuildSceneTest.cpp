@@ -4,10 +4,10 @@
 
 #include "TowersTest.h"
 #include "app/BehaviourTypes.h"
-#include "platform/Button.h"
-#include "platform/Input.h"
-#include "platform/SceneFile.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/ui/Button.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/TemplateLibrary.h"
 #include "tests/support/SceneLookup.h"
 
 namespace tw {

@@ -2,9 +2,9 @@
 // panel and highlight helpers.
 
 #include "TowersTest.h"
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 #include "core/Ssystem.h"
-#include "platform/Random.h"
+#include "platform/time/Random.h"
 #include "towers/RangeColorChanger.h"
 #include "towers/I_go_hide.h"
 #include "towers/color_changer.h"

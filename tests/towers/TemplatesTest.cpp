@@ -3,8 +3,8 @@
 
 #include "TowersTest.h"
 #include "app/BehaviourTypes.h"
-#include "platform/LineRenderer.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/TemplateLibrary.h"
 
 namespace tw {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/BehaviourTypes.h"
 #include "enemies/WayPoints.h"
 #include "enemies/enemy.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 #include "tests/waves/SpawnerFixture.h"
 
 namespace tw::test {

@@ -1,9 +1,0 @@
-#include "platform/Button.h"
-
-namespace tw {
-
-void Button::clicked() {
-    if (IsInteractable()) onClick.Invoke();
-}
-
-}  // namespace tw

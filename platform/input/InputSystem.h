@@ -1,0 +1,93 @@
+#pragma once
+// Pointer and keyboard input of an engine. Events are queued as they arrive
+// (from the window backend or a test) and dispatched at the start of the next
+// frame, in arrival order:
+//  - the pointer is picked UI first (frontmost UI element that catches it),
+//    then world objects (topmost collider under the pointer, through the main
+//    camera, and only inside its viewport: the letterbox bars hold no world);
+//  - OnPointerDown goes to the picked object, or the nearest ancestor with a
+//    behaviour that has the hook; OnPointerUp goes the same way from the object
+//    pressed, wherever the pointer is released; OnPointerEnter/Exit follow the
+//    hovered object and its ancestors;
+//  - a press and release over the same interactable control clicks it
+//    (a Button calls its handlers, a Toggle flips, a Dropdown opens, an
+//    InputField takes focus); dragging over a Slider sets its value.
+
+#include "platform/object/Ref.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/math/Vec2.h"
+#include "platform/math/Vec3.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+class Behaviour;
+class BehaviourType;
+class Dropdown;
+class GameObject;
+class InputField;
+class Selectable;
+struct PointerEvent;
+
+class InputSystem {
+public:
+    void pointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen, {}}); }
+    void pointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen, {}}); }
+    void pointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen, {}}); }
+    void typeText(std::string text) { queue_.push_back({Kind::Text, {}, std::move(text)}); }
+    // Key names: "escape", "space", "enter", "backspace", "1", "a", "f11", ...
+    void key(std::string name) { queue_.push_back({Kind::Key, {}, std::move(name)}); }
+
+    void dispatch();
+
+    Vec2 position() const { return position_; }
+    bool isPressed() const { return pressed_; }
+    // Whether the pointer is over a UI element that catches it, now.
+    bool isOverUi();
+    // Whether `name` was pressed in the events dispatched this frame; keys
+    // taken by a focused input field do not count.
+    bool keyDown(std::string_view name) const;
+    GameObject* hovered() const;
+    InputField* focusedField() const;
+
+private:
+    enum class Kind { Move, Down, Up, Text, Key };
+    struct Queued {
+        Kind kind;
+        Vec2 at;
+        std::string text;
+    };
+    struct Hit {
+        GameObject* object = nullptr;
+        bool ui = false;
+        Vec3 world;
+    };
+    using Hook = void (*)(Behaviour&, const PointerEvent&);
+
+    Hit pick(Vec2 screen);
+    PointerEvent event(const Hit& hit) const;
+    void move(Vec2 screen);
+    void down(Vec2 screen);
+    void up(Vec2 screen);
+    void hover(const Hit& hit);
+    static Hook hookOf(const BehaviourType& type, int which);
+    static bool sendTo(GameObject& object, int which, const PointerEvent& e);
+    static void bubble(GameObject* from, int which, const PointerEvent& e);
+    static Selectable* controlOf(GameObject* object);
+
+    std::vector<Queued> queue_, processing_;
+    std::vector<UiElement> elements_;
+    std::vector<std::string> keysDown_;
+    Vec2 position_, pressPosition_;
+    bool pressed_ = false;
+    Ref<GameObject> hover_, press_;
+    Ref<Selectable> pressedControl_, hoveredControl_;
+    Ref<InputField> focused_;
+    Ref<Dropdown> open_;
+    int pressedRow_ = -1;
+};
+
+}  // namespace tw

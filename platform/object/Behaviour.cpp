@@ -1,0 +1,70 @@
+#include "platform/object/Behaviour.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/time/FrameClock.h"
+#include "platform/object/GameObject.h"
+#include "platform/system/Log.h"
+#include "platform/time/RoutineScheduler.h"
+
+namespace tw {
+
+namespace {
+
+// Calls `call` at `first` and then every `rate` seconds of scaled time, on a
+// fixed schedule (a late frame does not push later calls back).
+Routine repeating(std::function<void()> call, double first, float rate, bool once) {
+    double next = first;
+    if (next > Engine::current().clock().frameTime()) co_await waitUntilTime(next);
+    for (;;) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            Log::error(std::string("invoked call failed: ") + e.what());
+        }
+        if (once) co_return;
+        if (rate > 0) {
+            next += rate;
+            co_await waitUntilTime(next);
+        } else {
+            co_await nextFrame();
+        }
+    }
+}
+
+}  // namespace
+
+Transform& Behaviour::transform() const { return owner_->transform(); }
+
+bool Behaviour::CompareTag(std::string_view tag) const { return owner_->CompareTag(tag); }
+
+void Behaviour::setEnabled(bool enabled) { Engine::current().setEnabled(*this, enabled); }
+
+std::uint32_t Behaviour::typeId() const { return type_->id(); }
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy() && !owner_->isPrototype();
+}
+
+bool Behaviour::canRun() const {
+    return started_ && enabled_ && owner_->activeInHierarchy() && !isBeingDestroyed();
+}
+
+RoutineId Behaviour::StartCoroutine(Routine routine) {
+    return Engine::current().routines().start(*this, std::move(routine));
+}
+
+void Behaviour::StopCoroutine(RoutineId id) { Engine::current().routines().stop(id); }
+
+void Behaviour::StopAllCoroutines() { ++routineEpoch_; }
+
+RoutineId Behaviour::InvokeRepeating(std::function<void()> call, float delay, float rate) {
+    const double first = Engine::current().clock().frameTime() + std::max(0.0f, delay);
+    return StartCoroutine(repeating(std::move(call), first, rate, false));
+}
+
+RoutineId Behaviour::Invoke(std::function<void()> call, float delay) {
+    const double first = Engine::current().clock().frameTime() + std::max(0.0f, delay);
+    return StartCoroutine(repeating(std::move(call), first, 0, true));
+}
+
+}  // namespace tw

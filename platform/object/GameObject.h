@@ -1,0 +1,153 @@
+#pragma once
+// A named, tagged object in the scene: a Transform, an active flag and a list
+// of behaviours. Game objects are owned by the engine; create them with
+// GameObject::Create or Object::Instantiate and remove them with
+// Object::Destroy.
+
+#include "platform/object/Behaviour.h"
+#include "platform/object/BehaviourType.h"
+#include "platform/object/Object.h"
+#include "platform/object/PoolAllocator.h"
+#include "platform/object/Transform.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace tw {
+
+class Collider;
+
+class GameObject : public Object {
+public:
+    // A new, active game object at the origin (under `parent` if given).
+    static GameObject* Create(std::string name, Transform* parent = nullptr);
+
+    // Every active object with this tag, in creation order, written into `out`
+    // (cleared first). Uses a tag index; does not scan all objects.
+    static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);
+    // The first active object with this tag, or nullptr.
+    static GameObject* FindWithTag(std::string_view tag);
+    // Every object with this tag, inactive ones too, in creation order,
+    // without a copy: valid until an object is created, re-tagged or removed.
+    static const std::vector<GameObject*>& AllWithTag(std::string_view tag);
+    // The first active object with this name, or a path "Root/Child"; nullptr if none.
+    static GameObject* Find(std::string_view nameOrPath);
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag);
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Activating runs Awake (first time) and OnEnable for the behaviours of the
+    // subtree that become active; deactivating runs OnDisable and ends their
+    // routines.
+    void SetActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    // A prototype belongs to a template: it is never awake or updated and no
+    // query finds it. Children created under a prototype are prototypes too.
+    bool isPrototype() const { return prototype_; }
+    // Kept when a new scene is loaded (set on roots by the scene manager).
+    bool keepOnLoad() const { return keepOnLoad_; }
+    void setKeepOnLoad(bool keep) { keepOnLoad_ = keep; }
+
+    template <class T>
+        requires std::is_base_of_v<Behaviour, T>
+    T* AddComponent() {
+        behaviourTypeOf<T>();
+        return static_cast<T*>(addBehaviour(std::make_unique<T>()));
+    }
+    // Attaches a behaviour made elsewhere (the scene loader's factories).
+    Behaviour* addBehaviour(std::unique_ptr<Behaviour> behaviour);
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& b : behaviours_)
+            if (auto* t = as<T>(*b)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& b : behaviours_)
+            if (auto* t = as<T>(*b)) out.push_back(t);
+    }
+    // This object's T, else the first T found depth-first among active
+    // descendants (inactive ones too when includeInactive).
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_.children())
+            if (T* t = child->gameObject().template GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent())
+            if (T* found = t->gameObject().template GetComponent<T>()) return found;
+        return nullptr;
+    }
+    using BehaviourList = std::vector<std::unique_ptr<Behaviour>, PoolAllocator<std::unique_ptr<Behaviour>>>;
+    const BehaviourList& behaviours() const { return behaviours_; }
+
+private:
+    // `b` as a T, or nullptr: dynamic_cast<T*>. Whether a behaviour is a T
+    // depends on its type alone, so for T derived from Behaviour the answer
+    // is found once per behaviour type and kept (lookups by type run for
+    // every object of a scene, every frame).
+    template <class T>
+    static T* as(Behaviour& b) {
+        if constexpr (requires(Behaviour* p) { static_cast<T*>(p); }) {
+            static std::vector<signed char> isT;  // by behaviour type id: 0 not known yet, 1 yes, -1 no
+            const std::uint32_t id = b.typeId();
+            if (id >= isT.size()) isT.resize(id + 1, 0);
+            if (isT[id] == 0) isT[id] = dynamic_cast<T*>(&b) ? 1 : -1;
+            return isT[id] > 0 ? static_cast<T*>(&b) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&b);
+        }
+    }
+
+    friend class Engine;
+    friend class PhysicsWorld;
+    friend class Transform;
+    explicit GameObject(std::string name);
+    // Whether the physics world has yet to list this object as moved: for
+    // its colliders, and for those below it.
+    bool collidersUnlisted() const { return worldColliders_ && !collidersMoved_; }
+    bool childrenUnlisted() const { return !childrenMoved_ && !transform_.children().empty(); }
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool prototype_ = false;
+    bool keepOnLoad_ = false;
+    // Physics world bookkeeping: its colliders in the world (linked through
+    // them), and whether it waits in the world's lists of moved objects.
+    Collider* worldColliders_ = nullptr;
+    std::uint32_t movedSlot_ = 0;
+    bool collidersMoved_ = false;
+    bool childrenMoved_ = false;
+    Transform transform_;
+    BehaviourList behaviours_;
+};
+
+template <class T>
+T* Behaviour::GetComponent() const {
+    return owner_->template GetComponent<T>();
+}
+
+}  // namespace tw

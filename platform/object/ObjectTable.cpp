@@ -1,0 +1,53 @@
+#include "platform/object/ObjectTable.h"
+
+#include "platform/object/GameObject.h"
+
+namespace tw {
+
+ObjectTable::ObjectTable() { slots_.emplace_back(); }
+
+ObjectTable::~ObjectTable() { clear(); }
+
+void ObjectTable::add(Object& object) {
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    slots_[index].object = &object;
+    object.handle_ = {index, slots_[index].generation};
+    object.sequence_ = nextSequence_++;
+}
+
+void ObjectTable::own(std::unique_ptr<GameObject> object) {
+    Slot& slot = slots_[object->handle().index];
+    slot.owned = std::move(object);
+}
+
+void ObjectTable::remove(Object& object) {
+    const Handle h = object.handle_;
+    if (!h || h.index >= slots_.size() || slots_[h.index].generation != h.generation) return;
+    Slot& slot = slots_[h.index];
+    slot.object = nullptr;
+    ++slot.generation;
+    free_.push_back(h.index);
+    std::unique_ptr<GameObject> doomed = std::move(slot.owned);
+    // `doomed` (if any) is deleted here, with its behaviours.
+}
+
+void ObjectTable::clear() {
+    // Drop every slot first so destructors that look up handles find nothing.
+    std::vector<std::unique_ptr<GameObject>> owned;
+    for (Slot& slot : slots_) {
+        slot.object = nullptr;
+        if (slot.owned) owned.push_back(std::move(slot.owned));
+    }
+    slots_.clear();
+    slots_.emplace_back();
+    free_.clear();
+}
+
+}  // namespace tw

@@ -1,0 +1,48 @@
+#pragma once
+// The engine's table of live objects: handle slots (index + generation, slot 0
+// never used) and ownership of every GameObject. Behaviours are owned by
+// their GameObject and only have a slot here.
+
+#include "platform/object/Handle.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tw {
+
+class GameObject;
+class Object;
+
+class ObjectTable {
+public:
+    ObjectTable();
+    ~ObjectTable();
+
+    // Gives `object` a handle and the next sequence number.
+    void add(Object& object);
+    void own(std::unique_ptr<GameObject> object);
+    // Frees the slot (its handles turn stale) and, for an owned GameObject,
+    // deletes it with its behaviours.
+    void remove(Object& object);
+    // Inline: every Ref read goes through here.
+    Object* resolve(Handle h) const {
+        if (!h || h.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[h.index];
+        return slot.generation == h.generation ? slot.object : nullptr;
+    }
+    // Deletes every owned object without running any hook.
+    void clear();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::unique_ptr<GameObject> owned;
+        std::uint32_t generation = 1;
+    };
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+    std::uint64_t nextSequence_ = 1;
+};
+
+}  // namespace tw

@@ -1,0 +1,163 @@
+#include "platform/object/Transform.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/system/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+float safeInverse(float s) { return s != 0 ? 1 / s : 0; }
+}  // namespace
+
+// Objects moving every step are mostly listed already after their first
+// change, so the physics world is only told when it has not heard yet.
+void Transform::changed() {
+    worldKept_ = false;
+    if (!children_.empty()) childrenMoved();
+    if (owner_->isPrototype() || !(owner_->collidersUnlisted() || owner_->childrenUnlisted())) return;
+    if (Engine* e = Engine::currentOrNull()) e->physics().moved(*owner_);
+}
+
+void Transform::childrenMoved() {
+    for (Transform* child : children_)
+        if (child->worldKept_) {
+            child->worldKept_ = false;
+            child->childrenMoved();
+        }
+}
+
+// The same expressions as without keeping them, so the values are the same.
+void Transform::workOutWorld() const {
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    worldRotation_ = parent_->rotation() * localRotation_;
+    worldScale_ = Vec3::Scale(parent_->lossyScale(), localScale_);
+    worldKept_ = true;
+}
+
+void Transform::setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    changed();
+}
+
+const Vec3& Transform::parentedPosition() const {
+    if (!worldKept_) workOutWorld();
+    return worldPosition_;
+}
+
+Vec3 Transform::parentSpace(const Vec3& world) const { return parent_->InverseTransformPoint(world); }
+
+const Quaternion& Transform::parentedRotation() const {
+    if (!worldKept_) workOutWorld();
+    return worldRotation_;
+}
+
+Quaternion Transform::parentSpace(const Quaternion& world) const { return Quaternion::Inverse(parent_->rotation()) * world; }
+
+const Vec3& Transform::parentedLossyScale() const {
+    if (!worldKept_) workOutWorld();
+    return worldScale_;
+}
+
+void Transform::setPositionAndRotation(const Vec3& p, const Quaternion& q) {
+    setPosition(p);
+    setRotation(q);
+}
+
+void Transform::Translate(const Vec3& delta, Space space) {
+    setPosition(position() + (space == Space::World ? delta : rotation() * delta));
+}
+
+void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
+    const Quaternion turn = Quaternion::Euler(eulerDegrees);
+    if (space == Space::Self) setLocalRotation(localRotation_ * turn);
+    else setRotation(turn * rotation());
+}
+
+void Transform::LookAt(const Vec3& worldPoint) {
+    const Vec3 d = worldPoint - position();
+    if (d.sqrMagnitude() > 0) setRotation(Quaternion::LookRotation(d));
+}
+
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+    return position() + rotation() * Vec3::Scale(lossyScale(), local);
+}
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    const Vec3 s = lossyScale();
+    const Vec3 local = Quaternion::Inverse(rotation()) * (world - position());
+    return {local.x * safeInverse(s.x), local.y * safeInverse(s.y), local.z * safeInverse(s.z)};
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(*this)) {
+        Log::error("cannot put '" + owner_->name() + "' under its own descendant '" + parent->owner_->name() + "'");
+        return;
+    }
+    const Vec3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    worldKept_ = false;
+    childrenMoved();
+    if (worldPositionStays) {
+        setPosition(worldPosition);
+        setRotation(worldRotation);
+    }
+    Engine::current().reparented(*owner_);
+}
+
+Transform* Transform::GetChild(int index) const {
+    return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(siblings.begin() + GetSiblingIndex());
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const auto& kids = at->children_;
+        const auto it = std::find_if(kids.begin(), kids.end(),
+                                     [&](const Transform* c) { return c->owner_->name() == name; });
+        if (it == kids.end()) return nullptr;
+        at = *it;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at == this ? nullptr : const_cast<Transform*>(at);
+}
+
+}  // namespace tw

@@ -1,0 +1,110 @@
+#pragma once
+// Position, rotation and scale of a game object relative to its parent, and
+// the parent/children hierarchy. Every GameObject has exactly one Transform.
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vec3.h"
+
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    GameObject& gameObject() const { return *owner_; }
+
+    const Vec3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        changed();
+    }
+    const Quaternion& localRotation() const { return localRotation_; }
+    void setLocalRotation(const Quaternion& q) {
+        localRotation_ = q.normalized();
+        changed();
+    }
+    const Vec3& localScale() const { return localScale_; }
+    void setLocalScale(const Vec3& s);
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(const Vec3& degrees) { setLocalRotation(Quaternion::Euler(degrees)); }
+
+    // World space. A root's are its local values; a child's are worked out
+    // from its parent's when first read after a change above or at it, and
+    // kept until the next (way points are read by every ant every step).
+    Vec3 position() const { return parent_ ? parentedPosition() : localPosition_; }
+    void setPosition(const Vec3& p) { setLocalPosition(parent_ ? parentSpace(p) : p); }
+    Quaternion rotation() const { return parent_ ? parentedRotation() : localRotation_; }
+    void setRotation(const Quaternion& q) { setLocalRotation(parent_ ? parentSpace(q) : q); }
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(const Vec3& degrees) { setRotation(Quaternion::Euler(degrees)); }
+    // Product of the scales up the hierarchy (rotation ignored).
+    Vec3 lossyScale() const { return parent_ ? parentedLossyScale() : localScale_; }
+    void setPositionAndRotation(const Vec3& p, const Quaternion& q);
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+
+    // Moves by `delta`, given in this object's own axes (Space::Self) or in
+    // world axes (Space::World).
+    void Translate(const Vec3& delta, Space space = Space::Self);
+    void Rotate(const Vec3& eulerDegrees, Space space = Space::Self);
+    // Turns forward (+z) towards a world point, keeping world up.
+    void LookAt(const Vec3& worldPoint);
+
+    Vec3 TransformPoint(const Vec3& local) const;
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+
+    Transform* parent() const { return parent_; }
+    Transform& root();
+    // Re-parents (nullptr: becomes a root). With worldPositionStays the world
+    // pose is kept; otherwise the local values are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(childCount() - 1); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    // Child by name, or by a path of names "Panel/Button"; nullptr if none.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    void changed();
+    // Drops the kept world values of the children (and below).
+    void childrenMoved();
+    // A world position or rotation in the parent's space.
+    Vec3 parentSpace(const Vec3& world) const;
+    Quaternion parentSpace(const Quaternion& world) const;
+    const Vec3& parentedPosition() const;
+    const Quaternion& parentedRotation() const;
+    const Vec3& parentedLossyScale() const;
+    void workOutWorld() const;
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    Quaternion localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+    // World values of a child, valid while `worldKept_`. A child's are never
+    // kept while its parent's are not, so dropping stops at a child without.
+    mutable bool worldKept_ = false;
+    mutable Vec3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable Vec3 worldScale_{1, 1, 1};
+};
+
+}  // namespace tw

@@ -1,0 +1,20 @@
+#include "platform/physics/BoxCollider.h"
+
+#include "platform/object/GameObject.h"
+
+#include <cmath>
+
+namespace tw {
+
+ColliderShape BoxCollider::worldShape() const {
+    const Transform& t = transform();
+    const Vec3 s = t.lossyScale();
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Box;
+    shape.rotation = t.rotation();
+    shape.center = t.position() + shape.rotation * Vec3::Scale(s, center);  // TransformPoint, pose read once
+    shape.halfExtents = {std::fabs(size.x * s.x) / 2, std::fabs(size.y * s.y) / 2, std::fabs(size.z * s.z) / 2};
+    return shape;
+}
+
+}  // namespace tw

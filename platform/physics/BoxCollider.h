@@ -1,0 +1,22 @@
+#pragma once
+// A box collider: `size` along the object's own axes around `center`,
+// turned with the object and scaled by its scale.
+
+#include "platform/physics/Collider.h"
+
+namespace tw {
+
+class BoxCollider : public Collider {
+public:
+    Vec3 size{1, 1, 1};
+
+    template <class V>
+    void fields(V& v) {
+        colliderFields(v);
+        v("size", size);
+    }
+
+    ColliderShape worldShape() const override;
+};
+
+}  // namespace tw

@@ -1,0 +1,41 @@
+#pragma once
+// Base of the colliders. A collider takes part in overlap queries, trigger
+// contacts and pointer picking from its Start (so a spawned object is not
+// touched before it has started) while it is enabled on an active object.
+// Trigger contacts need at least one collider of the pair to be a trigger;
+// OnTriggerEnter(Collider& other) then goes to the enabled behaviours of both
+// objects.
+
+#include "platform/object/Behaviour.h"
+#include "platform/physics/ColliderShape.h"
+
+namespace tw {
+
+class Collider : public Behaviour {
+public:
+    bool isTrigger = false;
+    Vec3 center;  // offset in the object's own space
+
+    void Start();
+    void OnEnable();
+    void OnDisable();
+
+    // The shape now, in world space.
+    virtual ColliderShape worldShape() const = 0;
+
+protected:
+    Collider() = default;
+    Collider(const Collider& other) : Behaviour(other), isTrigger(other.isTrigger), center(other.center) {}
+    template <class V>
+    void colliderFields(V& v) {
+        v("isTrigger", isTrigger);
+        v("center", center);
+    }
+
+private:
+    friend class PhysicsWorld;
+    int worldIndex_ = -1;               // position in the physics world, -1 when not in it
+    Collider* nextOnObject_ = nullptr;  // the next collider of its object in the world
+};
+
+}  // namespace tw

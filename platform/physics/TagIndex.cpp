@@ -1,0 +1,47 @@
+#include "platform/physics/TagIndex.h"
+
+#include "platform/object/GameObject.h"
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+bool earlier(const GameObject* a, const GameObject* b) { return a->sequence() < b->sequence(); }
+const std::vector<GameObject*> noObjects;
+}  // namespace
+
+void TagIndex::add(GameObject& object) {
+    auto it = byTag_.find(std::string_view(object.tag()));
+    if (it == byTag_.end()) it = byTag_.emplace(object.tag(), std::vector<GameObject*>{}).first;
+    auto& list = it->second;
+    if (list.empty() || earlier(list.back(), &object)) list.push_back(&object);
+    else list.insert(std::lower_bound(list.begin(), list.end(), &object, earlier), &object);
+}
+
+void TagIndex::remove(GameObject& object) {
+    const auto it = byTag_.find(std::string_view(object.tag()));
+    if (it == byTag_.end()) return;
+    auto& list = it->second;
+    const auto pos = std::lower_bound(list.begin(), list.end(), &object, earlier);
+    if (pos != list.end() && *pos == &object) list.erase(pos);
+}
+
+const std::vector<GameObject*>& TagIndex::all(std::string_view tag) const {
+    const auto it = byTag_.find(tag);
+    return it == byTag_.end() ? noObjects : it->second;
+}
+
+void TagIndex::find(std::string_view tag, std::vector<GameObject*>& out) const {
+    out.clear();
+    for (GameObject* o : all(tag))
+        if (o->activeInHierarchy()) out.push_back(o);
+}
+
+GameObject* TagIndex::first(std::string_view tag) const {
+    for (GameObject* o : all(tag))
+        if (o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+}  // namespace tw

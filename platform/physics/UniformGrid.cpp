@@ -1,0 +1,169 @@
+#include "platform/physics/UniformGrid.h"
+
+namespace tw {
+
+namespace {
+
+// floor(v) as an integer, without the library call: truncation rounds
+// towards zero, so negative non-integers are one too high. Exact for every
+// float in range (at 2^23 and above every float is an integer already).
+std::int64_t floorToInt(float v) {
+    const auto i = static_cast<std::int64_t>(v);
+    return static_cast<float>(i) > v ? i - 1 : i;
+}
+
+bool within(const UniformGrid::Box& inner, const UniformGrid::Box& outer) {
+    return inner.minX >= outer.minX && inner.minZ >= outer.minZ && inner.maxX <= outer.maxX && inner.maxZ <= outer.maxZ;
+}
+
+}  // namespace
+
+UniformGrid::CellRange UniformGrid::cells(const Box& b) const {
+    return {floorToInt(b.minX * perCell_), floorToInt(b.minZ * perCell_), floorToInt(b.maxX * perCell_),
+            floorToInt(b.maxZ * perCell_)};
+}
+
+std::uint32_t UniformGrid::bucket(std::int64_t cx, std::int64_t cz) const {
+    const auto h = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(cz) * 0xC2B2AE3D27D4EB4FULL;
+    return static_cast<std::uint32_t>(h >> 32) & static_cast<std::uint32_t>(heads_.size() - 1);
+}
+
+bool UniformGrid::firstVisit(std::uint32_t item) {
+    if (seen_[item] == stamp_) return false;
+    seen_[item] = stamp_;
+    return true;
+}
+
+void UniformGrid::reset(float size) {
+    if (size > 0) {
+        cell_ = size;
+        perCell_ = 1 / size;
+        margin_ = size / 4;
+    }
+    std::fill(heads_.begin(), heads_.end(), none);
+    entries_.clear();
+    freeEntries_ = none;
+    liveEntries_ = 0;
+    items_.clear();
+    oversized_.clear();
+    placed_ = 0;
+}
+
+void UniformGrid::place(std::uint32_t item, const Box& box) {
+    if (item >= items_.size()) {
+        items_.resize(item + 1);
+        seen_.resize(item + 1, 0);
+    }
+    Item& it = items_[item];
+    if (it.placed && within(box, it.filed)) return;
+    it.filed = {box.minX - margin_, box.minZ - margin_, box.maxX + margin_, box.maxZ + margin_};
+    const CellRange range = cells(it.filed);
+    if (it.placed) {
+        if (range == it.range) return;
+        unlink(item);
+    } else {
+        it.placed = true;
+        ++placed_;
+    }
+    it.range = range;
+    link(item);
+}
+
+void UniformGrid::erase(std::uint32_t item) {
+    if (item >= items_.size() || !items_[item].placed) return;
+    unlink(item);
+    items_[item].placed = false;
+    --placed_;
+}
+
+void UniformGrid::renumber(std::uint32_t from, std::uint32_t to) {
+    if (from == to || from >= items_.size()) return;
+    if (to >= items_.size()) {
+        items_.resize(to + 1);
+        seen_.resize(to + 1, 0);
+    }
+    items_[to] = items_[from];
+    items_[from] = Item{};
+    seen_[to] = seen_[from];
+    for (std::uint32_t e = items_[to].firstEntry; e != none; e = entries_[e].nextOfItem) entries_[e].item = to;
+    if (items_[to].oversized) std::replace(oversized_.begin(), oversized_.end(), from, to);
+}
+
+// Entries for every cell of the item's range (or a place among the
+// oversized items); the bucket table doubles while it is crowded.
+void UniformGrid::link(std::uint32_t item) {
+    Item& it = items_[item];
+    it.firstEntry = none;
+    it.oversized = it.range.count() > oversizedCells;
+    if (it.oversized) {
+        oversized_.push_back(item);
+        return;
+    }
+    while (2 * (liveEntries_ + static_cast<std::uint32_t>(it.range.count())) > heads_.size()) growBuckets();
+    std::uint32_t last = none;
+    for (std::int64_t cx = it.range.x0; cx <= it.range.x1; ++cx)
+        for (std::int64_t cz = it.range.z0; cz <= it.range.z1; ++cz) {
+            const std::uint32_t e = newEntry();
+            entries_[e].item = item;
+            entries_[e].nextOfItem = none;
+            linkEntry(e, bucket(cx, cz));
+            (last == none ? it.firstEntry : entries_[last].nextOfItem) = e;
+            last = e;
+        }
+}
+
+void UniformGrid::unlink(std::uint32_t item) {
+    Item& it = items_[item];
+    if (it.oversized) {
+        oversized_.erase(std::find(oversized_.begin(), oversized_.end(), item));
+        it.oversized = false;
+        return;
+    }
+    for (std::uint32_t e = it.firstEntry; e != none;) {
+        Entry& entry = entries_[e];
+        if (entry.prev != none) entries_[entry.prev].next = entry.next;
+        else heads_[entry.bucket] = entry.next;
+        if (entry.next != none) entries_[entry.next].prev = entry.prev;
+        const std::uint32_t next = entry.nextOfItem;
+        entry.next = freeEntries_;
+        freeEntries_ = e;
+        --liveEntries_;
+        e = next;
+    }
+    it.firstEntry = none;
+}
+
+void UniformGrid::linkEntry(std::uint32_t e, std::uint32_t b) {
+    Entry& entry = entries_[e];
+    entry.bucket = b;
+    entry.prev = none;
+    entry.next = heads_[b];
+    if (entry.next != none) entries_[entry.next].prev = e;
+    heads_[b] = e;
+}
+
+std::uint32_t UniformGrid::newEntry() {
+    ++liveEntries_;
+    if (freeEntries_ == none) {
+        entries_.push_back({});
+        return static_cast<std::uint32_t>(entries_.size() - 1);
+    }
+    const std::uint32_t e = freeEntries_;
+    freeEntries_ = entries_[e].next;
+    return e;
+}
+
+// Twice the buckets; every entry is hashed again from its item's cells
+// (an item's entries follow its cells in order).
+void UniformGrid::growBuckets() {
+    heads_.assign(heads_.size() * 2, none);
+    for (const Item& it : items_) {
+        if (!it.placed || it.oversized) continue;
+        std::uint32_t e = it.firstEntry;
+        for (std::int64_t cx = it.range.x0; cx <= it.range.x1 && e != none; ++cx)
+            for (std::int64_t cz = it.range.z0; cz <= it.range.z1 && e != none; ++cz, e = entries_[e].nextOfItem)
+                linkEntry(e, bucket(cx, cz));
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,52 @@
+#pragma once
+// What a world object looks like, for the window backend: a sprite (an art
+// piece by name) or a plain shape of `size` world units (x by z) under the
+// object's transform, drawn in sortingOrder order, with a colour from its
+// material. `materialName` names a shared material (see MaterialLibrary);
+// sharedMaterial() changes every renderer using it, material() gives this
+// renderer its own copy on first use and changes only it.
+
+#include "platform/object/Behaviour.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
+#include "platform/math/Vec2.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+enum class RenderShape { Sprite, Circle, Rect, Ring };
+constexpr auto enumNames(RenderShape) { return std::array<std::string_view, 4>{"Sprite", "Circle", "Rect", "Ring"}; }
+
+class Renderer : public Behaviour {
+public:
+    Sprite sprite;
+    RenderShape shape = RenderShape::Sprite;
+    Vec2 size{1, 1};
+    int sortingOrder = 0;
+    std::string materialName;  // empty: a material of its own
+    Color color = Color::white();  // colour of its own material
+
+    template <class V>
+    void fields(V& v) {
+        v("sprite", sprite);
+        v("shape", shape);
+        v("size", size);
+        v("sortingOrder", sortingOrder);
+        v("material", materialName);
+        v("color", color);
+    }
+
+    Material& sharedMaterial();
+    Material& material();
+    // The colour drawn now.
+    Color displayColor() const;
+
+private:
+    Material own_{""};
+    bool instanced_ = false;
+};
+
+}  // namespace tw

@@ -1,0 +1,75 @@
+#pragma once
+// Reads a scene or template file into a SceneData and checks all of it:
+// object keys, behaviour types, configured fields, references and widget
+// events. Every problem is a SceneError naming the file, the object and the
+// field. Nothing is created in the engine (except the prototypes of the
+// templates the file names).
+
+#include "platform/fields/FieldReadContext.h"
+#include "platform/scene/SceneData.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tw {
+
+class TemplateLibrary;
+
+class SceneReader : public FieldReadContext {
+public:
+    SceneReader(const BehaviourRegistry& registry, TemplateLibrary& templates, std::string displayName);
+
+    SceneData read(const nlohmann::json& document);
+
+    std::string describe(const std::string& field) const override;
+    void bindReference(const std::string& field, const std::string& target, ReferenceBinding binding) override;
+    Template findTemplate(const std::string& field, const std::string& name) override;
+
+private:
+    struct PendingReference {
+        std::string where;
+        int holder;
+        std::string target;
+        ReferenceBinding binding;
+    };
+    struct PendingEvent {
+        std::string where;
+        int holder;
+        Behaviour* widget;
+        const WidgetEvent* event;
+        nlohmann::json call;
+    };
+
+    void readObject(const nlohmann::json& json, int parent, const std::string& position);
+    void readObjectProperties(const nlohmann::json& json, ObjectData& data);
+    void readBehaviour(const nlohmann::json& json, ObjectData& data, std::size_t index);
+    void readEvents(const nlohmann::json& json, const BehaviourData& behaviour);
+    void resolveReferences();
+    void resolveEvent(const PendingEvent& pending);
+    void checkCallKeys(const std::string& where, const nlohmann::json& call) const;
+    const BehaviourData& findBehaviour(const std::string& where, const ObjectData& object, const std::string& typeName) const;
+    const MethodInfo& findMethod(const std::string& where, const BehaviourEntry& entry, const std::string& methodName) const;
+    // Index of the object `target` names, seen from object `holder`; fails with
+    // `where` for a missing or ambiguous target.
+    int findObject(const std::string& where, int holder, const std::string& target) const;
+    int findByName(const std::string& where, const std::string& name) const;
+    std::vector<int> childrenOf(int parent) const;  // -1: the roots
+    int findAmong(const std::string& where, const std::vector<int>& candidates, const std::string& name,
+                  const std::string& target) const;
+    [[noreturn]] void failAt(const std::string& where, const std::string& message) const;
+    std::string currentObject() const;
+
+    const BehaviourRegistry& registry_;
+    TemplateLibrary& templates_;
+    std::string file_;
+    SceneData data_;
+    int object_ = -1;           // object being read
+    std::string behaviour_;     // behaviour type being read, empty for object keys
+    std::vector<PendingReference> references_;
+    std::vector<PendingEvent> events_;
+};
+
+}  // namespace tw

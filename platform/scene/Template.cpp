@@ -1,0 +1,11 @@
+#include "platform/scene/Template.h"
+
+#include "platform/object/GameObject.h"
+
+namespace tw {
+
+Template::Template(GameObject* prototype, std::string name) : prototype_(prototype), name_(std::move(name)) {}
+
+GameObject* Template::prototype() const { return prototype_.get(); }
+
+}  // namespace tw

@@ -1,0 +1,30 @@
+#pragma once
+// A spawnable prototype: a reference to an object tree kept by the engine as a
+// prototype (never awake, never updated, found by no query) that
+// Object::Instantiate copies. A default Template is empty.
+
+#include "platform/object/Ref.h"
+
+#include <string>
+
+namespace tw {
+
+class GameObject;
+
+class Template {
+public:
+    Template() = default;
+    Template(GameObject* prototype, std::string name);
+
+    // The prototype's root, or nullptr for an empty template.
+    GameObject* prototype() const;
+    const std::string& name() const { return name_; }
+    explicit operator bool() const { return prototype() != nullptr; }
+    bool operator==(const Template& other) const { return prototype() == other.prototype(); }
+
+private:
+    Ref<GameObject> prototype_;
+    std::string name_;
+};
+
+}  // namespace tw

@@ -1,0 +1,24 @@
+#pragma once
+// Base of the UI elements that draw something (Image, Text): a colour and
+// whether the element catches the pointer.
+
+#include "platform/object/Behaviour.h"
+#include "platform/math/Color.h"
+
+namespace tw {
+
+class Graphic : public Behaviour {
+public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+
+protected:
+    Graphic() = default;
+    template <class V>
+    void graphicFields(V& v) {
+        v("color", color);
+        v("raycastTarget", raycastTarget);
+    }
+};
+
+}  // namespace tw
