@@ -193,7 +193,7 @@ TEST_P(ServerApiTest, StoresOnlyArgon2idHashesAndLogsNoSecret) {
     ASSERT_EQ(tokenHashes.size(), 1u);
     EXPECT_NE(tokenHashes[0], token);
 
-    const std::string log = server->log();
+    const std::string log = server->logWith("POST /v1/sessions 401");
     EXPECT_NE(log.find("POST /v1/sessions 401"), std::string::npos) << log;
     EXPECT_EQ(log.find(secret), std::string::npos);
     EXPECT_EQ(log.find(token), std::string::npos);

@@ -5,7 +5,9 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <sstream>
 
 namespace tw::testing {
@@ -38,6 +40,15 @@ std::string TestServer::log() const {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::string TestServer::logWith(const std::string& line) const {
+    for (int tries = 0; tries < 100; ++tries) {
+        const std::string text = log();
+        if (text.find(line) != std::string::npos) return text;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return log();
 }
 
 std::unique_ptr<accounts::SqlDatabase> TestServer::database() const {

@@ -35,6 +35,9 @@ public:
     void restart();
     // The server's request log so far.
     std::string log() const;
+    // The log once it holds `line` (the server logs a request after
+    // answering it), or as it is after a few seconds.
+    std::string logWith(const std::string& line) const;
     // The store's database, opened beside the server.
     std::unique_ptr<accounts::SqlDatabase> database() const;
     // Every text stored in the accounts table, row by row.
