@@ -1,5 +1,6 @@
 #include "app/GameStatics.h"
 
+#include "core/Updater.h"
 #include "core/player_stats.h"
 #include "enemies/WayPoints.h"
 #include "enemies/WayPoints1.h"
@@ -7,6 +8,7 @@
 #include "enemies/WayPoints3.h"
 #include "level/Gmanager.h"
 #include "menus/levelSelector.h"
+#include "platform/system/Notice.h"
 #include "towers/buildManager.h"
 #include "towers/buildManager1.h"
 #include "waves/waveSpawner.h"
@@ -16,6 +18,8 @@ namespace tw {
 
 void GameStatics::resetAll() {
     player_stats::resetToDefaults();
+    Updater::resetToDefaults();
+    Notice::resetToDefaults();
     Gmanager::resetToDefaults();
     waveSpawner::resetToDefaults();
     waveSpawner1::resetToDefaults();
