@@ -1,5 +1,6 @@
 #include "app/GameStatics.h"
 
+#include "ally/multiPlayerSceneManager.h"
 #include "core/Updater.h"
 #include "core/player_stats.h"
 #include "enemies/WayPoints.h"
@@ -30,6 +31,7 @@ void GameStatics::resetAll() {
     WayPoints2::resetToDefaults();
     WayPoints3::resetToDefaults();
     levelSelector::resetToDefaults();
+    multiPlayerSceneManager::resetToDefaults();
 }
 
 }  // namespace tw
