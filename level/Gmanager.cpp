@@ -153,7 +153,7 @@ void Gmanager::gameIsWon() {
     gameEnded = true;
     hud::show(game_over_UI, true);
     monthlyOrPermaLvCheck(std::string(enumName(seasonalLevel)));
-    saveAfterWin();
+    Ssystem::saveAfterWin();
 }
 
 void Gmanager::payWinReward() {
@@ -178,13 +178,6 @@ void Gmanager::countWin() {
     if (ps::gambitWinCount != needed) return;
     if (PG) PG->unlockAch(achievementRelay::gambitAchPosition);
     ps::gambitAchUnlocked = true;
-}
-
-// The one save that tolerates a failed write: the primary file is tried twice,
-// and the backup is written whatever became of it.
-void Gmanager::saveAfterWin() {
-    if (!Ssystem::SV(Ssystem::primary)) Ssystem::SV(Ssystem::primary);
-    Ssystem::SV(Ssystem::backup);
 }
 
 void Gmanager::monthlyOrPermaLvCheck(const std::string& currentMonth) {

@@ -190,7 +190,6 @@ private:
     std::string lossTitle() const;
     void payWinReward();
     void countWin();
-    void saveAfterWin();
     void refuseSkip(std::string_view title, bool offerAd);
     void setSpeed(float scale);
     void startEffect(std::size_t sprite, float speed, float duration);
