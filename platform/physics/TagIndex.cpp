@@ -1,6 +1,7 @@
 #include "platform/physics/TagIndex.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/object/PlaceChanges.h"
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@ const std::vector<GameObject*> noObjects;
 }  // namespace
 
 void TagIndex::add(GameObject& object) {
+    PlaceChanges::note();
     auto it = byTag_.find(std::string_view(object.tag()));
     if (it == byTag_.end()) it = byTag_.emplace(object.tag(), std::vector<GameObject*>{}).first;
     auto& list = it->second;
@@ -20,6 +22,7 @@ void TagIndex::add(GameObject& object) {
 }
 
 void TagIndex::remove(GameObject& object) {
+    PlaceChanges::note();
     const auto it = byTag_.find(std::string_view(object.tag()));
     if (it == byTag_.end()) return;
     auto& list = it->second;
@@ -36,6 +39,14 @@ void TagIndex::find(std::string_view tag, std::vector<GameObject*>& out) const {
     out.clear();
     for (GameObject* o : all(tag))
         if (o->activeInHierarchy()) out.push_back(o);
+}
+
+GameObject* TagIndex::nearest(std::string_view tag, const Vec3& from, float range) {
+    const auto list = byTag_.find(tag);
+    if (list == byTag_.end()) return nullptr;
+    auto grid = grids_.find(tag);
+    if (grid == grids_.end()) grid = grids_.emplace(list->first, TagGrid{}).first;
+    return grid->second.nearest(list->second, from, range);
 }
 
 GameObject* TagIndex::first(std::string_view tag) const {

@@ -3,6 +3,9 @@
 // are created, re-tagged and removed, so finding by tag never scans all
 // objects.
 
+#include "platform/math/Vec3.h"
+#include "platform/physics/TagGrid.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +26,10 @@ public:
     // Every object with `tag`, active or not, in creation order (no copy;
     // valid until an object is created, re-tagged or removed).
     const std::vector<GameObject*>& all(std::string_view tag) const;
+    // The active object with `tag` nearest to `from` within `range` (3D
+    // distance), the first created of equally near ones; nullptr if none.
+    // Searches between two changes of the world share one grid (TagGrid).
+    GameObject* nearest(std::string_view tag, const Vec3& from, float range);
 
 private:
     struct Hash {
@@ -31,6 +38,7 @@ private:
     };
 
     std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> byTag_;
+    std::unordered_map<std::string, TagGrid, Hash, std::equal_to<>> grids_;
 };
 
 }  // namespace tw
