@@ -50,6 +50,15 @@ void Destruction::runDestroyHooks(Object& o) {
     else s_.lifecycle.destroy(static_cast<Behaviour&>(o));
 }
 
+// Before the owners are deleted, so no routine frame outlives its owner.
+void Destruction::endRoutines(Object& o) {
+    if (auto* go = dynamic_cast<GameObject*>(&o))
+        go->forEachInSubtree([&](GameObject& g) {
+            for (auto& b : g.behaviours()) s_.routines.stopAllOf(*b);
+        });
+    else s_.routines.stopAllOf(static_cast<Behaviour&>(o));
+}
+
 // The hooks first, for everything marked (hooks may destroy more), then the
 // removals.
 void Destruction::removeDestroyed() {
@@ -67,7 +76,7 @@ void Destruction::removeDestroyed() {
             runDestroyHooks(*o);
         }
     }
-    s_.routines.sweep();
+    for (Object* o : removed) endRoutines(*o);
     s_.lists.compact();
     for (Object* o : removed) {
         if (auto* go = dynamic_cast<GameObject*>(o)) removeObject(*go);

@@ -48,6 +48,7 @@ private:
     void doom(GameObject& root);
     void destroyDueDelayed();
     void runDestroyHooks(Object& o);
+    void endRoutines(Object& o);
     void removeBehaviour(Behaviour& b);
     void removeObject(GameObject& root);
 

@@ -115,6 +115,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool queuedForStart_ = false;
     std::uint32_t routineEpoch_ = 0;  // bumped to end all routines at once
+    std::uint32_t firstRoutine_ = 0;  // the scheduler's list of its routines (0: none)
 };
 
 }  // namespace tw
