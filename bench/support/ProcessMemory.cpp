@@ -41,8 +41,8 @@ void ProcessMemory::report(const char* file) {
     if (file) std::ofstream(file) << peakResidentBytes() << '\n';
 }
 
-// The child's output is dropped (it is a second benchmark table); only the
-// number it reports counts.
+// The child's output is dropped (it is a second benchmark table and its
+// header); only the number it reports counts.
 std::uint64_t ProcessMemory::peakOfFreshRun(const char* variable, const std::string& arguments) {
     char dir[] = "/tmp/tartwall-memory-XXXXXX";
     if (!mkdtemp(dir)) return 0;
@@ -57,6 +57,7 @@ std::uint64_t ProcessMemory::peakOfFreshRun(const char* variable, const std::str
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     std::uint64_t peak = 0;
     if (posix_spawn(&child, self.c_str(), &actions, nullptr, argv, envp.data()) == 0) {

@@ -30,6 +30,26 @@ void TagIndex::remove(GameObject& object) {
     if (pos != list.end() && *pos == &object) list.erase(pos);
 }
 
+void TagIndex::removeLater(GameObject& object) {
+    PlaceChanges::note();
+    const auto it = byTag_.find(std::string_view(object.tag()));
+    if (it == byTag_.end()) return;
+    std::vector<GameObject*>* list = &it->second;
+    const auto same = std::find_if(leaving_.begin(), leaving_.end(), [&](const Leaving& l) { return l.list == list; });
+    if (same == leaving_.end()) leaving_.push_back({list, object.sequence()});
+    else same->earliest = std::min(same->earliest, object.sequence());
+}
+
+void TagIndex::flushRemovals() {
+    for (const Leaving& l : leaving_) {
+        const auto from = std::lower_bound(l.list->begin(), l.list->end(), l.earliest,
+                                           [](const GameObject* o, std::uint64_t sequence) { return o->sequence() < sequence; });
+        l.list->erase(std::remove_if(from, l.list->end(), [](GameObject* o) { return o->isBeingDestroyed(); }),
+                      l.list->end());
+    }
+    leaving_.clear();
+}
+
 const std::vector<GameObject*>& TagIndex::all(std::string_view tag) const {
     const auto it = byTag_.find(tag);
     return it == byTag_.end() ? noObjects : it->second;

@@ -6,6 +6,7 @@
 #include "platform/math/Vec3.h"
 #include "platform/physics/TagGrid.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ class TagIndex {
 public:
     void add(GameObject& object);
     void remove(GameObject& object);
+    // For many objects being destroyed at once: `object` (being destroyed)
+    // leaves its list at `flushRemovals`, which reads each list once, from
+    // the earliest object leaving it on. Nothing may read the lists between.
+    void removeLater(GameObject& object);
+    void flushRemovals();
     // Active objects with `tag`, in creation order, into `out` (cleared first).
     void find(std::string_view tag, std::vector<GameObject*>& out) const;
     GameObject* first(std::string_view tag) const;
@@ -39,6 +45,11 @@ private:
 
     std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> byTag_;
     std::unordered_map<std::string, TagGrid, Hash, std::equal_to<>> grids_;
+    struct Leaving {
+        std::vector<GameObject*>* list;
+        std::uint64_t earliest;  // sequence of the earliest object leaving it
+    };
+    std::vector<Leaving> leaving_;
 };
 
 }  // namespace tw
