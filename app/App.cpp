@@ -1,9 +1,11 @@
+#include "art/GameArt.h"
 #include "app/App.h"
 
 #include "app/AssetDirectory.h"
 #include "app/Autoplayer.h"
 #include "app/BehaviourTypes.h"
 #include "app/DataDirectory.h"
+#include "art/GameArt.h"
 #include "core/Ssystem.h"
 #include "core/Updater.h"
 #include "core/player_stats.h"
@@ -109,6 +111,7 @@ int App::runHeadless(std::ostream& out, std::ostream& err) {
 
 // The window's size and fullscreen mode are remembered in the preferences.
 int App::runWindowed(Preferences& preferences, const std::filesystem::path& assets, std::ostream& err) {
+    art::GameArt::registerStandard();
     sdl::WindowedRun run;
     run.assets = assets;
     run.window.width = preferences.getInt(windowWidthKey, run.window.width);
