@@ -29,10 +29,11 @@ TEST(GeneratedFiles, TheCommittedFilesAreTheGeneratorsOutput) {
 
 TEST(GeneratedFiles, TheBuildListHasTheIndicesTheMenuLoads) {
     const Json scenes = file("build.json").at("scenes");
-    ASSERT_EQ(scenes.size(), 68u);
+    ASSERT_EQ(scenes.size(), 69u);
     const std::pair<int, const char*> indices[] = {{0, "main_1"},        {1, "oct_21_1"},      {20, "oct_21_20"},
                                                    {21, "dec_21_1"},     {41, "jan_22_1"},     {60, "jan_22_20"},
-                                                   {61, "gambit_1"},     {62, "tournament_1"}, {67, "tournament_6"}};
+                                                   {61, "gambit_1"},     {62, "tournament_1"}, {67, "tournament_6"},
+                                                   {68, "multi_1"}};
     for (const auto& [index, name] : indices) EXPECT_EQ(scenes[static_cast<std::size_t>(index)], name) << index;
 }
 

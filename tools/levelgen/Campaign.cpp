@@ -80,7 +80,7 @@ LevelPlan Campaign::gambit() {
     l.scene = "gambit_1";
     l.season = currentSeason;
     l.map = "trident";
-    l.difficulty = 2.9;
+    l.difficulty = 1.45;
     l.harderDifficulty = 3.1;
     l.waves = 13;
     l.startLives = 3;
@@ -93,6 +93,21 @@ LevelPlan Campaign::gambit() {
     return l;
 }
 
+// Sixteen waves on the three-path map, hard enough that the player needs the
+// ally's towers beside their own.
+LevelPlan Campaign::coop() {
+    LevelPlan l;
+    l.scene = "multi_1";
+    l.season = currentSeason;
+    l.map = "trident";
+    l.difficulty = 1.45;
+    l.waves = 16;
+    l.startLives = 5;
+    l.next = LevelPlan::Next::menu;
+    l.coop = true;
+    return l;
+}
+
 const std::vector<LevelPlan>& Campaign::levels() {
     static const std::vector<LevelPlan> all = [] {
         std::vector<LevelPlan> out;
@@ -100,6 +115,7 @@ const std::vector<LevelPlan>& Campaign::levels() {
             for (int n = 1; n <= levelsPerSeason; ++n) out.push_back(seasonLevel(s, n));
         out.push_back(gambit());
         for (int k = 1; k <= 6; ++k) out.push_back(tournament(k));
+        out.push_back(coop());
         return out;
     }();
     return all;

@@ -2,6 +2,7 @@
 
 #include "AntKind.h"
 #include "Campaign.h"
+#include "CoopLevel.h"
 #include "JsonText.h"
 #include "LevelScene.h"
 
@@ -24,6 +25,7 @@ LevelGenerator::LevelGenerator(const std::filesystem::path& parts) {
     }
     for (const AntKind* special : {&AntKind::golden(), &AntKind::counted()[AntKind::icy], &AntKind::counted()[AntKind::fiery]})
         add("templates/" + AntKind::specialName(*special) + ".json", special->specialTemplate());
+    add("templates/jinx_box.json", CoopLevel::jinxBoxTemplate());
 }
 
 void LevelGenerator::add(const std::string& path, const Json& content) { files_[path] = JsonText::format(content); }
