@@ -11,6 +11,7 @@
 
 namespace tw {
 
+class Gmanager;
 class Preferences;
 
 class App {
@@ -38,6 +39,7 @@ private:
     RunReport finalReport() const;
     static bool levelDecided();
     static void addLevelReport(RunReport& report);
+    static void addAllyReport(RunReport& report, const Gmanager& level);
 
     Options options_;
     std::filesystem::path dataDir_;
