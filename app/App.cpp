@@ -44,9 +44,13 @@ int App::run(std::ostream& out, std::ostream& err) {
     try {
         SceneManager scenes(registry, assets.directory);
         restoreProgressOutsideTheMenu();
-        scenes.load(options_.scene);
-        if (options_.autoplay) Autoplayer::start();
-        return options_.headless ? runHeadless(out) : runWindowed(preferences, assets.directory, err);
+        const auto start = [&] {
+            scenes.load(options_.scene);
+            if (options_.autoplay) Autoplayer::start();
+        };
+        if (!options_.headless) return runWindowed(preferences, assets.directory, start, err);
+        start();
+        return runHeadless(out);
     } catch (const SceneError& e) {
         err << "tartwall: " << e.what() << '\n';
         return 1;
@@ -99,8 +103,10 @@ int App::runHeadless(std::ostream& out) {
 }
 
 // The window's size and fullscreen mode are remembered in the preferences.
-int App::runWindowed(Preferences& preferences, const std::filesystem::path& assets, std::ostream& err) {
+int App::runWindowed(Preferences& preferences, const std::filesystem::path& assets,
+                     const std::function<void()>& start, std::ostream& err) {
     sdl::WindowedRun run;
+    run.onStart = start;
     run.assets = assets;
     run.window.width = preferences.getInt(windowWidthKey, run.window.width);
     run.window.height = preferences.getInt(windowHeightKey, run.window.height);

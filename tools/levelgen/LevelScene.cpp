@@ -1,6 +1,7 @@
 #include "LevelScene.h"
 
 #include "AntKind.h"
+#include "MusicTrack.h"
 #include "MapLayout.h"
 #include "SpotPlanner.h"
 #include "WavePlanner.h"
@@ -153,6 +154,9 @@ Json levelManager(const LevelPlan& level, const LevelScene::Parts& parts) {
         own["lvlIsPayedToEnter"] = true;
         own["RewardedLvEntryCost"] = level.entryCost;
     }
+    // The season's music loops, written by synth_audio; the level plays one at random.
+    own["clips"] = Json::array();
+    for (const synth::MusicTrack::Style& track : synth::MusicTrack::stylesOf(level.season)) own["clips"].push_back(track.name);
     own["waveS"] = "Spawner";
     own["BM"] = "BuildManager";
     own["PS"] = "Player";
