@@ -31,8 +31,8 @@ public:
 
 private:
     bool prepareDataDirectory(std::ostream& err);
-    void restoreProgressOutsideTheMenu() const;
-    int runHeadless(std::ostream& out);
+    void chooseProbe() const;
+    int runHeadless(std::ostream& out, std::ostream& err);
     // `start` loads the first scene once the window's sound and drawing are in place.
     int runWindowed(Preferences& preferences, const std::filesystem::path& assets,
                     const std::function<void()>& start, std::ostream& err);

@@ -1,5 +1,7 @@
 #include "app/GameStatics.h"
 
+#include "ally/multiPlayerSceneManager.h"
+#include "core/Updater.h"
 #include "core/player_stats.h"
 #include "enemies/WayPoints.h"
 #include "enemies/WayPoints1.h"
@@ -7,6 +9,7 @@
 #include "enemies/WayPoints3.h"
 #include "level/Gmanager.h"
 #include "menus/levelSelector.h"
+#include "platform/system/Notice.h"
 #include "towers/buildManager.h"
 #include "towers/buildManager1.h"
 #include "waves/waveSpawner.h"
@@ -16,6 +19,8 @@ namespace tw {
 
 void GameStatics::resetAll() {
     player_stats::resetToDefaults();
+    Updater::resetToDefaults();
+    Notice::resetToDefaults();
     Gmanager::resetToDefaults();
     waveSpawner::resetToDefaults();
     waveSpawner1::resetToDefaults();
@@ -26,6 +31,7 @@ void GameStatics::resetAll() {
     WayPoints2::resetToDefaults();
     WayPoints3::resetToDefaults();
     levelSelector::resetToDefaults();
+    multiPlayerSceneManager::resetToDefaults();
 }
 
 }  // namespace tw

@@ -1,5 +1,7 @@
 #include "MusicTrack.h"
 
+#include "core/Seasons.h"
+
 #include <algorithm>
 
 namespace tw::synth {
@@ -37,8 +39,9 @@ std::vector<MusicTrack::Style> MusicTrack::stylesOf(const std::string& season) {
 
 std::vector<MusicTrack::Style> MusicTrack::all() {
     std::vector<Style> styles;
-    for (const char* season : {"oct_21", "dec_21", "jan_22", "menu"})
-        for (Style& s : stylesOf(season)) styles.push_back(std::move(s));
+    for (const Season& season : seasons)
+        for (Style& s : stylesOf(std::string(season.key))) styles.push_back(std::move(s));
+    for (Style& s : stylesOf("menu")) styles.push_back(std::move(s));
     return styles;
 }
 

@@ -34,7 +34,8 @@ public:
     static constexpr int rate = 22050;
     static constexpr int bars = 8;
 
-    // The tracks of a season ("oct_21", ...) or of "menu"; empty for an unknown name.
+    // The tracks of a season ("oct_21", ...; every season with levels has
+    // some) or of "menu"; empty for a season without levels or an unknown name.
     static std::vector<Style> stylesOf(const std::string& season);
     // Every track of every season and the menu.
     static std::vector<Style> all();
