@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AssetDirectory.h"
+#include "ally/multiPlayerManager_a.h"
 #include "app/Autoplayer.h"
 #include "app/BehaviourTypes.h"
 #include "app/DataDirectory.h"
@@ -143,6 +144,18 @@ void App::addLevelReport(RunReport& report) {
     report.add("maxWaves", waves ? waves->maxWave : 0);
     report.add("lives", player_stats::lives);
     report.add("coins", player_stats::Money);
+    if (level->lvlIsMultiPlayer_tovik) addAllyReport(report, *level);
+}
+
+// In the co-op level: the ally's tier, its credits, its towers standing and
+// how many of them the player sold.
+void App::addAllyReport(RunReport& report, const Gmanager& level) {
+    const auto* ally = dynamic_cast<const multiPlayerManager_a*>(level.tovik.get());
+    if (!ally) return;
+    report.add("ally", nlohmann::ordered_json{{"tier", enumNames(ally->AI)[static_cast<std::size_t>(ally->AI)]},
+                                              {"credits", ally->credits},
+                                              {"towers", ally->towersStanding()},
+                                              {"sales", ally->myTurretsSold}});
 }
 
 RunReport App::finalReport() const {

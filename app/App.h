@@ -12,6 +12,7 @@
 
 namespace tw {
 
+class Gmanager;
 class Preferences;
 
 class App {
@@ -41,6 +42,7 @@ private:
     RunReport finalReport() const;
     static bool levelDecided();
     static void addLevelReport(RunReport& report);
+    static void addAllyReport(RunReport& report, const Gmanager& level);
 
     Options options_;
     std::filesystem::path dataDir_;
