@@ -2,7 +2,7 @@
 
 #include "app/AssetDirectory.h"
 #include "app/Autoplayer.h"
-#include "app/BehaviourTypes.h"
+#include "game/BehaviourTypes.h"
 #include "app/DataDirectory.h"
 #include "core/Ssystem.h"
 #include "core/Updater.h"

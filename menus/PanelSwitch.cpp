@@ -1,6 +1,6 @@
 #include "menus/PanelSwitch.h"
 
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 
 namespace tw {
 

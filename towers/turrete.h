@@ -13,6 +13,7 @@
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 #include "platform/scene/Template.h"
+#include "towers/towerLevelRelay.h"
 
 #include <array>
 #include <string>
@@ -22,7 +23,6 @@ namespace tw {
 
 class buildManager;
 class enemy;
-class Gmanager;
 class nodes;
 struct PointerEvent;
 
@@ -73,7 +73,7 @@ public:
     std::string tur_type;                   // name of tower_type, set at start
     Ref<nodes> turNode;                     // the spot it stands on
     std::string Turowner = "player";        // owner tag: "player" or "tovik"
-    Ref<Gmanager> GM;                       // taken at start
+    Ref<towerLevelRelay> GM;                // the level manager, taken at start
     Ref<tw::buildManager> buildManager;     // taken at start
 
     void Start();

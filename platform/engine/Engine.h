@@ -6,8 +6,8 @@
 // gets a fresh engine:
 //
 //     tw::Engine engine;
-//     auto* go = tw::GameObject::Create("Tower");
-//     go->AddComponent<turrete>();
+//     auto* go = tw::GameObject::Create("Score");
+//     go->AddComponent<Counter>();
 //     engine.runFrames(10);          // ten frames of 1/50 s
 //     engine.runFor(2.0f);           // two seconds of real time
 //

@@ -1,5 +1,5 @@
 // The game's ant templates load and carry what the rest of the game expects.
-#include "app/BehaviourTypes.h"
+#include "game/BehaviourTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/TemplateLibrary.h"

@@ -1,4 +1,4 @@
-#include "app/GameStatics.h"
+#include "game/GameStatics.h"
 
 #include "core/player_stats.h"
 #include "enemies/WayPoints.h"
