@@ -5,7 +5,7 @@
 // one file per library (platform/engine/EngineTypes.cpp for the engine's own
 // types; a game keeps one table of its own), never by static initialisers:
 //
-//     registry.add<Counter>("Counter");
+//     registry.add<spinner>("spinner");
 //     registry.add<Button>("Button").event("onClick", &Button::onClick);
 
 #include "platform/object/BehaviourType.h"
