@@ -1,5 +1,6 @@
 #include "enemies/enemy.h"
 
+#include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "enemies/PathWalker.h"
 #include "platform/time/Time.h"
@@ -44,6 +45,7 @@ void enemy::GetNextWaypoint() {
 void enemy::OnPointerUp(const PointerEvent& e) {
     if (!e.isOver(gameObject())) return;
     killer = playerTag;
+    GameSound::play(GameSound::tap);
     TakeDamage(player_stats::pressDamage);
     hitEffect();
 }
@@ -92,6 +94,7 @@ void enemy::hitEffect() {
 // arrived at the cake, never both.
 void enemy::Die() {
     if (isDead || arrived) return;
+    GameSound::play(GameSound::antDeath);
     payKiller();
     if (canFreeze) {
         if (GMi) GMi->coldMode();
@@ -116,6 +119,7 @@ void enemy::EndPaath() {
     if (isDead || arrived) return;
     arrived = true;
     player_stats::lives -= 1;
+    GameSound::play(GameSound::lifeLost);
     if (!isSpecialAnt) leaveCount();
     Object::Destroy(&gameObject());
     if (GMi) GMi->CheckLives();

@@ -1,5 +1,6 @@
 #include "towers/turrete.h"
 
+#include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "enemies/enemy.h"
 #include "platform/fields/Fields.h"
@@ -107,6 +108,7 @@ bool turrete::beamShowing() const {
 }
 
 void turrete::showBeam() {
+    GameSound::playShot(enumName(tower_type));
     if (LineRenderer* line = linerenderer.get()) line->setEnabled(true);
     if (ParticleSystem* smoke = ray_burn_smoke.get()) smoke->Play();
     if (Light* light = burn_light.get()) light->setEnabled(true);
@@ -126,6 +128,7 @@ Vec3 turrete::muzzlePosition() const {
 }
 
 void turrete::shoot() {
+    GameSound::playShot(enumName(tower_type));
     if (fire_point_vfx) {
         const GameObject* muzzle = firePoint.get();
         spawnEffect(fire_point_fx, muzzlePosition(), muzzle ? muzzle->transform().rotation() : Quaternion::identity(),

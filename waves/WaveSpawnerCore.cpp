@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameSound.h"
 #include "platform/time/Random.h"
 #include "platform/ui/Hud.h"
 #include "waves/NumberText.h"
@@ -128,6 +129,7 @@ Routine WaveSpawnerCore<Self, W>::startSpawning() {
     for (;;) {
         if (levelRelay::gameEnded) co_return;
         if (waveIndex < maxWave) {
+            GameSound::play(GameSound::waveStart);
             self().beforeWave();
             singleOrAddSpawns();
             hud::setText(waveIndic_ui, std::to_string(waveIndex + 1));
