@@ -13,11 +13,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/Log.h"
+#include "platform/system/Notice.h"
 #include "platform/time/Random.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/sdl/WindowedRun.h"
+#include "services/probe/Connectivity.h"
+#include "services/probe/CurlProbe.h"
+#include "services/probe/ScriptedProbe.h"
 #include "waves/waveSpawner.h"
 
 #include <cmath>
@@ -41,25 +45,29 @@ int App::run(std::ostream& out, std::ostream& err) {
     Ssystem::attach(FileSystem::posix(), preferences, dataDir_.string());
     if (options_.seed) Random::InitState(*options_.seed);
     OnlineServices::install(options_, dataDir_);
+    chooseProbe();
     BehaviourRegistry registry;
     registerAllTypes(registry);
     try {
         SceneManager scenes(registry, assets.directory);
-        restoreProgressOutsideTheMenu();
+        // The save is restored once, before the first scene: a run started in
+        // a level must not save a new player's state over the progress.
+        Updater::loadAtProgramStart();
         scenes.load(options_.scene);
         if (options_.autoplay) Autoplayer::start();
-        return options_.headless ? runHeadless(out) : runWindowed(preferences, assets.directory, err);
+        return options_.headless ? runHeadless(out, err) : runWindowed(preferences, assets.directory, err);
     } catch (const SceneError& e) {
         err << "tartwall: " << e.what() << '\n';
         return 1;
     }
 }
 
-// The menu's loader restores the save when the menu is created. A run that
-// starts in another scene must restore it too: otherwise the first win or
-// loss would save a new player's state over the player's progress.
-void App::restoreProgressOutsideTheMenu() const {
-    if (options_.scene != mainMenuScene) Updater::loadAtProgramStart();
+// A window uses the real network; a headless run (tests, CI, the autoplayer)
+// answers "online" unless --probe says otherwise.
+void App::chooseProbe() const {
+    const std::string mode = options_.probe.value_or(options_.headless ? "online" : "real");
+    if (mode == "real") Connectivity::use(std::make_unique<CurlProbe>());
+    else Connectivity::use(std::make_unique<ScriptedProbe>(*ScriptedProbe::parse(mode)));
 }
 
 bool App::prepareDataDirectory(std::ostream& err) {
@@ -88,7 +96,8 @@ std::int64_t App::frameLimit() const {
     return -1;
 }
 
-int App::runHeadless(std::ostream& out) {
+int App::runHeadless(std::ostream& out, std::ostream& err) {
+    Notice::setListener([&err](const std::string& text) { err << "tartwall: " << text << std::endl; });
     const std::int64_t limit = frameLimit();
     Engine& engine = Engine::current();
     int framesSinceDecided = 0;

@@ -30,8 +30,8 @@ public:
 
 private:
     bool prepareDataDirectory(std::ostream& err);
-    void restoreProgressOutsideTheMenu() const;
-    int runHeadless(std::ostream& out);
+    void chooseProbe() const;
+    int runHeadless(std::ostream& out, std::ostream& err);
     int runWindowed(Preferences& preferences, const std::filesystem::path& assets, std::ostream& err);
     // Frames to run for --frames / --seconds; -1 for "until quit".
     std::int64_t frameLimit() const;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "services/ads/AdScript.h"
+#include "services/probe/ScriptedProbe.h"
 
 #include <charconv>
 #include <cmath>
@@ -42,6 +43,11 @@ double parseSeconds(const std::string& text) {
     if (text.empty() || used != text.size() || !std::isfinite(value) || value <= 0)
         throw BadArgument("--seconds expects a positive number of seconds, got '" + text + "'");
     return value;
+}
+
+std::string probeMode(const std::string& text) {
+    if (text == "real" || ScriptedProbe::parse(text)) return text;
+    throw BadArgument("--probe expects real, online, offline or fail-after:N, got '" + text + "'");
 }
 
 std::string nonEmpty(const std::string& option, const std::string& text) {
@@ -93,6 +99,7 @@ const std::map<std::string, ValueSetter>& valued() {
         {"--ads", [](Options& o, const std::string& v) { o.ads = parseAds(v); }},
         {"--sign-in", [](Options& o, const std::string& v) { o.signInFails = parseSignInFails(v); }},
         {"--config-url", [](Options& o, const std::string& v) { o.configUrl = parseUrl(v); }},
+        {"--probe", [](Options& o, const std::string& v) { o.probe = probeMode(v); }},
     };
     return table;
 }
@@ -160,6 +167,9 @@ std::string CommandLine::usage() {
            "  --sign-in ok|fail   what the local game services answer to a sign-in (default ok)\n"
            "  --config-url URL    fetch the remote configuration from URL (default: the file\n"
            "                      remote_config.json of the assets)\n"
+           "  --probe MODE        the co-op connectivity check: real (the network, the\n"
+           "                      default with a window), online (the headless default),\n"
+           "                      offline, or fail-after:N (N checks pass, then all fail)\n"
            "\n"
            "A headless run prints one JSON line describing the final state at exit; in a\n"
            "level it also gives the result (\"won\", \"lost\" or \"running\"), the waves\n"

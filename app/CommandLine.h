@@ -26,6 +26,9 @@ struct Options {
     std::string ads;                        // the built-in ad provider's script (AdScript); empty: the ad screen
     bool signInFails = false;               // the local game services refuse to sign in
     std::optional<std::string> configUrl;   // fetch the remote configuration over HTTP from here
+    // The connectivity probe: "real", "online", "offline" or "fail-after:N";
+    // unset: the real network in a window, "online" headless.
+    std::optional<std::string> probe;
 };
 
 struct ParsedCommandLine {

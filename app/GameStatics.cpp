@@ -1,5 +1,7 @@
 #include "app/GameStatics.h"
 
+#include "ally/multiPlayerSceneManager.h"
+#include "core/Updater.h"
 #include "core/player_stats.h"
 #include "enemies/WayPoints.h"
 #include "enemies/WayPoints1.h"
@@ -12,6 +14,7 @@
 #include "services/gameservices/PlayGames.h"
 #include "services/remoteconfig/RemoteConfig.h"
 #include "services/remoteconfig/statChecker.h"
+#include "platform/system/Notice.h"
 #include "towers/buildManager.h"
 #include "towers/buildManager1.h"
 #include "waves/waveSpawner.h"
@@ -21,6 +24,8 @@ namespace tw {
 
 void GameStatics::resetAll() {
     player_stats::resetToDefaults();
+    Updater::resetToDefaults();
+    Notice::resetToDefaults();
     Gmanager::resetToDefaults();
     waveSpawner::resetToDefaults();
     waveSpawner1::resetToDefaults();
@@ -37,6 +42,7 @@ void GameStatics::resetAll() {
     AdProvider::install(nullptr);
     GameServicesPlatform::install(nullptr);
     RemoteConfig::install(nullptr);
+    multiPlayerSceneManager::resetToDefaults();
 }
 
 }  // namespace tw
