@@ -65,6 +65,14 @@
 #include "menus/levelSelector.h"
 #include "menus/startG.h"
 
+// ---- online services ----
+#include "services/ads/cinemaMaster.h"
+#include "services/ads/cinemaMaster1.h"
+#include "services/ads/cinemaMaster2.h"
+#include "services/ads/cinemaMaster3.h"
+#include "services/gameservices/PlayGames.h"
+#include "services/remoteconfig/statChecker.h"
+
 namespace tw {
 
 namespace {
@@ -134,6 +142,15 @@ void registerMenuTypes(BehaviourRegistry& registry) {
     registry.add<PanelSwitch>("PanelSwitch");
 }
 
+void registerServiceTypes(BehaviourRegistry& registry) {
+    registry.add<cinemaMaster>("cinemaMaster");
+    registry.add<cinemaMaster1>("cinemaMaster1");
+    registry.add<cinemaMaster2>("cinemaMaster2");
+    registry.add<cinemaMaster3>("cinemaMaster3");
+    registry.add<PlayGames>("PlayGames");
+    registry.add<statChecker>("statChecker");
+}
+
 }  // namespace
 
 void registerGameTypes(BehaviourRegistry& registry) {
@@ -143,6 +160,7 @@ void registerGameTypes(BehaviourRegistry& registry) {
     registerTowerTypes(registry);
     registerAllyTypes(registry);
     registerMenuTypes(registry);
+    registerServiceTypes(registry);
 }
 
 void registerAllTypes(BehaviourRegistry& registry) {
