@@ -1,11 +1,11 @@
-#include "art/GameArt.h"
 #include "app/App.h"
 
 #include "app/AssetDirectory.h"
 #include "ally/multiPlayerManager_a.h"
 #include "app/Autoplayer.h"
-#include "app/BehaviourTypes.h"
+#include "game/BehaviourTypes.h"
 #include "app/DataDirectory.h"
+#include "app/OnlineServices.h"
 #include "art/GameArt.h"
 #include "core/Ssystem.h"
 #include "core/Updater.h"
@@ -46,6 +46,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     Preferences preferences(FileSystem::posix(), dataDir_.string());
     Ssystem::attach(FileSystem::posix(), preferences, dataDir_.string());
     if (options_.seed) Random::InitState(*options_.seed);
+    OnlineServices::install(options_, dataDir_);
     chooseProbe();
     BehaviourRegistry registry;
     registerAllTypes(registry);
