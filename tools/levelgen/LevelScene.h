@@ -19,6 +19,7 @@ public:
     struct Parts {
         Json canvas;  // parts/level_canvas.json: the "Canvas" object
         Json wiring;  // parts/level_wiring.json: configured fields shared by every level, by behaviour type
+        Json achievements;  // parts/achievements.json: the achievement list, by position
     };
     // Throws std::runtime_error naming the file that cannot be read.
     static Parts readParts(const std::filesystem::path& directory);
