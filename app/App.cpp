@@ -3,7 +3,7 @@
 #include "app/AssetDirectory.h"
 #include "ally/multiPlayerManager_a.h"
 #include "app/Autoplayer.h"
-#include "app/BehaviourTypes.h"
+#include "game/BehaviourTypes.h"
 #include "app/DataDirectory.h"
 #include "app/OnlineServices.h"
 #include "core/Ssystem.h"

@@ -1,6 +1,6 @@
 #include "services/ads/AdScreen.h"
 
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"

@@ -3,7 +3,7 @@
 #include "services/gameservices/GameServicesFile.h"
 #include "core/Ssystem.h"
 #include "core/player_stats.h"
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 

@@ -1,7 +1,7 @@
 #include "services/remoteconfig/statChecker.h"
 
 #include "services/remoteconfig/RemoteConfig.h"
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"

@@ -1,4 +1,4 @@
-#include "app/GameStatics.h"
+#include "game/GameStatics.h"
 
 #include "ally/multiPlayerSceneManager.h"
 #include "core/Updater.h"

@@ -1,7 +1,7 @@
 // The one list of the game's behaviour types: the name a scene file uses and
 // the class it makes. Add a line here for every new game behaviour:
 //     registry.add<Gmanager>("Gmanager");
-#include "app/BehaviourTypes.h"
+#include "game/BehaviourTypes.h"
 
 // ---- player state and local save ----
 #include "core/Updater.h"
@@ -31,8 +31,8 @@
 #include "enemies/WayPoints3.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_mvt.h"
-#include "enemies/gonnaDie.h"
-#include "enemies/superAntsCreator.h"
+#include "level/gonnaDie.h"
+#include "waves/superAntsCreator.h"
 #include "waves/waveSpawner.h"
 #include "waves/waveSpawner1.h"
 
