@@ -1,7 +1,9 @@
 #include "LevelScene.h"
 
+
 #include "AntTemplates.h"
 #include "CoopLevel.h"
+#include "LevelServices.h"
 #include "MusicTrack.h"
 #include "MapLayout.h"
 #include "SpotPlanner.h"
@@ -165,6 +167,7 @@ Json levelManager(const LevelPlan& level, const LevelScene::Parts& parts) {
     own["waveS"] = "Spawner";
     own["BM"] = "BuildManager";
     own["PS"] = "Player";
+    LevelServices::wireLevelManager(level, own);
     Json o = object("Level");
     o["behaviours"] = Json::array({behaviour("Gmanager", wired(parts, "Gmanager", own)), behaviour("AudioSource")});
     return o;
@@ -291,7 +294,7 @@ Json readJson(const std::filesystem::path& file) {
 
 LevelScene::Parts LevelScene::readParts(const std::filesystem::path& directory) {
     return {readJson(directory / "level_canvas.json"), readJson(directory / "level_wiring.json"),
-            readJson(directory / "level_demo.json")};
+            readJson(directory / "achievements.json"), readJson(directory / "level_demo.json")};
 }
 
 Json LevelScene::build(const LevelPlan& level, const Parts& parts) {
@@ -323,6 +326,7 @@ Json LevelScene::build(const LevelPlan& level, const Parts& parts) {
     if (level.gambit) objects.push_back(spawner("HardSpawner", level, map, level.harderDifficulty, parts));
     if (level.goldenAnts) objects.push_back(specialAnts());
     objects.push_back(levelManager(level, parts));
+    for (Json& o : LevelServices::objects(level, parts.achievements)) objects.push_back(std::move(o));
     objects.push_back(playerObject(level, parts));
     objects.push_back(withBehaviour("Counters", "inLevUpdater", parts.wiring.at("inLevUpdater")));
     objects.push_back(buildManager(parts));
@@ -330,6 +334,7 @@ Json LevelScene::build(const LevelPlan& level, const Parts& parts) {
     for (std::size_t i = 0; i < spots.size(); ++i) objects.push_back(spotObject(i, spots[i]));
     if (level.randomLocks > 0) objects.push_back(spotLocker(level, spots));
     Json levelCanvas = canvas(level, parts);
+    LevelServices::extendCanvas(level, levelCanvas);
     if (level.coop) {
         for (Json& o : CoopLevel::objects(map, spots)) objects.push_back(std::move(o));
         CoopLevel::extendCanvas(levelCanvas);

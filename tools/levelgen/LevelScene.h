@@ -19,7 +19,8 @@ public:
     struct Parts {
         Json canvas;  // parts/level_canvas.json: the "Canvas" object
         Json wiring;  // parts/level_wiring.json: configured fields shared by every level, by behaviour type
-        Json demo;    // parts/level_demo.json: the demo level's own objects (map, waves, level manager)
+        Json achievements;  // parts/achievements.json: the achievement list, by position
+        Json demo;          // parts/level_demo.json: the demo level's own objects (map, waves, level manager)
     };
     // Throws std::runtime_error naming the file that cannot be read.
     static Parts readParts(const std::filesystem::path& directory);
