@@ -2,6 +2,7 @@
 
 #include "AntTemplates.h"
 #include "Campaign.h"
+#include "CoopLevel.h"
 #include "JsonText.h"
 #include "LevelScene.h"
 
@@ -15,6 +16,7 @@ LevelGenerator::LevelGenerator(const std::filesystem::path& parts) {
     add("build.json", Json{{"scenes", Campaign::buildList()}});
     const LevelScene::Parts shared = LevelScene::readParts(parts);
     for (const LevelPlan& level : Campaign::levels()) add("scenes/" + level.scene + ".json", LevelScene::build(level, shared));
+    add("scenes/level_demo.json", LevelScene::demo(shared));
     for (std::size_t k = 0; k < AntTemplates::counted().size(); ++k) {
         const auto kind = static_cast<AntTemplates::Counted>(k);
         for (int path = 0; path < AntTemplates::paths; ++path)
@@ -24,6 +26,7 @@ LevelGenerator::LevelGenerator(const std::filesystem::path& parts) {
     }
     for (const AntKind* special : AntTemplates::specials())
         add("templates/" + AntTemplates::specialName(*special) + ".json", AntTemplates::specialTemplate(*special));
+    add("templates/jinx_box.json", CoopLevel::jinxBoxTemplate());
 }
 
 void LevelGenerator::add(const std::string& path, const Json& content) { files_[path] = JsonText::format(content); }
