@@ -8,6 +8,7 @@
 #include "level/Gmanager.h"
 #include "level/gonnaDie.h"
 #include "towers/buildManager.h"
+#include "waves/waveSpawner.h"
 #include "platform/object/BehaviourLists.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/LineRenderer.h"
