@@ -17,6 +17,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/sdl/WindowedRun.h"
+#include "services/probe/Connectivity.h"
+#include "services/probe/CurlProbe.h"
+#include "services/probe/ScriptedProbe.h"
 #include "waves/waveSpawner.h"
 
 #include <cmath>
@@ -39,6 +42,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     Preferences preferences(FileSystem::posix(), dataDir_.string());
     Ssystem::attach(FileSystem::posix(), preferences, dataDir_.string());
     if (options_.seed) Random::InitState(*options_.seed);
+    chooseProbe();
     BehaviourRegistry registry;
     registerAllTypes(registry);
     try {
@@ -58,6 +62,14 @@ int App::run(std::ostream& out, std::ostream& err) {
 // loss would save a new player's state over the player's progress.
 void App::restoreProgressOutsideTheMenu() const {
     if (options_.scene != mainMenuScene) Updater::loadAtProgramStart();
+}
+
+// A window uses the real network; a headless run (tests, CI, the autoplayer)
+// answers "online" unless --probe says otherwise.
+void App::chooseProbe() const {
+    const std::string mode = options_.probe.value_or(options_.headless ? "online" : "real");
+    if (mode == "real") Connectivity::use(std::make_unique<CurlProbe>());
+    else Connectivity::use(std::make_unique<ScriptedProbe>(*ScriptedProbe::parse(mode)));
 }
 
 bool App::prepareDataDirectory(std::ostream& err) {

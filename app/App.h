@@ -31,6 +31,7 @@ public:
 private:
     bool prepareDataDirectory(std::ostream& err);
     void restoreProgressOutsideTheMenu() const;
+    void chooseProbe() const;
     int runHeadless(std::ostream& out);
     int runWindowed(Preferences& preferences, const std::filesystem::path& assets, std::ostream& err);
     // Frames to run for --frames / --seconds; -1 for "until quit".

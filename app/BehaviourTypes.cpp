@@ -50,6 +50,13 @@
 #include "towers/shop.h"
 #include "towers/turrete.h"
 
+// ---- the co-op ally ----
+#include "ally/EmojeManager.h"
+#include "ally/appMultiplayerStatChecker.h"
+#include "ally/multiPlayerManager_a.h"
+#include "ally/multiPlayerSceneManager.h"
+#include "ally/reportingManager.h"
+
 // ---- menus ----
 #include "menus/PanelSwitch.h"
 #include "menus/buttonMMQ_lvlLoader.h"
@@ -110,6 +117,14 @@ void registerTowerTypes(BehaviourRegistry& registry) {
     registry.add<color_changer>("color_changer");
 }
 
+void registerAllyTypes(BehaviourRegistry& registry) {
+    registry.add<multiPlayerManager_a>("multiPlayerManager_a");
+    registry.add<EmojeManager>("EmojeManager");
+    registry.add<multiPlayerSceneManager>("multiPlayerSceneManager");
+    registry.add<appMultiplayerStatChecker>("appMultiplayerStatChecker");
+    registry.add<reportingManager>("reportingManager");
+}
+
 void registerMenuTypes(BehaviourRegistry& registry) {
     registry.add<levelSelector>("levelSelector");
     registry.add<buttonMMQ_lvlLoader>("buttonMMQ_lvlLoader");
@@ -126,6 +141,7 @@ void registerGameTypes(BehaviourRegistry& registry) {
     registerLevelTypes(registry);
     registerWaveTypes(registry);
     registerTowerTypes(registry);
+    registerAllyTypes(registry);
     registerMenuTypes(registry);
 }
 

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "services/probe/ScriptedProbe.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -42,6 +44,11 @@ double parseSeconds(const std::string& text) {
     return value;
 }
 
+std::string probeMode(const std::string& text) {
+    if (text == "real" || ScriptedProbe::parse(text)) return text;
+    throw BadArgument("--probe expects real, online, offline or fail-after:N, got '" + text + "'");
+}
+
 std::string nonEmpty(const std::string& option, const std::string& text) {
     if (text.empty()) throw BadArgument(option + " expects a value");
     return text;
@@ -71,6 +78,7 @@ const std::map<std::string, ValueSetter>& valued() {
         {"--seconds", [](Options& o, const std::string& v) { o.seconds = parseSeconds(v); }},
         {"--frames", [](Options& o, const std::string& v) { o.frames = parseFrames(v); }},
         {"--screenshot", [](Options& o, const std::string& v) { o.screenshot = nonEmpty("--screenshot", v); }},
+        {"--probe", [](Options& o, const std::string& v) { o.probe = probeMode(v); }},
     };
     return table;
 }
@@ -132,6 +140,9 @@ std::string CommandLine::usage() {
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles it)\n"
            "  --screenshot FILE   save the last frame drawn as a PNG (with --frames N)\n"
            "  --autoplay          let the autoplayer play the level through the pointer\n"
+           "  --probe MODE        the co-op connectivity check: real (the network, the\n"
+           "                      default with a window), online (the headless default),\n"
+           "                      offline, or fail-after:N (N checks pass, then all fail)\n"
            "\n"
            "A headless run prints one JSON line describing the final state at exit; in a\n"
            "level it also gives the result (\"won\", \"lost\" or \"running\"), the waves\n"

@@ -23,6 +23,9 @@ struct Options {
     std::optional<double> seconds;          // unscaled run time, then exit
     std::optional<std::int64_t> frames;     // frame count, then exit
     std::optional<std::string> screenshot;  // PNG of the last frame drawn (windowed)
+    // The connectivity probe: "real", "online", "offline" or "fail-after:N";
+    // unset: the real network in a window, "online" headless.
+    std::optional<std::string> probe;
 };
 
 struct ParsedCommandLine {

@@ -1,5 +1,6 @@
 #include "app/GameStatics.h"
 
+#include "ally/multiPlayerSceneManager.h"
 #include "core/player_stats.h"
 #include "enemies/WayPoints.h"
 #include "enemies/WayPoints1.h"
@@ -26,6 +27,7 @@ void GameStatics::resetAll() {
     WayPoints2::resetToDefaults();
     WayPoints3::resetToDefaults();
     levelSelector::resetToDefaults();
+    multiPlayerSceneManager::resetToDefaults();
 }
 
 }  // namespace tw

@@ -11,6 +11,7 @@
 // save must come before this object in the scene, so the locks see the
 // restored progress.
 
+#include "ally/coopLevelLoader.h"
 #include "menus/monthly_challenges_bluePrint.h"
 #include "platform/object/Behaviour.h"
 #include "platform/ui/Button.h"
@@ -26,7 +27,7 @@
 
 namespace tw {
 
-class levelSelector : public Behaviour {
+class levelSelector : public coopLevelLoader {
 public:
     Ref<GameObject> LoadingUI;
     Ref<Slider> progressBar;
@@ -88,7 +89,7 @@ public:
     void infLevSelector(const std::string& sceneName);
     void championGambitClicked();
     void tourn_selection();
-    void coop_multi_selection();
+    void coop_multi_selection() override;
 
     // The loading routines (by build index, by name).
     Routine loadLevs(int buildIndex);

@@ -7,7 +7,7 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOptionInBothForms) {
     const auto parsed = CommandLine::parse({"--headless", "--seed", "42", "--scene=multi_1", "--frames", "10",
-                                            "--data-dir", "/tmp/d", "--assets=/tmp/a"});
+                                            "--data-dir", "/tmp/d", "--assets=/tmp/a", "--probe", "fail-after:3"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const Options& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -16,6 +16,7 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.frames, 10);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.assetsDir, "/tmp/a");
+    EXPECT_EQ(o.probe, "fail-after:3");
     EXPECT_FALSE(o.seconds.has_value());
 }
 
@@ -48,6 +49,8 @@ TEST(CommandLine, BadArgumentsGiveExitTwoAndOneLine) {
         {{"--scene="}, "--scene expects a value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--seconds", "1", "--frames", "5"}, "cannot be combined"},
+        {{"--probe", "flaky"}, "--probe expects real, online, offline or fail-after:N"},
+        {{"--probe", "fail-after:x"}, "--probe expects real, online, offline or fail-after:N"},
     };
     for (const Case& c : cases) {
         const auto parsed = CommandLine::parse(c.args);
