@@ -8,9 +8,11 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 
 namespace tw {
 
+class AccountServices;
 class Preferences;
 
 class App {
@@ -25,12 +27,15 @@ public:
     static constexpr const char* windowWidthKey = "windowWidth";
     static constexpr const char* windowHeightKey = "windowHeight";
     static constexpr const char* fullscreenKey = "fullscreen";
+    // The preferences key remembering --server.
+    static constexpr const char* serverKey = "accountServer";
     // A headless run in a level stops this many frames after it is decided.
     static constexpr int framesAfterDecision = 3;
 
 private:
     bool prepareDataDirectory(std::ostream& err);
     void restoreProgressOutsideTheMenu() const;
+    std::unique_ptr<AccountServices> chooseAccountServices(Preferences& preferences) const;
     void chooseProbe() const;
     int runHeadless(std::ostream& out);
     int runWindowed(Preferences& preferences, const std::filesystem::path& assets, std::ostream& err);

@@ -64,6 +64,8 @@
 #include "menus/leaderBoard.h"
 #include "menus/levelSelector.h"
 #include "menus/startG.h"
+// ---- services ----
+#include "services/account/Auth.h"
 
 namespace tw {
 
@@ -134,6 +136,10 @@ void registerMenuTypes(BehaviourRegistry& registry) {
     registry.add<PanelSwitch>("PanelSwitch");
 }
 
+void registerServiceTypes(BehaviourRegistry& registry) {
+    registry.add<Auth>("Auth");
+}
+
 }  // namespace
 
 void registerGameTypes(BehaviourRegistry& registry) {
@@ -143,6 +149,7 @@ void registerGameTypes(BehaviourRegistry& registry) {
     registerTowerTypes(registry);
     registerAllyTypes(registry);
     registerMenuTypes(registry);
+    registerServiceTypes(registry);
 }
 
 void registerAllTypes(BehaviourRegistry& registry) {

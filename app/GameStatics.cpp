@@ -8,6 +8,7 @@
 #include "enemies/WayPoints3.h"
 #include "level/Gmanager.h"
 #include "menus/levelSelector.h"
+#include "services/account/Auth.h"
 #include "towers/buildManager.h"
 #include "towers/buildManager1.h"
 #include "waves/waveSpawner.h"
@@ -27,6 +28,7 @@ void GameStatics::resetAll() {
     WayPoints2::resetToDefaults();
     WayPoints3::resetToDefaults();
     levelSelector::resetToDefaults();
+    Auth::resetToDefaults();
     multiPlayerSceneManager::resetToDefaults();
 }
 

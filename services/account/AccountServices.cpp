@@ -11,8 +11,9 @@ AccountServices::AccountServices(std::unique_ptr<ApiTransport> transport, const 
       cloud_(worker_, accounts_) {}
 
 std::unique_ptr<AccountServices> AccountServices::remote(const std::string& serverUrl,
-                                                         const std::string& dataDirectory) {
-    return std::make_unique<AccountServices>(std::make_unique<HttpTransport>(serverUrl), dataDirectory);
+                                                         const std::string& dataDirectory, long timeoutSeconds) {
+    return std::make_unique<AccountServices>(std::make_unique<HttpTransport>(serverUrl, timeoutSeconds),
+                                             dataDirectory);
 }
 
 std::unique_ptr<AccountServices> AccountServices::embedded(const std::string& databasePath,

@@ -18,7 +18,8 @@ public:
     static constexpr const char* embeddedFileName = "cloud.sqlite";
 
     // `dataDirectory` keeps the session file.
-    static std::unique_ptr<AccountServices> remote(const std::string& serverUrl, const std::string& dataDirectory);
+    static std::unique_ptr<AccountServices> remote(const std::string& serverUrl, const std::string& dataDirectory,
+                                                   long timeoutSeconds = 10);
     static std::unique_ptr<AccountServices> embedded(const std::string& databasePath, const std::string& dataDirectory);
 
     explicit AccountServices(std::unique_ptr<ApiTransport> transport, const std::string& dataDirectory);

@@ -2,12 +2,13 @@
 // The handle of one asynchronous service operation, polled from a routine:
 //
 //     ServiceTask<AccountUser> task = accounts.signIn(email, password);
-//     co_await waitUntil([task] { return task.done(); });
+//     co_await untilDone(task);
 //     if (task.failed()) ... task.error() ... else ... task.result() ...
 //
 // Polling delivers the replies that have arrived, so a task completes on the
 // main thread, during a poll, never in the middle of other game code.
 
+#include "platform/time/Routine.h"
 #include "services/client/ReplyQueue.h"
 #include "services/client/ServiceError.h"
 
@@ -57,6 +58,14 @@ private:
     std::shared_ptr<State> state_;
     std::shared_ptr<ReplyQueue> replies_;
 };
+
+// Waits in a routine until `task` is done. The task must be a local of the
+// routine (it outlives the wait); only its address is kept, as g++ 12 destroys
+// objects captured by value in an awaited temporary twice.
+template <class T>
+auto untilDone(const ServiceTask<T>& task) {
+    return waitUntil([pending = &task] { return pending->done(); });
+}
 
 // An operation that gives back nothing but success or failure.
 using ServiceDone = ServiceTask<std::monostate>;
