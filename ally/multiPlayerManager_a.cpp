@@ -66,6 +66,15 @@ void multiPlayerManager_a::PlayerBuiltTurret(Ref<nodes> node) {
 
 void multiPlayerManager_a::PlayerSoldTurrets() { --playerbuiltturrs; }
 
+int multiPlayerManager_a::towersStanding() const {
+    int towers = 0;
+    for (const Ref<nodes>& spot : AllNode) {
+        const turrete* t = spot && spot->turret ? spot->turret->GetComponent<turrete>() : nullptr;
+        if (t && !t->leaving() && t->Turowner == ownerTag) ++towers;
+    }
+    return towers;
+}
+
 // ---- the evaluation loop ----
 
 bool multiPlayerManager_a::levelEnded() { return Gmanager::gameEnded; }

@@ -116,6 +116,9 @@ public:
     void evaluateSelftalking(int wave);
     void getSad() override;
 
+    // The ally's towers standing on the level's spots now.
+    int towersStanding() const;
+
     // ---- steps of the loop, public for the ally's tests ----
     void choosePlayer2Profile();
     void drawTier();

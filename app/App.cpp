@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AssetDirectory.h"
+#include "ally/multiPlayerManager_a.h"
 #include "app/Autoplayer.h"
 #include "app/BehaviourTypes.h"
 #include "app/DataDirectory.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/Log.h"
+#include "platform/system/Notice.h"
 #include "platform/time/Random.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneManager.h"
@@ -53,21 +55,16 @@ int App::run(std::ostream& out, std::ostream& err) {
     registerAllTypes(registry);
     try {
         SceneManager scenes(registry, assets.directory);
-        restoreProgressOutsideTheMenu();
+        // The save is restored once, before the first scene: a run started in
+        // a level must not save a new player's state over the progress.
+        Updater::loadAtProgramStart();
         scenes.load(options_.scene);
         if (options_.autoplay) Autoplayer::start();
-        return options_.headless ? runHeadless(out) : runWindowed(preferences, assets.directory, err);
+        return options_.headless ? runHeadless(out, err) : runWindowed(preferences, assets.directory, err);
     } catch (const SceneError& e) {
         err << "tartwall: " << e.what() << '\n';
         return 1;
     }
-}
-
-// The menu's loader restores the save when the menu is created. A run that
-// starts in another scene must restore it too: otherwise the first win or
-// loss would save a new player's state over the player's progress.
-void App::restoreProgressOutsideTheMenu() const {
-    if (options_.scene != mainMenuScene) Updater::loadAtProgramStart();
 }
 
 // A window uses the real network; a headless run (tests, CI, the autoplayer)
@@ -115,7 +112,8 @@ std::int64_t App::frameLimit() const {
     return -1;
 }
 
-int App::runHeadless(std::ostream& out) {
+int App::runHeadless(std::ostream& out, std::ostream& err) {
+    Notice::setListener([&err](const std::string& text) { err << "tartwall: " << text << std::endl; });
     const std::int64_t limit = frameLimit();
     Engine& engine = Engine::current();
     int framesSinceDecided = 0;
@@ -157,6 +155,18 @@ void App::addLevelReport(RunReport& report) {
     report.add("maxWaves", waves ? waves->maxWave : 0);
     report.add("lives", player_stats::lives);
     report.add("coins", player_stats::Money);
+    if (level->lvlIsMultiPlayer_tovik) addAllyReport(report, *level);
+}
+
+// In the co-op level: the ally's tier, its credits, its towers standing and
+// how many of them the player sold.
+void App::addAllyReport(RunReport& report, const Gmanager& level) {
+    const auto* ally = dynamic_cast<const multiPlayerManager_a*>(level.tovik.get());
+    if (!ally) return;
+    report.add("ally", nlohmann::ordered_json{{"tier", enumNames(ally->AI)[static_cast<std::size_t>(ally->AI)]},
+                                              {"credits", ally->credits},
+                                              {"towers", ally->towersStanding()},
+                                              {"sales", ally->myTurretsSold}});
 }
 
 RunReport App::finalReport() const {

@@ -13,6 +13,7 @@
 namespace tw {
 
 class AccountServices;
+class Gmanager;
 class Preferences;
 
 class App {
@@ -34,16 +35,16 @@ public:
 
 private:
     bool prepareDataDirectory(std::ostream& err);
-    void restoreProgressOutsideTheMenu() const;
     std::unique_ptr<AccountServices> chooseAccountServices(Preferences& preferences) const;
     void chooseProbe() const;
-    int runHeadless(std::ostream& out);
+    int runHeadless(std::ostream& out, std::ostream& err);
     int runWindowed(Preferences& preferences, const std::filesystem::path& assets, std::ostream& err);
     // Frames to run for --frames / --seconds; -1 for "until quit".
     std::int64_t frameLimit() const;
     RunReport finalReport() const;
     static bool levelDecided();
     static void addLevelReport(RunReport& report);
+    static void addAllyReport(RunReport& report, const Gmanager& level);
 
     Options options_;
     std::filesystem::path dataDir_;

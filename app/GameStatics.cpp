@@ -1,6 +1,7 @@
 #include "app/GameStatics.h"
 
 #include "ally/multiPlayerSceneManager.h"
+#include "core/Updater.h"
 #include "core/player_stats.h"
 #include "enemies/WayPoints.h"
 #include "enemies/WayPoints1.h"
@@ -8,6 +9,7 @@
 #include "enemies/WayPoints3.h"
 #include "level/Gmanager.h"
 #include "menus/levelSelector.h"
+#include "platform/system/Notice.h"
 #include "services/account/Auth.h"
 #include "towers/buildManager.h"
 #include "towers/buildManager1.h"
@@ -18,6 +20,8 @@ namespace tw {
 
 void GameStatics::resetAll() {
     player_stats::resetToDefaults();
+    Updater::resetToDefaults();
+    Notice::resetToDefaults();
     Gmanager::resetToDefaults();
     waveSpawner::resetToDefaults();
     waveSpawner1::resetToDefaults();

@@ -11,11 +11,9 @@
 namespace tw {
 namespace {
 
-constexpr std::size_t maxFileBytes = 1 << 20;
-
 int showSave(const std::string& file, std::ostream& out, std::ostream& err) {
     FileSystem::Bytes bytes;
-    const FileResult result = FileSystem::posix().read(file, bytes, maxFileBytes);
+    const FileResult result = FileSystem::posix().read(file, bytes, Structure::maxFileBytes);
     if (!result.ok()) {
         err << "tartwall save show: cannot read " << file << ": " << result.error << "\n";
         return 1;
@@ -47,7 +45,13 @@ int writeSave(const std::string& file, std::istream& in, std::ostream& err) {
         err << "tartwall save write: nothing written to " << file << ": " << error << "\n";
         return 1;
     }
-    const FileResult result = FileSystem::posix().replaceFile(file, record.encode());
+    const FileSystem::Bytes bytes = record.encode();
+    if (bytes.size() > Structure::maxFileBytes) {
+        err << "tartwall save write: nothing written to " << file << ": the record would be " << bytes.size()
+            << " bytes, and the game reads save files of at most " << Structure::maxFileBytes << " bytes\n";
+        return 1;
+    }
+    const FileResult result = FileSystem::posix().replaceFile(file, bytes);
     if (!result.ok()) {
         err << "tartwall save write: cannot write " << file << ": " << result.error << "\n";
         return 1;

@@ -20,6 +20,8 @@ public:
     // The library the record's class is said to belong to, unless a caller names another.
     static constexpr const char* defaultLibrary = "Tartwall, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     static constexpr std::size_t memberCount = 84;
+    // The largest save file the game reads; nothing larger is written either.
+    static constexpr std::size_t maxFileBytes = 1 << 20;
 
     // A record of the current player state.
     Structure();

@@ -10,6 +10,18 @@ const char* fileKind(const std::string& loc) { return loc == Ssystem::primary ? 
 
 }  // namespace
 
+void Updater::Awake() {
+    loadAtProgramStart();
+    if (!firstRunPanelDue_ || !initUI) return;
+    initUI->SetActive(true);
+    firstRunPanelDue_ = false;
+}
+
+void Updater::resetToDefaults() {
+    loaded_ = false;
+    firstRunPanelDue_ = false;
+}
+
 bool Updater::Load(const std::string& loc) {
     std::string problem;
     return loadFrom(loc, problem);
@@ -25,6 +37,14 @@ bool Updater::loadFrom(const std::string& loc, std::string& problem) {
 }
 
 Updater::StartLoad Updater::loadAtProgramStart() {
+    if (loaded_) return StartLoad::AlreadyLoaded;
+    loaded_ = true;
+    const StartLoad outcome = loadFiles();
+    firstRunPanelDue_ = outcome == StartLoad::FirstRun;
+    return outcome;
+}
+
+Updater::StartLoad Updater::loadFiles() {
     const Preferences* preferences = Ssystem::preferences();
     const std::string marker = preferences ? preferences->getString(Ssystem::markerKey, "first") : "first";
     // "saving": the primary may be cut short, so the backup is the whole one.

@@ -2,6 +2,8 @@
 
 namespace tw::bench {
 
+FileKind UnsyncedFiles::kind(const std::string& path) { return posix().kind(path); }
+
 FileResult UnsyncedFiles::create(const std::string& path, Handle& handle) { return posix().create(path, handle); }
 FileResult UnsyncedFiles::write(Handle handle, std::span<const std::uint8_t> bytes) {
     return posix().write(handle, bytes);

@@ -11,6 +11,7 @@ namespace tw::bench {
 
 class UnsyncedFiles : public FileSystem {
 public:
+    FileKind kind(const std::string& path) override;
     FileResult create(const std::string& path, Handle& handle) override;
     FileResult write(Handle handle, std::span<const std::uint8_t> bytes) override;
     FileResult sync(Handle handle) override;

@@ -13,6 +13,7 @@
 #include "platform/sdl/AudioPlayer.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/NoticeBanner.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -38,6 +39,7 @@ struct Backend {
     SpriteDrawer sprites;
     SceneRenderer scene;
     UiRenderer ui;
+    NoticeBanner notice;
     InputTranslator input;
 
     Backend(Window& w, const WindowedRun& run)
@@ -48,6 +50,7 @@ struct Backend {
           sprites(painter, images),
           scene(painter, sprites),
           ui(painter, sprites),
+          notice(painter),
           input(w.pixelsPerPoint()) {}
 };
 
@@ -79,6 +82,7 @@ int loop(Engine& engine, Backend& b, const WindowedRun& run) {
     engine.setRenderHook([&] {
         b.scene.draw(engine);
         b.ui.draw();
+        b.notice.draw();
         b.painter.flush();
     });
     FramePacer pacer(run.framesPerSecond);

@@ -12,6 +12,10 @@ FileResult FileResult::fromErrno(int errorNumber) {
     return {errorNumber, std::generic_category().message(errorNumber)};
 }
 
+FileResult FileResult::notRegular() {
+    return {EINVAL, "not a regular file (a link, folder or other special file has its name)"};
+}
+
 bool FileResult::missing() const { return code == ENOENT; }
 
 std::string parentDirectory(const std::string& path) {
@@ -21,24 +25,29 @@ std::string parentDirectory(const std::string& path) {
     return path.substr(0, slash);
 }
 
-FileResult FileSystem::writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+FileResult FileSystem::writeNew(const std::string& path, std::span<const std::uint8_t> bytes) {
     Handle handle = -1;
     FileResult result = create(path, handle);
     if (!result.ok()) return result;
     result = write(handle, bytes);
     if (result.ok()) result = sync(handle);
     const FileResult closed = close(handle);
-    if (!result.ok()) return result;
-    if (!closed.ok()) return closed;
-    return syncDirectory(parentDirectory(path));
+    return result.ok() ? closed : result;
 }
 
 FileResult FileSystem::replaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (kind(path) == FileKind::Other) return FileResult::notRegular();
     const std::string temporary = path + ".tmp";
-    FileResult result = writeFile(temporary, bytes);
-    if (!result.ok()) return result;
-    result = rename(temporary, path);
-    if (!result.ok()) return result;
+    if (kind(temporary) != FileKind::Missing) {
+        const FileResult removed = remove(temporary);
+        if (!removed.ok()) return {removed.code, "cannot remove " + temporary + ": " + removed.error};
+    }
+    FileResult result = writeNew(temporary, bytes);
+    if (result.ok()) result = rename(temporary, path);
+    if (!result.ok()) {
+        remove(temporary);
+        return result;
+    }
     return syncDirectory(parentDirectory(path));
 }
 
@@ -59,8 +68,16 @@ auto retrying(Call call) {
 
 class PosixFileSystem final : public FileSystem {
 public:
+    FileKind kind(const std::string& path) override {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) < 0) return errno == ENOENT ? FileKind::Missing : FileKind::Other;
+        return S_ISREG(info.st_mode) ? FileKind::Regular : FileKind::Other;
+    }
+
     FileResult create(const std::string& path, Handle& handle) override {
-        handle = retrying([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
+        handle = retrying([&] {
+            return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        });
         return handle < 0 ? lastError() : succeeded();
     }
 
@@ -99,8 +116,8 @@ public:
     }
 
     FileResult read(const std::string& path, Bytes& bytes, std::size_t maxBytes) override {
-        const int fd = retrying([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
-        if (fd < 0) return lastError();
+        const int fd = retrying([&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC); });
+        if (fd < 0) return errno == ELOOP ? FileResult::notRegular() : lastError();
         const FileResult result = readOpen(fd, bytes, maxBytes);
         ::close(fd);
         return result;
@@ -110,7 +127,7 @@ private:
     static FileResult readOpen(int fd, Bytes& bytes, std::size_t maxBytes) {
         struct stat info {};
         if (::fstat(fd, &info) < 0) return lastError();
-        if (!S_ISREG(info.st_mode)) return FileResult::fromErrno(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        if (!S_ISREG(info.st_mode)) return FileResult::notRegular();
         if (std::uintmax_t(info.st_size) > maxBytes) return FileResult::fromErrno(EFBIG);
         bytes.assign(std::size_t(info.st_size), 0);
         std::size_t filled = 0;

@@ -11,6 +11,7 @@ class ForwardingFileSystem : public FileSystem {
 public:
     explicit ForwardingFileSystem(FileSystem& inner = FileSystem::posix()) : inner_(inner) {}
 
+    FileKind kind(const std::string& path) override { return inner_.kind(path); }
     FileResult create(const std::string& path, Handle& handle) override { return inner_.create(path, handle); }
     FileResult write(Handle handle, std::span<const std::uint8_t> bytes) override {
         return inner_.write(handle, bytes);

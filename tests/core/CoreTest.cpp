@@ -28,6 +28,7 @@ void CoreTest::SetUp() {
 void CoreTest::newProcess() {
     tw::player_stats::resetToDefaults();
     tw::GmanagerState::resetToDefaults();
+    tw::Updater::resetToDefaults();
     preferences = std::make_unique<tw::Preferences>(files, dataDir);
     tw::Ssystem::attach(files, *preferences, dataDir);
 }

@@ -45,21 +45,19 @@ std::optional<MemoryFileSystem::Bytes> MemoryFileSystem::file(const std::string&
     return inodes_.at(found->second).cached;
 }
 
+tw::FileKind MemoryFileSystem::kind(const std::string& path) {
+    begin({"kind", path});
+    return names_.contains(path) ? tw::FileKind::Regular : tw::FileKind::Missing;
+}
+
 FileResult MemoryFileSystem::create(const std::string& path, Handle& handle) {
     if (auto failure = begin({"create", path})) return *failure;
     if (!directories_.contains(tw::parentDirectory(path))) return FileResult::fromErrno(ENOENT);
-    auto found = names_.find(path);
-    int inode = 0;
-    if (found != names_.end()) {
-        inode = found->second;
-        inodes_[inode].cached.clear();
-        inodes_[inode].pending.push_back({true, 0, {}});
-    } else {
-        inode = nextInode_++;
-        inodes_[inode] = {};
-        names_[path] = inode;
-        pendingNames_.push_back({NameChangeKind::Link, path, {}, inode});
-    }
+    if (names_.contains(path)) return FileResult::fromErrno(EEXIST);
+    const int inode = nextInode_++;
+    inodes_[inode] = {};
+    names_[path] = inode;
+    pendingNames_.push_back({NameChangeKind::Link, path, {}, inode});
     handle = nextHandle_++;
     open_[handle] = {inode, path};
     return {};

@@ -23,7 +23,7 @@ public:
     struct SimulatedCrash {};
 
     struct Operation {
-        std::string kind;  // create, write, sync, close, syncDirectory, rename, remove, read
+        std::string kind;  // kind, create, write, sync, close, syncDirectory, rename, remove, read
         std::string path;
         std::size_t size = 0;  // bytes of a write
     };
@@ -47,6 +47,7 @@ public:
     void putFile(const std::string& path, const Bytes& bytes);
     std::optional<Bytes> file(const std::string& path) const;
 
+    tw::FileKind kind(const std::string& path) override;
     tw::FileResult create(const std::string& path, Handle& handle) override;
     tw::FileResult write(Handle handle, std::span<const std::uint8_t> bytes) override;
     tw::FileResult sync(Handle handle) override;

@@ -3,6 +3,7 @@
 #include "CoreTest.h"
 #include "TempDirectory.h"
 
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -49,7 +50,7 @@ TEST_F(PreferencesStore, ADamagedFileIsLoggedAndReplacedOnTheNextChange) {
 TEST_F(PreferencesStore, AFailedWriteKeepsThePreviousValue) {
     preferences->setString("stat", "bsaving");
     files.mark();
-    files.failAt(1, ENOSPC);  // the write of the temporary file
+    files.failAt(3, ENOSPC);  // after looking at both names and creating the temporary: its write
     EXPECT_FALSE(preferences->setString("stat", "saving"));
     EXPECT_TRUE(tw::Log::contains("Cannot write preferences file /data/preferences.json: No space left on device"));
     EXPECT_EQ(preferences->getString("stat"), "bsaving");
@@ -63,7 +64,7 @@ TEST(PosixFileSystem, WritesReplacesAndReadsRealFiles) {
     Bytes read;
 
     EXPECT_TRUE(system.read(file, read, 100).missing());
-    ASSERT_TRUE(system.writeFile(file, bytesOf("first")).ok());
+    ASSERT_TRUE(system.replaceFile(file, bytesOf("first")).ok());
     ASSERT_TRUE(system.replaceFile(file, bytesOf("second, longer")).ok());
     ASSERT_TRUE(system.read(file, read, 100).ok());
     EXPECT_EQ(text(read), "second, longer");
@@ -72,10 +73,10 @@ TEST(PosixFileSystem, WritesReplacesAndReadsRealFiles) {
     const tw::FileResult tooLong = system.read(file, read, 5);
     EXPECT_EQ(tooLong.code, EFBIG);
     EXPECT_EQ(tooLong.error, "File too large");
-    const tw::FileResult noDirectory = system.writeFile(directory.file("gone/save.bin"), bytesOf("x"));
+    const tw::FileResult noDirectory = system.replaceFile(directory.file("gone/save.bin"), bytesOf("x"));
     EXPECT_TRUE(noDirectory.missing());
     EXPECT_EQ(noDirectory.error, "No such file or directory");
-    EXPECT_EQ(system.read(directory.path(), read, 100).code, EISDIR);
+    EXPECT_EQ(system.read(directory.path(), read, 100).code, EINVAL);
     ASSERT_TRUE(system.remove(file).ok());
     EXPECT_TRUE(system.remove(file).missing());
 }

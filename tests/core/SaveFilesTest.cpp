@@ -31,7 +31,7 @@ class SaveFiles : public CoreTest {};
 TEST_F(SaveFiles, FirstRunWritesBothFilesWithTheDefaults) {
     EXPECT_EQ(restart(), StartLoad::FirstRun);
     EXPECT_TRUE(logged("First game session."));
-    EXPECT_TRUE(logged("Error"));
+    for (const tw::LogLine& line : tw::Log::lines()) EXPECT_NE(line.level, tw::LogLevel::Error) << line.text;
     EXPECT_EQ(files.file(primaryFile), fixtureBytes("fresh.bin"));
     EXPECT_EQ(files.file(backupFile), fixtureBytes("fresh.bin"));
     EXPECT_EQ(marker(), "bsaving");
@@ -116,9 +116,11 @@ TEST_F(SaveFiles, AFailedWriteIsLoggedAndStopsTheSave) {
         const char* logLine;
         const char* markerAfter;
     } cases[] = {
-        {"primary write", "write", primaryFile, ENOSPC,
+        {"primary write", "write", std::string(primaryFile) + ".tmp", ENOSPC,
          "Cannot write save file /data/Android_dependencies.ada: No space left on device", "saving"},
-        {"primary fsync", "sync", primaryFile, EIO,
+        {"primary fsync", "sync", std::string(primaryFile) + ".tmp", EIO,
+         "Cannot write save file /data/Android_dependencies.ada: Input/output error", "saving"},
+        {"primary rename", "rename", std::string(primaryFile) + ".tmp -> " + primaryFile, EIO,
          "Cannot write save file /data/Android_dependencies.ada: Input/output error", "saving"},
         {"marker write", "write", std::string(preferencesFile) + ".tmp", ENOSPC,
          "Cannot write preferences file /data/preferences.json: No space left on device", "bsaving"},
@@ -130,6 +132,7 @@ TEST_F(SaveFiles, AFailedWriteIsLoggedAndStopsTheSave) {
         usePlayerState("progressed.bin");
         ASSERT_TRUE(tw::Ssystem::saveLocally());
         const Bytes backup = *files.file(backupFile);
+        const Bytes primary = *files.file(primaryFile);
         tw::player_stats::Cupcakes = 5;
         const auto operations = rehearse([] { tw::Ssystem::saveLocally(); });
         const auto failing = std::find_if(operations.begin(), operations.end(), [&](const auto& operation) {
@@ -142,7 +145,9 @@ TEST_F(SaveFiles, AFailedWriteIsLoggedAndStopsTheSave) {
 
         EXPECT_FALSE(tw::Ssystem::saveLocally());
         EXPECT_TRUE(logged(c.logLine));
+        EXPECT_TRUE(logged("Progress could not be saved: "));
         EXPECT_EQ(marker(), c.markerAfter);
+        EXPECT_EQ(files.file(primaryFile), primary) << "a failed write leaves the file as it was";
         EXPECT_EQ(files.file(backupFile), backup) << "the save stops at the failure";
         restart();
         EXPECT_EQ(tw::player_stats::Cupcakes, 1234567) << "the next start restores the complete old state";

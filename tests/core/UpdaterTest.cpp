@@ -9,9 +9,13 @@ namespace {
 
 class UpdaterBehaviour : public CoreTest {
 protected:
-    // Creates the menu's loader object, as loading the menu scene does.
+    // Creates the menu's loader object, as loading the menu scene at program start does.
     void loadMenuScene() {
         newProcess();
+        visitMenu();
+    }
+    // Creates it again in the same run, as a later visit to the menu does.
+    void visitMenu() {
         engine.beginBatch();
         panel = tw::GameObject::Create("initUI");
         panel->SetActive(false);
@@ -37,6 +41,18 @@ TEST_F(UpdaterBehaviour, CreationLoadsTheSaveAndShowsTheFirstRunPanelOnlyOnTheFi
     loadMenuScene();
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(tw::player_stats::Cupcakes, 12);
+}
+
+// Progress whose save failed lives only in memory; a later menu visit must
+// not replace it with the older files.
+TEST_F(UpdaterBehaviour, LaterMenuVisitsKeepTheProgressInMemory) {
+    loadMenuScene();
+    tw::player_stats::Cupcakes = 8;
+    tw::player_stats::jan_22_maxLevel = 6;
+    visitMenu();
+    EXPECT_EQ(tw::player_stats::Cupcakes, 8);
+    EXPECT_EQ(tw::player_stats::jan_22_maxLevel, 6);
+    EXPECT_FALSE(panel->activeSelf()) << "the first-run panel shows on the first menu only";
 }
 
 TEST_F(UpdaterBehaviour, ButtonsCanLoadAndSaveOneFile) {

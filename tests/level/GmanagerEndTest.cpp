@@ -296,19 +296,25 @@ TEST_F(LevelTest, GambitWinReachingTheThresholdUnlocksTheAchievement) {
     EXPECT_TRUE(ps::gambitAchUnlocked);
 }
 
-TEST_F(LevelTest, WinRetriesAFailedPrimaryWriteOnceAndAlwaysWritesTheBackup) {
+// A backup written after a primary that failed twice would hold the win
+// while the marker still sends the loader to the old primary: the save
+// stops there, tells the player, and keeps the win in memory.
+TEST_F(LevelTest, WinRetriesAFailedPrimaryWriteOnceAndStopsAfterASecondFailure) {
     errorsExpected = true;
     struct Case {
-        int failures, primaryWrites;
+        int failures, primaryWrites, backupWrites;
+        bool told;
     };
-    for (const Case c : {Case{1, 2}, Case{2, 2}}) {
+    for (const Case c : {Case{1, 2, 1, false}, Case{2, 2, 0, true}}) {
         SCOPED_TRACE(c.failures);
         startLevel();
+        Log::clear();
         files.writes.clear();
         files.failNext[*Ssystem::path(Ssystem::primary)] = c.failures;
         gm().gameIsWon();
         EXPECT_EQ(writesOf(Ssystem::primary), c.primaryWrites);
-        EXPECT_EQ(writesOf(Ssystem::backup), 1);
+        EXPECT_EQ(writesOf(Ssystem::backup), c.backupWrites);
+        EXPECT_EQ(Log::contains("Progress could not be saved: "), c.told);
     }
 }
 

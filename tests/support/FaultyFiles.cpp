@@ -7,13 +7,20 @@
 namespace tw {
 namespace {
 
+// Files are written through a temporary beside them; it counts as the file.
+std::string writtenFile(const std::string& path) {
+    const std::string suffix = ".tmp";
+    return path.ends_with(suffix) ? path.substr(0, path.size() - suffix.size()) : path;
+}
+
 bool isSaveFile(const std::string& path) {
     return path == Ssystem::path(Ssystem::primary) || path == Ssystem::path(Ssystem::backup);
 }
 
 }  // namespace
 
-FileResult FaultyFiles::create(const std::string& path, Handle& handle) {
+FileResult FaultyFiles::create(const std::string& temporary, Handle& handle) {
+    const std::string path = writtenFile(temporary);
     ++writes[path];
     if (isSaveFile(path)) {
         ++saveWrites;
@@ -23,7 +30,7 @@ FileResult FaultyFiles::create(const std::string& path, Handle& handle) {
         --failNext[path];
         return FileResult::fromErrno(ENOSPC);
     }
-    return ForwardingFileSystem::create(path, handle);
+    return ForwardingFileSystem::create(temporary, handle);
 }
 
 }  // namespace tw
