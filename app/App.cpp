@@ -58,9 +58,13 @@ int App::run(std::ostream& out, std::ostream& err) {
         // The save is restored once, before the first scene: a run started in
         // a level must not save a new player's state over the progress.
         Updater::loadAtProgramStart();
-        scenes.load(options_.scene);
-        if (options_.autoplay) Autoplayer::start();
-        return options_.headless ? runHeadless(out, err) : runWindowed(preferences, assets.directory, err);
+        const auto start = [&] {
+            scenes.load(options_.scene);
+            if (options_.autoplay) Autoplayer::start();
+        };
+        if (!options_.headless) return runWindowed(preferences, assets.directory, start, err);
+        start();
+        return runHeadless(out, err);
     } catch (const SceneError& e) {
         err << "tartwall: " << e.what() << '\n';
         return 1;
@@ -126,8 +130,10 @@ int App::runHeadless(std::ostream& out, std::ostream& err) {
 }
 
 // The window's size and fullscreen mode are remembered in the preferences.
-int App::runWindowed(Preferences& preferences, const std::filesystem::path& assets, std::ostream& err) {
+int App::runWindowed(Preferences& preferences, const std::filesystem::path& assets,
+                     const std::function<void()>& start, std::ostream& err) {
     sdl::WindowedRun run;
+    run.onStart = start;
     run.assets = assets;
     run.window.width = preferences.getInt(windowWidthKey, run.window.width);
     run.window.height = preferences.getInt(windowHeightKey, run.window.height);

@@ -1,5 +1,6 @@
 #include "enemies/enemy.h"
 
+#include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "enemies/PathWalker.h"
 #include "level/Gmanager.h"
@@ -46,6 +47,7 @@ void enemy::GetNextWaypoint() {
 void enemy::OnPointerUp(const PointerEvent& e) {
     if (!e.isOver(gameObject())) return;
     killer = playerTag;
+    GameSound::play(GameSound::tap);
     TakeDamage(player_stats::pressDamage);
     hitEffect();
 }
@@ -94,6 +96,7 @@ void enemy::hitEffect() {
 // arrived at the cake, never both.
 void enemy::Die() {
     if (isDead || arrived) return;
+    GameSound::play(GameSound::antDeath);
     payKiller();
     if (canFreeze) {
         if (GMi) GMi->coldMode();
@@ -118,6 +121,7 @@ void enemy::EndPaath() {
     if (isDead || arrived) return;
     arrived = true;
     player_stats::lives -= 1;
+    GameSound::play(GameSound::lifeLost);
     if (!isSpecialAnt) leaveCount();
     Object::Destroy(&gameObject());
     if (GMi) GMi->CheckLives();

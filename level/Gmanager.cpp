@@ -1,6 +1,7 @@
 #include "level/Gmanager.h"
 
 #include "core/Ssystem.h"
+#include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "level/LoadingBar.h"
 #include "level/hud.h"
@@ -74,7 +75,7 @@ void Gmanager::Start() {
 
 void Gmanager::playMusic() {
     if (!musicSource || clips.empty()) return;
-    musicSource->clip = clips[static_cast<std::size_t>(Random::Range(0, static_cast<int>(clips.size())))];
+    musicSource->clip = clips[static_cast<std::size_t>(Random::PresentationRange(0, static_cast<int>(clips.size())))];
     musicSource->loop = true;
     musicSource->Play();
 }
@@ -305,6 +306,7 @@ void Gmanager::slowdownx05() { setSpeed(slowMo_speed); }
 void Gmanager::Pause() {
     ppause();
     updateStatUI();
+    GameSound::play(GameSound::panelOpen);
     hud::show(pause_UI, true);
 }
 

@@ -1,5 +1,6 @@
 #include "towers/BuildFlow.h"
 
+#include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "platform/system/Log.h"
 #include "platform/object/Object.h"
@@ -94,6 +95,7 @@ void BuildFlow<Self>::BuildTurretOn(nodes& spot) {
     GameObject* built = Object::Instantiate(chosen.towerTemplate, at, Quaternion::identity());
     spot.turret = Ref<GameObject>(built);
     spawnEffect(build_fx, at, Quaternion::identity(), destroy_fx_time);
+    GameSound::play(GameSound::build);
     self().afterBuild(spot, built ? built->GetComponent<turrete>() : nullptr);
     if (buildLimited(chosen.turret_type)) ++player_stats::builtsprays;
 }
@@ -148,6 +150,7 @@ void BuildFlow<Self>::towerBuildChecks() {
         return;
     }
     purse -= tower->upg_cost;
+    GameSound::play(GameSound::upgrade);
     tower->self_upg();
     selectedTurret.reset();
     Hide_sell_ui();
@@ -168,6 +171,7 @@ void BuildFlow<Self>::sell_selected_tower() {
     if (!tower->leaving()) {
         self().beforeSale(*tower);
         player_stats::Money += tower->tur_price / 2;
+        GameSound::play(GameSound::sell);
         tower->self_sell();
     }
     selectedTurret.reset();
@@ -187,6 +191,7 @@ void BuildFlow<Self>::Disselect_turr() {
 
 template <class Self>
 void BuildFlow<Self>::Show_sell_upg_ui() {
+    GameSound::play(GameSound::panelOpen);
     setShown(UI_selling, true);
 }
 

@@ -1,5 +1,6 @@
 #include "towers/turrete.h"
 
+#include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "enemies/enemy.h"
 #include "level/Gmanager.h"
@@ -108,6 +109,7 @@ bool turrete::beamShowing() const {
 }
 
 void turrete::showBeam() {
+    GameSound::playShot(enumName(tower_type));
     if (LineRenderer* line = linerenderer.get()) line->setEnabled(true);
     if (ParticleSystem* smoke = ray_burn_smoke.get()) smoke->Play();
     if (Light* light = burn_light.get()) light->setEnabled(true);
@@ -127,6 +129,7 @@ Vec3 turrete::muzzlePosition() const {
 }
 
 void turrete::shoot() {
+    GameSound::playShot(enumName(tower_type));
     if (fire_point_vfx) {
         const GameObject* muzzle = firePoint.get();
         spawnEffect(fire_point_fx, muzzlePosition(), muzzle ? muzzle->transform().rotation() : Quaternion::identity(),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameSound.h"
 #include "level/Gmanager.h"
 #include "platform/time/Random.h"
 #include "waves/NumberText.h"
@@ -126,6 +127,7 @@ Routine WaveSpawnerCore<Self, W>::startSpawning() {
     for (;;) {
         if (Gmanager::gameEnded) co_return;
         if (waveIndex < maxWave) {
+            GameSound::play(GameSound::waveStart);
             self().beforeWave();
             singleOrAddSpawns();
             show(waveIndic_ui, std::to_string(waveIndex + 1));

@@ -2,6 +2,7 @@
 
 #include "AntTemplates.h"
 #include "CoopLevel.h"
+#include "MusicTrack.h"
 #include "MapLayout.h"
 #include "SpotPlanner.h"
 #include "WavePlanner.h"
@@ -154,6 +155,9 @@ Json levelManager(const LevelPlan& level, const LevelScene::Parts& parts) {
         own["lvlIsPayedToEnter"] = true;
         own["RewardedLvEntryCost"] = level.entryCost;
     }
+    // The season's music loops, written by synth_audio; the level plays one at random.
+    own["clips"] = Json::array();
+    for (const synth::MusicTrack::Style& track : synth::MusicTrack::stylesOf(level.season)) own["clips"].push_back(track.name);
     if (level.coop) {
         own["lvlIsMultiPlayer_tovik"] = true;
         own["tovik"] = "Ally";
