@@ -7,7 +7,6 @@
 #include "platform/time/Random.h"
 #include "services/account/AccountServices.h"
 #include "services/account/CloudSaveRecord.h"
-#include "services/account/RestoreAdPlayer.h"
 
 #include <map>
 
@@ -250,8 +249,8 @@ void Auth::RestorData() {
     const int before = ps::restoreCount++;
     if (before < 3) {
         StartCoroutine(LoadUserData());
-    } else if (RestoreAdPlayer* ad = CM2 ? CM2->GetComponent<RestoreAdPlayer>() : nullptr) {
-        ad->PlayRewardedAd_();
+    } else if (CM2) {
+        CM2->PlayRewardedAd_();
     } else {
         Log::warning("no restore-ad controller on CM2");
     }

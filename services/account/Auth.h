@@ -31,6 +31,8 @@
 #include "platform/ui/Text.h"
 #include "services/account/AccountService.h"
 #include "services/account/CloudNode.h"
+#include "services/ads/accountRelay.h"
+#include "services/ads/cinemaMaster2.h"
 
 #include <functional>
 #include <optional>
@@ -40,7 +42,7 @@
 
 namespace tw {
 
-class Auth : public Behaviour {
+class Auth : public accountRelay {
 public:
     static Ref<Auth> authInstance;
     static void resetToDefaults();
@@ -59,7 +61,7 @@ public:
     Ref<Text> LogInMessage, WarningRegeText;
     Color successColor{0.2f, 0.75f, 0.3f}, FailedColor{0.85f, 0.2f, 0.2f}, Dcolor = Color::white();
     float Displayafterloadfor = 1.2f;
-    Ref<GameObject> CM2;  // carries the RestoreAdPlayer
+    Ref<cinemaMaster2> CM2;  // the restore-ad controller
     std::vector<std::string> m;
     // The address that ends the no-data message.
     std::string supportAddress = "support@tartwall.invalid";
@@ -146,10 +148,10 @@ public:
     void Awake();
     void Start();
 
-    void InitSaveToServer();
+    void InitSaveToServer() override;
     void voluntarySave();
     void RestorData();
-    void startDRestor();
+    void startDRestor() override;
     void LoginButton();
     void RegeButton();
     void CreateGuest();

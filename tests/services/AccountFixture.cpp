@@ -1,9 +1,12 @@
 #include "AccountFixture.h"
 
-#include "app/GameStatics.h"
+#include "game/GameStatics.h"
 #include "core/Ssystem.h"
 #include "core/player_stats.h"
 #include "server/accounts/SqlStore.h"
+#include "services/ads/AdProvider.h"
+#include "services/ads/AdScript.h"
+#include "services/ads/BuiltInAdProvider.h"
 #include "server/accounts/SqliteDatabase.h"
 
 #include <chrono>
@@ -62,7 +65,7 @@ json accountScene() {
         {"cloudRetrySeconds", 0.5},
     };
     return {{"objects",
-             {object("Ads", {{{"type", "CountingRestoreAd"}, {"fields", json::object()}}}),
+             {object("Ads", {{{"type", "cinemaMaster2"}, {"fields", {{"authy", "Account"}}}}}),
               object("Account", {{{"type", "Auth"}, {"fields", fields}}}), canvas}}};
 }
 
@@ -70,8 +73,9 @@ json accountScene() {
 
 void AccountFixture::SetUp() {
     GameFixture::SetUp();
-    registry.add<CountingRestoreAd>("CountingRestoreAd");
-    CountingRestoreAd::played = 0;
+    // Every restore ad is watched to the end.
+    std::string error;
+    AdProvider::install(std::make_unique<BuiltInAdProvider>(*AdScript::parse("finished", error)));
     if (const std::string reason = tw::testing::TestServer::unavailable(GetParam()); !reason.empty())
         GTEST_SKIP() << reason;
     if (GetParam() != "embedded") server = std::make_unique<tw::testing::TestServer>(GetParam());

@@ -9,19 +9,11 @@
 
 #include "services/account/AccountServices.h"
 #include "services/account/Auth.h"
-#include "services/account/RestoreAdPlayer.h"
 #include "tests/server/support/TestServer.h"
 #include "tests/support/GameFixture.h"
 
 #include <memory>
 #include <string>
-
-// Stands in for the restore-ad controller: counts the ads asked for.
-class CountingRestoreAd : public tw::Behaviour, public tw::RestoreAdPlayer {
-public:
-    void PlayRewardedAd_() override { ++played; }
-    static inline int played = 0;
-};
 
 class AccountFixture : public tw::GameFixture, public ::testing::WithParamInterface<std::string> {
 protected:

@@ -168,11 +168,12 @@ TEST_P(AuthTest, GuestRestoreAndTheRestoreCounter) {
         object("Canvas/Error/Text").GetComponent<Text>()->text.clear();
     }
     EXPECT_EQ(ps::restoreCount, 3);
-    EXPECT_EQ(CountingRestoreAd::played, 0);
+    ps::Cupcakes = 0;
     auth().RestorData();
-    EXPECT_EQ(CountingRestoreAd::played, 1) << "the third request goes through the restore ad";
-    auth().startDRestor();
-    EXPECT_TRUE(runUntil([&] { return message() == "Your account has been restored!"; }));
+    EXPECT_EQ(ps::restoreCount, 4);
+    EXPECT_TRUE(runUntil([&] { return message() == "Your account has been restored!"; }))
+        << "the third request reads the cloud after the finished restore ad";
+    EXPECT_EQ(ps::Cupcakes, 2);
 }
 
 TEST_P(AuthTest, RestoresTheReducedSetFromOldOrDamagedCopies) {
