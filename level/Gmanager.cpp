@@ -4,10 +4,11 @@
 #include "core/player_stats.h"
 #include "level/LoadingBar.h"
 #include "level/hud.h"
+#include "platform/math/Mathf.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "towers/buildManager.h"
 #include "waves/waveSpawner.h"
@@ -161,7 +162,7 @@ void Gmanager::payWinReward() {
         hud::setText(title_text, Wining_text);
         return;
     }
-    ps::Cupcakes += CakeRewardForW;
+    ps::Cupcakes = Mathf::AddClamped(ps::Cupcakes, CakeRewardForW);
     hud::setText(title_text, Wining_text + hud::fill(winRewardText, CakeRewardForW));
     hud::show(cupcakeInBag, true);
     hud::setText(winningCakeText, "(+" + std::to_string(CakeRewardForW) + ")");
@@ -208,7 +209,7 @@ void Gmanager::consumeBoosts() {
 
 void Gmanager::skipL() {
     if (ps::Cupcakes >= ps::skipCost) {
-        ps::Cupcakes -= ps::skipCost;
+        ps::Cupcakes = Mathf::AddClamped(ps::Cupcakes, -std::int64_t(ps::skipCost));
         ps::skipCost += 1;
         hud::show(game_over_UI, false);
         gameIsWon();
@@ -250,7 +251,7 @@ void Gmanager::Reset_G() {
             hud::show(cantRetryUI, true);
             return;
         }
-        ps::Cupcakes -= RewardedLvEntryCost;
+        ps::Cupcakes = Mathf::AddClamped(ps::Cupcakes, -std::int64_t(RewardedLvEntryCost));
         Time::setTimeScale(startTimeScale);
         Ssystem::saveLocally();
     } else {
@@ -306,8 +307,10 @@ void Gmanager::Pause() {
     hud::show(pause_UI, true);
 }
 
+// A pause while paused (time scale 0) keeps the speed stored by the first
+// one: storing 0 would leave the level frozen after unPause().
 void Gmanager::ppause() {
-    prePauseTimeScale = Time::timeScale();
+    if (Time::timeScale() != 0) prePauseTimeScale = Time::timeScale();
     if (BM) BM->disSelectTToBuild();
     Time::setTimeScale(0);
 }

@@ -3,6 +3,7 @@
 // manager; the process-wide player state is in core/player_stats.cpp.
 
 #include "core/player_stats.h"
+#include "platform/math/Mathf.h"
 
 #include "level/Gmanager.h"
 #include "level/hud.h"
@@ -100,7 +101,7 @@ Routine player_stats::boostsAfterDelay() {
 // replaced, by design of the boost.
 void player_stats::checkforboosts() {
     if (hascoineboost) {
-        Money = startMoney + coinboost;
+        Money = Mathf::AddClamped(startMoney, coinboost);
         hud::show(coinBoostUi, true);
     }
     if (haslifeboost) {
@@ -113,8 +114,8 @@ void player_stats::checkforboosts() {
 // With the drop boost the gain is coinMulti × amount in single precision,
 // truncated toward zero (5 pays 7, 50 pays 75 at 1.5).
 void player_stats::getMoney(int amount) {
-    if (hasdropboost && boostingAllowed) Money += static_cast<int>(coinMulti * static_cast<float>(amount));
-    else Money += amount;
+    const int paid = hasdropboost && boostingAllowed ? Mathf::ClampToInt(coinMulti * static_cast<float>(amount)) : amount;
+    Money = Mathf::AddClamped(Money, paid);
 }
 
 }  // namespace tw

@@ -1,8 +1,9 @@
 #include "towers/BuildFlow.h"
 
 #include "core/player_stats.h"
-#include "platform/system/Log.h"
+#include "platform/math/Mathf.h"
 #include "platform/object/Object.h"
+#include "platform/system/Log.h"
 #include "towers/Effects.h"
 #include "towers/LevelEnd.h"
 #include "towers/Widgets.h"
@@ -148,7 +149,7 @@ void BuildFlow<Self>::towerBuildChecks() {
         refuseUpgrade(tower->payWithCupcakes ? self().not_enough_cupcakes_upg : self().not_enough_money_msg);
         return;
     }
-    purse -= tower->upg_cost;
+    purse = Mathf::AddClamped(purse, -std::int64_t(tower->upg_cost));
     tower->self_upg();
     selectedTurret.reset();
     Hide_sell_ui();
@@ -168,7 +169,7 @@ void BuildFlow<Self>::sell_selected_tower() {
     if (!tower) return;
     if (!tower->leaving()) {
         self().beforeSale(*tower);
-        player_stats::Money += tower->tur_price / 2;
+        player_stats::Money = Mathf::AddClamped(player_stats::Money, tower->tur_price / 2);
         tower->self_sell();
     }
     selectedTurret.reset();

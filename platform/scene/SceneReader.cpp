@@ -56,7 +56,7 @@ SceneData SceneReader::read(const nlohmann::json& document) {
     if (objects == document.end() || !objects->is_array())
         failAt(file_, "expected an object with an array \"objects\"");
     for (std::size_t i = 0; i < objects->size(); ++i)
-        readObject((*objects)[i], -1, "objects[" + std::to_string(i) + "]");
+        readObject((*objects)[i], -1, "objects[" + std::to_string(i) + "]", 1);
     object_ = -1;
     resolveReferences();
     for (const PendingEvent& pending : events_) resolveEvent(pending);
@@ -78,9 +78,11 @@ void SceneReader::failAt(const std::string& where, const std::string& message) c
     throw SceneError(where + ": " + message);
 }
 
-void SceneReader::readObject(const nlohmann::json& json, int parent, const std::string& position) {
+void SceneReader::readObject(const nlohmann::json& json, int parent, const std::string& position, int depth) {
     const std::string parentPath = parent < 0 ? "" : data_.objects[static_cast<std::size_t>(parent)].path;
     const std::string at = file_ + ": " + (parent < 0 ? position : "object '" + parentPath + "': " + position);
+    if (depth > maxObjectDepth)
+        failAt(file_, "objects are nested more than " + std::to_string(maxObjectDepth) + " deep");
     if (!json.is_object()) failAt(at, "expected an object entry, got " + JsonFile::kindOf(json));
     const auto name = json.find("name");
     if (name == json.end() || !name->is_string() || name->get<std::string>().empty())
@@ -109,7 +111,7 @@ void SceneReader::readObject(const nlohmann::json& json, int parent, const std::
     if (const auto children = json.find("children"); children != json.end()) {
         if (!children->is_array()) fail("children", "expected array, got " + JsonFile::kindOf(*children));
         for (std::size_t i = 0; i < children->size(); ++i)
-            readObject((*children)[i], self, "children[" + std::to_string(i) + "]");
+            readObject((*children)[i], self, "children[" + std::to_string(i) + "]", depth + 1);
     }
 }
 
