@@ -15,6 +15,27 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 bool freeSpot(const LevelView::Spot& s) { return !s.locked && s.tower.empty(); }
 bool lockedSpot(const LevelView::Spot& s) { return s.locked; }
 
+// The palette button of a tower kind.
+constexpr std::string_view buttonOf(std::string_view kind) { return findTowerKind(kind)->button; }
+
+// Towers upgraded with cakes are left as they are.
+bool paidInCakes(std::string_view kind) {
+    const TowerKind* row = findTowerKind(kind);
+    return row && row->paidInCakes;
+}
+
+// The kind built against golden ants: tap bellows.
+constexpr const TowerKind& goldenAntTower() {
+    for (const TowerKind& kind : towerKinds)
+        if (kind.againstGoldenAnts) return kind;
+    throw "no tower kind hurts golden ants";
+}
+
+constexpr std::string_view goldenAntKind = goldenAntTower().button;
+
+static_assert(std::ranges::all_of(Autoplayer::rotation, [](std::string_view kind) { return findTowerKind(kind); }),
+              "the build rotation names tower kinds");
+
 // Whether a step kept every `period` seconds is due at `now`. The next one is
 // planned a period after this one was due (not after `now`), so steps taken
 // only at looks still come every period on average.
@@ -143,12 +164,12 @@ bool Autoplayer::build(const LevelView& view) {
 std::string_view Autoplayer::nextKind(const LevelView& view) const {
     const bool goldenAntShown = std::any_of(view.ants.begin(), view.ants.end(), [](const auto& a) { return a.golden; });
     const bool tapBellowsStands = std::any_of(view.spots.begin(), view.spots.end(),
-                                              [](const LevelView::Spot& s) { return s.tower == "tapflu"; });
+                                              [](const LevelView::Spot& s) { return s.tower == goldenAntTower().name; });
     if (goldenAntShown && !tapBellowsStands && usable(view, goldenAntKind) &&
         view.cakes >= view.button(goldenAntKind)->price)
         return goldenAntKind;
     for (std::size_t i = 0; i < rotation.size(); ++i) {
-        const std::string_view kind = rotation[(static_cast<std::size_t>(built_) + i) % rotation.size()];
+        const std::string_view kind = buttonOf(rotation[(static_cast<std::size_t>(built_) + i) % rotation.size()]);
         if (usable(view, kind)) return kind;
     }
     return {};
@@ -172,7 +193,7 @@ bool Autoplayer::upgrade(const LevelView& view) {
     int best = -1;
     for (int i = 0; i < static_cast<int>(view.spots.size()); ++i) {
         const LevelView::Spot& s = view.spots[static_cast<std::size_t>(i)];
-        if (s.tower.empty() || s.tower == "tapflu" || finished_.count(i)) continue;
+        if (s.tower.empty() || paidInCakes(s.tower) || finished_.count(i)) continue;
         if (best < 0) {
             best = i;
             continue;

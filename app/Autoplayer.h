@@ -36,6 +36,7 @@
 #include "app/LevelView.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
+#include "towers/TowerKinds.h"
 
 #include <array>
 #include <map>
@@ -52,10 +53,9 @@ public:
     static constexpr float tapSeconds = 0.3f;
     // Below this many towers the autoplayer builds what it can afford now.
     static constexpr int thinDefence = 3;
-    // Palette button names, built in this order over and over.
-    static constexpr std::array<std::string_view, 8> rotation = {"Slipper", "Slipper", "Mag",     "Slipper",
-                                                                 "Boot",    "Slipper", "Bellows", "Spray"};
-    static constexpr std::string_view goldenAntKind = "TapBellows";
+    // Tower kinds (towerKinds), built in this order over and over.
+    static constexpr std::array<std::string_view, 8> rotation = {"slipper", "slipper", "mag", "slipper",
+                                                                 "boot",    "slipper", "flu", "poison"};
 
     // A new object that survives scene loads, carrying an autoplayer.
     static Autoplayer& start();

@@ -1,7 +1,7 @@
 #include "app/LevelView.h"
 
+#include "enemies/AntKinds.h"
 #include "platform/math/Mathf.h"
-
 #include "platform/ui/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
@@ -17,6 +17,13 @@
 
 namespace tw {
 namespace {
+
+// The sprite of a golden ant (antKinds).
+bool goldenSprite(std::string_view sprite) {
+    for (const AntKind& kind : antKinds)
+        if (kind.golden && kind.sprite == sprite) return true;
+    return false;
+}
 
 // A spot this dark is drawn as locked.
 constexpr float lockedBrightness = 0.45f;
@@ -101,7 +108,7 @@ void LevelView::readWorld() {
         const std::string_view sprite = r->sprite;
         const Vec3 at = o->transform().position();
         if (startsWith(sprite, "ant")) {
-            if (r->displayColor().a >= solidAlpha) ants.push_back({at, sprite == "ant_golden"});
+            if (r->displayColor().a >= solidAlpha) ants.push_back({at, goldenSprite(sprite)});
         } else if (sprite == "spot_free") {
             const Color c = r->displayColor();
             spots.push_back({at, std::max({c.r, c.g, c.b}) < lockedBrightness, {}, 0, 0});

@@ -11,7 +11,7 @@
 // child "Price"), the panels "MessagePanel", "TowerPanel", "UnlockPanel" and
 // the end-of-level panel "GameOver". World things are told apart by their
 // look: sprites "spot_free", "path", "tower_KIND_base:STARS", "ant..." and
-// "ant_golden" for the golden ant.
+// the golden kind's sprite (enemies/AntKinds.h) for the golden ant.
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"

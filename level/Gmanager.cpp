@@ -182,10 +182,12 @@ void Gmanager::countWin() {
 }
 
 void Gmanager::monthlyOrPermaLvCheck(const std::string& currentMonth) {
-    static const std::array<int*, 12> progress = {
+    // The save file's progress fields, in the order of the seasons table.
+    static int* const progress[] = {
         &ps::oct_21_maxLevel, &ps::nov_21_maxLevel, &ps::dec_21_maxLevel, &ps::jan_22_maxLevel,
         &ps::feb_22_maxLevel, &ps::mar_22_maxLevel, &ps::apr_22_maxLevel, &ps::may_22_maxLevel,
         &ps::jun_22_maxLevel, &ps::jul_22_maxLevel, &ps::aug_22_maxLevel, &ps::sep_22_maxLevel};
+    static_assert(std::size(progress) == seasons.size(), "one progress field per season");
     const auto season = enumFromName<typing>(currentMonth);
     if (!season) return;
     int& maxLevel = *progress[static_cast<std::size_t>(*season)];

@@ -6,6 +6,7 @@
 // money and building events to the co-op ally.
 
 #include "core/GmanagerState.h"
+#include "core/Seasons.h"
 #include "core/player_stats.h"
 #include "level/achievementRelay.h"
 #include "level/allyRelay.h"
@@ -39,12 +40,8 @@ class nodes;
 
 class Gmanager : public Behaviour, public GmanagerState {
 public:
-    // The monthly seasons; each names the player-state field NAME_maxLevel.
-    enum class typing { oct_21, nov_21, dec_21, jan_22, feb_22, mar_22, apr_22, may_22, jun_22, jul_22, aug_22, sep_22 };
-    friend constexpr auto enumNames(typing) {
-        return std::array<std::string_view, 12>{"oct_21", "nov_21", "dec_21", "jan_22", "feb_22", "mar_22",
-                                                "apr_22", "may_22", "jun_22", "jul_22", "aug_22", "sep_22"};
-    }
+    // The monthly seasons (a row of core/Seasons.h); each names the player-state field KEY_maxLevel.
+    using typing = SeasonType;
 
     // ---- process-wide ----
     // WitsWinStreak (consecutive wits-level wins) comes from GmanagerState.
@@ -59,7 +56,7 @@ public:
     static constexpr float baseFixedDeltaTime = 0.02f;
 
     // ---- level settings ----
-    typing seasonalLevel = typing::oct_21;
+    typing seasonalLevel = typing{};  // the first season
     bool TappingAllowed = true;
     bool tappingEquality = false;
     bool regboostsAllowed = true;

@@ -6,6 +6,7 @@
 #include "platform/system/Log.h"
 #include "towers/Effects.h"
 #include "towers/LevelEnd.h"
+#include "towers/TowerKinds.h"
 #include "towers/Widgets.h"
 #include "towers/buildManager.h"
 #include "towers/buildManager1.h"
@@ -15,8 +16,6 @@
 namespace tw {
 
 namespace {
-
-bool isSpray(const std::string& kind) { return kind == "poison"; }
 
 // The bought upgrade a spray tower's restriction names; any other text needs nothing.
 bool upgradeBought(const std::string& restriction) {
@@ -67,7 +66,7 @@ void BuildFlow<Self>::SelectTurretToBuild(const TurretBlueprint& blueprint) {
 
 template <class Self>
 bool BuildFlow<Self>::sprayLimitReached() const {
-    return isSpray(turretToBuild->turret_type) && player_stats::builtsprays >= player_stats::allowedSprayersToBuild;
+    return buildLimited(turretToBuild->turret_type) && player_stats::builtsprays >= player_stats::allowedSprayersToBuild;
 }
 
 template <class Self>
@@ -97,7 +96,7 @@ void BuildFlow<Self>::BuildTurretOn(nodes& spot) {
     spot.turret = Ref<GameObject>(built);
     spawnEffect(build_fx, at, Quaternion::identity(), destroy_fx_time);
     self().afterBuild(spot, built ? built->GetComponent<turrete>() : nullptr);
-    if (isSpray(chosen.turret_type)) ++player_stats::builtsprays;
+    if (buildLimited(chosen.turret_type)) ++player_stats::builtsprays;
 }
 
 template <class Self>
@@ -128,7 +127,7 @@ template <class Self>
 void BuildFlow<Self>::UpgradTower() {
     turrete* tower = selectedTurret.get();
     if (!tower || tower->leaving()) return;
-    if (isSpray(tower->tur_type) && !upgradeBought(tower->restriction_before_upg)) {
+    if (buildLimited(tower->tur_type) && !upgradeBought(tower->restriction_before_upg)) {
         refuseUpgrade(BuildTexts::mustPurchaseUpgrade);
         return;
     }
@@ -222,16 +221,14 @@ void BuildFlow<Self>::update_upg_cost() {
 
 template <class Self>
 const std::string* BuildFlow<Self>::descriptionFor(const std::string& kind) {
-    Self& s = self();
-    if (kind == "slipper") return &s.slipperD_1;
-    if (kind == "boot") return &s.bootD_1;
-    if (kind == "mag") return &s.magD_1;
-    if (kind == "flu") return &s.fluD_1;
-    if (kind == "poison") return &s.poisonD_1;
-    if constexpr (requires { s.tapfluD_1; }) {
-        if (kind == "tapflu") return &s.tapfluD_1;
-    }
-    return nullptr;
+    const TowerKind* row = findTowerKind(kind);
+    if (!row) return nullptr;
+    const std::string* found = nullptr;
+    auto visit = [&](std::string_view field, std::string& text) {
+        if (field == row->description) found = &text;
+    };
+    self().descriptions(visit);
+    return found;
 }
 
 template <class Self>

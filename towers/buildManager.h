@@ -55,6 +55,17 @@ public:
     void afterBuild(nodes& spot, turrete* tower);
     void beforeSale(turrete& tower);
 
+    // The tower descriptions by their names (towerKinds' `description`).
+    template <class V>
+    static void descriptions(V& v) {
+        v("slipperD_1", slipperD_1);
+        v("bootD_1", bootD_1);
+        v("magD_1", magD_1);
+        v("fluD_1", fluD_1);
+        v("tapfluD_1", tapfluD_1);
+        v("poisonD_1", poisonD_1);
+    }
+
     template <class V>
     void fields(V& v) {
         v("build_fx", build_fx);

@@ -35,6 +35,16 @@ public:
     void afterBuild(nodes&, turrete*) {}
     void beforeSale(turrete&) {}
 
+    // The tower descriptions by their field names (towerKinds' `description`).
+    template <class V>
+    void descriptions(V& v) {
+        v("slipperD_1", slipperD_1);
+        v("bootD_1", bootD_1);
+        v("magD_1", magD_1);
+        v("fluD_1", fluD_1);
+        v("poisonD_1", poisonD_1);
+    }
+
     template <class V>
     void fields(V& v) {
         v("build_fx", build_fx);
@@ -49,11 +59,7 @@ public:
         v("selectedNode", selectedNode);
         v("selectedTurret", selectedTurret);
         v("GM", GM);
-        v("slipperD_1", slipperD_1);
-        v("bootD_1", bootD_1);
-        v("magD_1", magD_1);
-        v("fluD_1", fluD_1);
-        v("poisonD_1", poisonD_1);
+        descriptions(v);
         v("not_enough_money", not_enough_money);
         v("cant_build_here_error_msg", cant_build_here_error_msg);
         v("not_enough_money_msg", not_enough_money_msg);

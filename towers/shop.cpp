@@ -16,23 +16,35 @@ void shop::Start() {
                    " entries, expected " + std::to_string(paletteSize));
     const std::size_t priced = std::min(turretes.size(), turrete_n_UI_text.size());
     for (std::size_t i = 0; i < priced; ++i) setText(turrete_n_UI_text[i], std::to_string(turretes[i].cost));
-    if (player_stats::unlockedspray && turretes.size() > sprayIndex) turretes[sprayIndex].isActive = true;
-    if (player_stats::finishedMonthlyChallengesdec && turretes.size() > tapfluIndex)
-        turretes[tapfluIndex].isActive = true;
+    for (const TowerKind& kind : towerKinds) {
+        const auto index = static_cast<std::size_t>(kind.paletteIndex);
+        if (kind.unlock != TowerUnlock::open && unlocked(kind.unlock) && index < turretes.size())
+            turretes[index].isActive = true;
+    }
     const std::size_t buttons = std::min(turretes.size(), shop_buttons.size());
     for (std::size_t i = 0; i < buttons; ++i)
         if (Button* button = shop_buttons[i].get(); button && !turretes[i].isActive) button->interactable = false;
 }
 
-void shop::select(int index) {
-    if (index < static_cast<int>(turretes.size()) && buildManager) buildManager->SelectTurretToBuild(turretes[index]);
+bool shop::unlocked(TowerUnlock unlock) {
+    switch (unlock) {
+        case TowerUnlock::open: return true;
+        case TowerUnlock::boughtSpray: return player_stats::unlockedspray;
+        case TowerUnlock::decemberChallenges: return player_stats::finishedMonthlyChallengesdec;
+    }
+    return false;
 }
 
-void shop::SelectStandardTurret() { select(0); }
-void shop::SelectBootlauncher() { select(1); }
-void shop::SelectmagGlass() { select(2); }
-void shop::SelectBellowTurret() { select(3); }
-void shop::Selectbug_spray_Turret() { select(sprayIndex); }
-void shop::Select_tapflu_Turret() { select(tapfluIndex); }
+void shop::select(std::string_view kind) {
+    const auto index = static_cast<std::size_t>(findTowerKind(kind)->paletteIndex);
+    if (index < turretes.size() && buildManager) buildManager->SelectTurretToBuild(turretes[index]);
+}
+
+void shop::SelectStandardTurret() { select("slipper"); }
+void shop::SelectBootlauncher() { select("boot"); }
+void shop::SelectmagGlass() { select("mag"); }
+void shop::SelectBellowTurret() { select("flu"); }
+void shop::Selectbug_spray_Turret() { select("poison"); }
+void shop::Select_tapflu_Turret() { select("tapflu"); }
 
 }  // namespace tw

@@ -1,15 +1,17 @@
 #pragma once
-// The tower palette: six entries with their prices; a button press chooses
-// the kind to build next.
+// The tower palette: one entry per tower kind (towerKinds, in palette order)
+// with its price; a button press chooses the kind to build next.
 
 #include "platform/object/Behaviour.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/Text.h"
+#include "towers/TowerKinds.h"
 #include "towers/TurretBlueprint.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -18,10 +20,7 @@ class buildManager;
 
 class shop : public Behaviour {
 public:
-    // Palette order: slipper, boot, mag, flu, poison (bug spray), tapflu.
-    static constexpr int paletteSize = 6;
-    static constexpr int sprayIndex = 4;
-    static constexpr int tapfluIndex = 5;
+    static constexpr int paletteSize = static_cast<int>(towerKinds.size());
 
     std::vector<Ref<Text>> turrete_n_UI_text;   // one price text per entry
     std::vector<Sprite> currency_img;           // configured currency sprites (not read)
@@ -58,7 +57,8 @@ public:
     }
 
 private:
-    void select(int index);
+    void select(std::string_view kind);
+    static bool unlocked(TowerUnlock unlock);
 };
 
 }  // namespace tw

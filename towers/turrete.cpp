@@ -181,7 +181,7 @@ void turrete::Tovik_self_upg(nodes& spot) {
 
 void turrete::self_sell() {
     if (leaving()) return;
-    if (tur_type == "poison") --player_stats::builtsprays;
+    if (buildLimited(tur_type)) --player_stats::builtsprays;
     if (Gmanager* level = GM.get(); level && Turowner == "tovik") level->notfyTovikOfSelling();
     spawnEffect(sell_fx, transform().position(), Quaternion::identity(), sell_fx_timer);
     appopotosis();

@@ -13,10 +13,9 @@
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 #include "platform/scene/Template.h"
+#include "towers/TowerKinds.h"
 
-#include <array>
 #include <string>
-#include <string_view>
 
 namespace tw {
 
@@ -28,14 +27,11 @@ struct PointerEvent;
 
 class turrete : public Behaviour {
 public:
-    enum class typing { slipper, boot, mag, flu, tapflu, poison };
-    friend constexpr auto enumNames(typing) {
-        return std::array<std::string_view, 6>{"slipper", "boot", "mag", "flu", "tapflu", "poison"};
-    }
+    using typing = TowerType;  // a row of towerKinds
 
     bool isUpgradable = false;
     std::string restriction_before_upg;     // "spraylv2" / "spraylv3" for spray towers
-    typing tower_type = typing::slipper;
+    typing tower_type = towerType("slipper");
     Ref<GameObject> firePoint;              // muzzle
     Ref<GameObject> partToRotate;           // the head that turns
     float rotation_speed = 5;

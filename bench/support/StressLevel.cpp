@@ -39,7 +39,7 @@ constexpr std::array towerTemplates{
     "tower_slipper",   "tower_boot",   "tower_mag",     "tower_flu",     "tower_tapflu",   "tower_poison",
     "tower_slipper_2", "tower_boot_2", "tower_mag_2",   "tower_flu_2",   "tower_tapflu_2", "tower_poison_2",
     "tower_slipper_3", "tower_boot_3", "tower_mag_3",   "tower_flu_3",   "tower_poison_3"};
-constexpr std::array antTemplates{"ant_ordinary", "ant_fast", "ant_armoured"};
+constexpr std::array antTemplates{"ant_ordinary_p0", "ant_fast_p0", "ant_armoured_p0"};
 
 const BehaviourRegistry& everyType(BehaviourRegistry& registry) {
     registerAllTypes(registry);
@@ -114,7 +114,7 @@ Vec3 StressLevel::across(float distance) const {
 void StressLevel::placeAnts(int ants) {
     for (int i = 0; i < ants; ++i) {
         const bool golden = i % goldenEvery == goldenEvery - 1;
-        const char* kind = golden ? "ant_golden" : antTemplates[static_cast<std::size_t>(i) % antTemplates.size()];
+        const char* kind = golden ? "super_golden" : antTemplates[static_cast<std::size_t>(i) % antTemplates.size()];
         // The first ant is furthest along, the last one at the start.
         const float distance = antSpan_ - static_cast<float>(i) * antSpacing;
         GameObject* go = Object::Instantiate(templates_.get(kind), along(distance), Quaternion::identity());

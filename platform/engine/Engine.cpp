@@ -25,38 +25,34 @@
 
 #include "platform/engine/Engine.h"
 
-#include "platform/system/ApplicationState.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/Activation.h"
+#include "platform/engine/Cloner.h"
+#include "platform/engine/Destruction.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/StateHash.h"
+#include "platform/input/InputSystem.h"
 #include "platform/object/BehaviourLists.h"
 #include "platform/object/BehaviourType.h"
-#include "platform/time/ClockSource.h"
-#include "platform/time/FrameClock.h"
 #include "platform/object/GameObject.h"
-#include "platform/input/InputSystem.h"
-#include "platform/system/Log.h"
-#include "platform/render/MaterialLibrary.h"
 #include "platform/object/ObjectTable.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TagIndex.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/system/ApplicationState.h"
+#include "platform/system/Log.h"
+#include "platform/system/ScreenState.h"
+#include "platform/time/ClockSource.h"
+#include "platform/time/FrameClock.h"
 #include "platform/time/RandomSource.h"
 #include "platform/time/RoutineScheduler.h"
-#include "platform/system/ScreenState.h"
-#include "platform/physics/TagIndex.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace tw {
 
 namespace {
-
 Engine* currentEngine = nullptr;
-
-template <class F>
-void forSubtree(GameObject& root, F&& visit) {
-    visit(root);
-    for (Transform* child : root.transform().children()) forSubtree(child->gameObject(), visit);
-}
-
 }  // namespace
 
 Object* resolveHandle(Handle handle) {
@@ -77,7 +73,12 @@ Engine::Engine()
       materials_(std::make_unique<MaterialLibrary>()),
       screen_(std::make_unique<ScreenState>()),
       tags_(std::make_unique<TagIndex>()),
-      lists_(std::make_unique<BehaviourLists>()) {
+      lists_(std::make_unique<BehaviourLists>()),
+      lifecycle_(std::make_unique<Lifecycle>(*lists_)),
+      activation_(std::make_unique<Activation>(*lifecycle_)),
+      cloner_(std::make_unique<Cloner>(*this)),
+      destruction_(std::make_unique<Destruction>(
+          Destruction::Services{*table_, *frameClock_, *routines_, *lists_, *tags_, *lifecycle_, objects_})) {
     currentEngine = this;
 }
 
@@ -114,7 +115,7 @@ void Engine::frame(float realSeconds) {
     routines_->runDue();
     if (renderHook_) renderHook_();
     routines_->runEndOfFrame();
-    removeDestroyed();
+    destruction_->removeDestroyed();
     if (frameEndHook_) frameEndHook_();
 }
 
@@ -129,12 +130,11 @@ void Engine::runFor(double realSeconds, float frameSeconds) {
     while (frameClock_->unscaledTime() < end) frame(frameSeconds);
 }
 
-void Engine::beginBatch() { ++batchDepth_; }
+void Engine::beginBatch() { lifecycle_->beginBatch(); }
 
-void Engine::endBatch() {
-    if (batchDepth_ == 0) return;
-    if (--batchDepth_ == 0) flushAwake();
-}
+void Engine::endBatch() { lifecycle_->endBatch(); }
+
+bool Engine::inBatch() const { return lifecycle_->inBatch(); }
 
 const std::vector<GameObject*>& Engine::objects() const { return objects_; }
 
@@ -147,19 +147,12 @@ GameObject* Engine::createPrototype(std::string name, Transform* parent) {
 }
 
 GameObject* Engine::makeObject(std::string name, Transform* parent, bool prototype) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), parent, prototype));
     GameObject* go = owned.get();
     table_->add(*go);
     table_->own(std::move(owned));
     objects_.push_back(go);
-    if (parent) {
-        go->transform_.parent_ = parent;
-        parent->children_.push_back(&go->transform_);
-        go->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
-        prototype = prototype || parent->gameObject().prototype_;
-    }
-    go->prototype_ = prototype;
-    if (!prototype) tags_->add(*go);
+    if (!go->isPrototype()) tags_->add(*go);
     return go;
 }
 
@@ -171,277 +164,30 @@ Behaviour* Engine::attach(GameObject& owner, std::unique_ptr<Behaviour> behaviou
         Log::error("behaviour added to '" + owner.name() + "' has an unknown type; use AddComponent or register it");
         return nullptr;
     }
-    Behaviour* b = behaviour.get();
-    b->owner_ = &owner;
-    b->type_ = type;
-    table_->add(*b);
-    owner.behaviours_.push_back(std::move(behaviour));
-    if (owner.prototype_) return b;
-    pendingAwake_.push_back(b);
-    if (batchDepth_ == 0) flushAwake();
-    return b;
+    Behaviour& b = owner.adopt(std::move(behaviour), *type);
+    table_->add(b);
+    if (!owner.isPrototype()) lifecycle_->wake(b);
+    return &b;
 }
 
-// Awake for every pending behaviour on an active object, then OnEnable for
-// the enabled ones; repeated while hooks add more.
-// The two lists trade buffers, so their capacity is kept between flushes.
-void Engine::flushAwake() {
-    std::vector<Behaviour*>& wave = awakeWave_;
-    while (!pendingAwake_.empty()) {
-        wave.clear();
-        wave.swap(pendingAwake_);
-        ++batchDepth_;
-        for (Behaviour* b : wave) {
-            if (b->awoken_ || b->isBeingDestroyed() || !b->owner_->activeInHierarchy_) continue;
-            b->awoken_ = true;
-            if (b->type_->awake) b->type_->awake(*b);
-        }
-        for (Behaviour* b : wave) {
-            if (!b->awoken_ || b->enableCalled_ || !b->enabled_ || b->isBeingDestroyed() ||
-                !b->owner_->activeInHierarchy_)
-                continue;
-            b->enableCalled_ = true;
-            if (b->type_->onEnable) b->type_->onEnable(*b);
-            lists_->queueStart(*b);
-        }
-        --batchDepth_;
-    }
-    wave.clear();
-}
+void Engine::setActive(GameObject& object, bool active) { activation_->setActive(object, active); }
 
-void Engine::setActive(GameObject& object, bool active) {
-    if (object.activeSelf_ == active) return;
-    object.activeSelf_ = active;
-    const Transform* parent = object.transform_.parent_;
-    const bool now = active && (!parent || parent->gameObject().activeInHierarchy_);
-    if (now == object.activeInHierarchy_) return;
-    if (now) activate(object);
-    else deactivate(object);
-}
-
-void Engine::activate(GameObject& root) {
-    std::vector<GameObject*> stack{&root};
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
-        if (!go->activeSelf_) continue;
-        go->activeInHierarchy_ = true;
-        if (!go->prototype_)
-            for (auto& b : go->behaviours_) pendingAwake_.push_back(b.get());
-        for (auto it = go->transform_.children_.rbegin(); it != go->transform_.children_.rend(); ++it)
-            stack.push_back(&(*it)->gameObject());
-    }
-    if (batchDepth_ == 0) flushAwake();
-}
-
-void Engine::deactivate(GameObject& root) {
-    std::vector<Behaviour*> disabled;
-    forSubtree(root, [&](GameObject& go) {
-        if (!go.activeInHierarchy_) return;
-        go.activeInHierarchy_ = false;
-        for (auto& b : go.behaviours_) {
-            ++b->routineEpoch_;
-            if (b->enableCalled_) disabled.push_back(b.get());
-        }
-    });
-    for (Behaviour* b : disabled) {
-        b->enableCalled_ = false;
-        if (b->type_->onDisable) b->type_->onDisable(*b);
-    }
-}
-
-void Engine::setEnabled(Behaviour& b, bool enabled) {
-    if (b.enabled_ == enabled) return;
-    b.enabled_ = enabled;
-    if (!b.awoken_ || b.isBeingDestroyed()) return;
-    if (enabled && !b.enableCalled_ && b.owner_->activeInHierarchy_) {
-        b.enableCalled_ = true;
-        if (b.type_->onEnable) b.type_->onEnable(b);
-        lists_->queueStart(b);
-    } else if (!enabled && b.enableCalled_) {
-        b.enableCalled_ = false;
-        if (b.type_->onDisable) b.type_->onDisable(b);
-    }
-}
+void Engine::setEnabled(Behaviour& behaviour, bool enabled) { lifecycle_->setEnabled(behaviour, enabled); }
 
 void Engine::reparented(GameObject& object) {
-    const Transform* parent = object.transform_.parent_;
-    const bool now = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-    if (now != object.activeInHierarchy_) {
-        if (now) activate(object);
-        else deactivate(object);
-    }
+    activation_->follow(object);
     physics_->moved(object);
 }
 
 GameObject* Engine::instantiate(const GameObject& original, const Vec3* position, const Quaternion* rotation,
                                 Transform* parent) {
-    beginBatch();
-    // The map borrows a kept buffer (a nested copy, made by a hook at the end
-    // of the batch, finds it returned).
-    BehaviourType::HandleMap map;
-    map.swap(cloneMap_);
-    GameObject* copy = cloneTree(original, parent, map);
-    std::sort(map.begin(), map.end(), [](const auto& a, const auto& b) {
-        return a.first.index != b.first.index ? a.first.index < b.first.index
-                                              : a.first.generation < b.first.generation;
-    });
-    forSubtree(*copy, [&](GameObject& go) {
-        for (auto& b : go.behaviours_)
-            if (b->type_->remapRefs) b->type_->remapRefs(*b, map);
-    });
-    if (position) copy->transform_.setPosition(*position);
-    if (rotation) copy->transform_.setRotation(*rotation);
-    map.clear();
-    cloneMap_.swap(map);
-    endBatch();
-    return copy;
+    return cloner_->instantiate(original, position, rotation, parent);
 }
 
-GameObject* Engine::cloneTree(const GameObject& original, Transform* parent, BehaviourType::HandleMap& map) {
-    GameObject* copy = makeObject(original.name_, parent, false);
-    copy->setTag(original.tag_);
-    copy->layer_ = original.layer_;
-    copy->activeSelf_ = original.activeSelf_;
-    copy->activeInHierarchy_ = original.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-    const Transform& from = original.transform_;
-    copy->transform_.localPosition_ = from.localPosition_;
-    copy->transform_.localRotation_ = from.localRotation_;
-    copy->transform_.localScale_ = from.localScale_;
-    copy->behaviours_.reserve(original.behaviours_.size());
-    map.emplace_back(original.handle(), copy->handle());
-    for (const auto& b : original.behaviours_) {
-        if (!b->type_->clone) {
-            Log::error(b->type_->name() + " on '" + original.name_ + "' cannot be copied; left out of the copy");
-            continue;
-        }
-        Behaviour* cloned = attach(*copy, b->type_->clone(*b));
-        if (cloned) map.emplace_back(b->handle(), cloned->handle());
-    }
-    for (const Transform* child : from.children_) cloneTree(child->gameObject(), &copy->transform_, map);
-    return copy;
-}
+void Engine::destroy(Object* object, float delay) { destruction_->destroy(object, delay); }
 
-void Engine::destroy(Object* object, float delay) {
-    if (!object || object->doomed_) return;
-    if (delay > 0) {
-        delayed_.push_back({object->handle(), frameClock_->frameTime() + delay});
-        return;
-    }
-    if (auto* go = dynamic_cast<GameObject*>(object)) doom(*go);
-    else {
-        object->doomed_ = true;
-        destroyQueue_.push_back(object);
-    }
-}
+void Engine::flushDestroyed() { destruction_->removeDestroyed(); }
 
-void Engine::doom(GameObject& root) {
-    forSubtree(root, [](GameObject& go) {
-        go.doomed_ = true;
-        for (auto& b : go.behaviours_) b->doomed_ = true;
-    });
-    destroyQueue_.push_back(&root);
-}
-
-void Engine::flushDestroyed() { removeDestroyed(); }
-
-std::uint64_t Engine::stateHash() const {
-    FieldHasher h;
-    for (const GameObject* go : objects_) {
-        if (go->prototype_) continue;
-        const Transform& t = go->transform_;
-        h.add(go->name_);
-        h.add(go->tag_);
-        h.add(go->layer_);
-        h.add(go->activeSelf_);
-        h.addWord(t.parent_ ? t.parent_->gameObject().sequence() : 0);
-        h.add(t.localPosition_);
-        h.add(t.localRotation_);
-        h.add(t.localScale_);
-        for (const auto& b : go->behaviours_) {
-            h.add(b->type_->name());
-            h.add(b->enabled_);
-            if (b->type_->hashFields) b->type_->hashFields(*b, h);
-        }
-    }
-    return h.value();
-}
-
-void Engine::destroyDueDelayed() {
-    const double now = frameClock_->frameTime();
-    std::erase_if(delayed_, [&](const DelayedDestroy& d) {
-        if (now < d.due - 1e-6) return false;
-        if (Object* o = resolve(d.target)) destroy(o, 0);
-        return true;
-    });
-}
-
-// OnDisable then OnDestroy, once per behaviour.
-void Engine::runDestroyHooks(Behaviour& b) {
-    if (b.enableCalled_) {
-        b.enableCalled_ = false;
-        if (b.type_->onDisable) b.type_->onDisable(b);
-    }
-    if (b.awoken_) {
-        b.awoken_ = false;
-        if (b.type_->onDestroy) b.type_->onDestroy(b);
-    }
-}
-
-void Engine::removeDestroyed() {
-    destroyDueDelayed();
-    if (destroyQueue_.empty()) return;
-    // Kept buffers, borrowed (a hook that flushes again gets fresh ones).
-    std::vector<Object*> removed, wave;
-    removed.swap(removedScratch_);
-    wave.swap(destroyWave_);
-    while (!destroyQueue_.empty()) {
-        wave.clear();
-        wave.swap(destroyQueue_);
-        for (Object* o : wave) {
-            removed.push_back(o);
-            if (auto* go = dynamic_cast<GameObject*>(o))
-                forSubtree(*go, [&](GameObject& g) {
-                    for (auto& b : g.behaviours_) runDestroyHooks(*b);
-                });
-            else runDestroyHooks(static_cast<Behaviour&>(*o));
-        }
-    }
-    routines_->sweep();
-    lists_->compact();
-    for (Object* o : removed) {
-        if (auto* go = dynamic_cast<GameObject*>(o)) removeObject(*go);
-        else removeBehaviour(static_cast<Behaviour&>(*o));
-    }
-    std::erase_if(objects_, [](GameObject* go) { return go->doomed_; });
-    for (GameObject* go : dead_) table_->remove(*go);
-    dead_.clear();
-    removed.clear();
-    wave.clear();
-    removedScratch_.swap(removed);
-    destroyWave_.swap(wave);
-}
-
-void Engine::removeBehaviour(Behaviour& b) {
-    GameObject& owner = *b.owner_;
-    if (owner.doomed_) return;  // goes with its object
-    table_->remove(b);
-    auto& list = owner.behaviours_;
-    list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &b; }));
-}
-
-void Engine::removeObject(GameObject& root) {
-    if (Transform* parent = root.transform_.parent_; parent && !parent->gameObject().doomed_) {
-        auto& siblings = parent->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), &root.transform_));
-        root.transform_.parent_ = nullptr;
-        root.transform_.childrenMoved();
-    }
-    forSubtree(root, [&](GameObject& go) {
-        if (!go.prototype_) tags_->remove(go);
-        for (auto& b : go.behaviours_) table_->remove(*b);
-        dead_.push_back(&go);
-    });
-}
+std::uint64_t Engine::stateHash() const { return StateHash::of(objects_); }
 
 }  // namespace tw

@@ -1,13 +1,16 @@
 #pragma once
 // The running engine: the object table, the frame loop and the services the
 // static facades (Time, Random, Physics, Input, Application, Clock, ...) reach.
+// It coordinates; the jobs are done by Lifecycle (Awake, OnEnable, batches),
+// Activation (active flags), Cloner (Instantiate), Destruction (Destroy and
+// the removals at frame end) and StateHash.
 // Constructing an Engine makes it the current one; destroying it destroys
 // every object and restores the previous engine (normally none), so each test
 // gets a fresh engine:
 //
 //     tw::Engine engine;
-//     auto* go = tw::GameObject::Create("Tower");
-//     go->AddComponent<turrete>();
+//     auto* go = tw::GameObject::Create("Spinner");
+//     go->AddComponent<spinner>();
 //     engine.runFrames(10);          // ten frames of 1/50 s
 //     engine.runFor(2.0f);           // two seconds of real time
 //
@@ -25,14 +28,18 @@
 
 namespace tw {
 
+class Activation;
 struct ApplicationState;
 class AudioSystem;
 class Behaviour;
 class BehaviourLists;
 class ClockSource;
+class Cloner;
+class Destruction;
 class FrameClock;
 class GameObject;
 class InputSystem;
+class Lifecycle;
 class MaterialLibrary;
 class Object;
 class ObjectTable;
@@ -67,7 +74,7 @@ public:
     // any Start. Batches nest; the outermost end runs the hooks.
     void beginBatch();
     void endBatch();
-    bool inBatch() const { return batchDepth_ > 0; }
+    bool inBatch() const;
 
     GameObject* createObject(std::string name, Transform* parent = nullptr);
     // A prototype object for a template (see GameObject::isPrototype).
@@ -109,32 +116,16 @@ public:
     TagIndex& tags() { return *tags_; }
     BehaviourLists& lists() { return *lists_; }
 
-    // Called by GameObject and Behaviour.
+    // Called by GameObject, Behaviour, Transform and Cloner.
     Behaviour* attach(GameObject& owner, std::unique_ptr<Behaviour> behaviour);
     void setActive(GameObject& object, bool active);
     void setEnabled(Behaviour& behaviour, bool enabled);
     void reparented(GameObject& object);
 
 private:
-    void removeDestroyed();
-    void flushAwake();
     GameObject* makeObject(std::string name, Transform* parent, bool prototype);
-    GameObject* cloneTree(const GameObject& original, Transform* parent, std::vector<std::pair<Handle, Handle>>& map);
-    void activate(GameObject& root);
-    void deactivate(GameObject& root);
-    void doom(GameObject& root);
-    void destroyDueDelayed();
-    void runDestroyHooks(Behaviour& b);
-    void removeBehaviour(Behaviour& b);
-    void removeObject(GameObject& root);
-
-    struct DelayedDestroy {
-        Handle target;
-        double due;
-    };
 
     Engine* previous_ = nullptr;
-    int batchDepth_ = 0;
     std::unique_ptr<ObjectTable> table_;
     std::unique_ptr<FrameClock> frameClock_;
     std::unique_ptr<RandomSource> random_;
@@ -148,16 +139,11 @@ private:
     std::unique_ptr<ScreenState> screen_;
     std::unique_ptr<TagIndex> tags_;
     std::unique_ptr<BehaviourLists> lists_;
-    std::vector<Behaviour*> pendingAwake_;
-    // Buffers kept between calls so spawning and removing objects does not
-    // allocate once they have grown.
-    std::vector<Behaviour*> awakeWave_;
-    std::vector<std::pair<Handle, Handle>> cloneMap_;
-    std::vector<Object*> removedScratch_, destroyWave_;
     std::vector<GameObject*> objects_;
-    std::vector<DelayedDestroy> delayed_;
-    std::vector<Object*> destroyQueue_;
-    std::vector<GameObject*> dead_;
+    std::unique_ptr<Lifecycle> lifecycle_;
+    std::unique_ptr<Activation> activation_;
+    std::unique_ptr<Cloner> cloner_;
+    std::unique_ptr<Destruction> destruction_;
     std::function<void()> renderHook_;
     std::function<void()> frameEndHook_;
     std::function<void()> stepEndHook_;

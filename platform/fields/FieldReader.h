@@ -2,7 +2,7 @@
 // Reads configured fields (see Fields.h) from one JSON object. Fields the
 // object does not mention keep their code defaults; a key that is not a field
 // of the visited type, or a value of the wrong JSON kind, is a load error
-// naming the field (nested fields as "waves[2].count").
+// naming the field (nested fields as "steps[2].count").
 
 #include "platform/object/BehaviourType.h"
 #include "platform/fields/FieldReadContext.h"

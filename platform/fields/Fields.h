@@ -1,8 +1,8 @@
 #pragma once
-// Configured fields: the one place a behaviour (or a record such as a wave)
+// Configured fields: the one place a behaviour (or a record such as a schedule entry)
 // lists the values a scene file may set. Declare them next to the class:
 //
-//     template <class V> void fields(V& v) { v("startHealth", startHealth); v("speed", speed); }
+//     template <class V> void fields(V& v) { v("speed", speed); v("turns", turns); }
 //
 // A visitor is anything callable as v(name, member). The same declaration
 // drives the JSON loader (FieldReader), the JSON writer (FieldWriter), the

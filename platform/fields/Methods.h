@@ -2,7 +2,7 @@
 // Button-callable methods. A behaviour lists the methods a scene may wire to a
 // widget event (a button's click, a slider's change, ...) next to its fields:
 //
-//     template <class M> static void methods(M& m) { m("Pause", &Gmanager::Pause); m("SetSpeed", &Gmanager::SetSpeed); }
+//     template <class M> static void methods(M& m) { m("Reverse", &spinner::Reverse); m("SetSpeed", &spinner::SetSpeed); }
 //
 // (a non-static methods(M&) works too; it is then called on a default-made
 // instance once, when the type is registered). A method takes no argument or

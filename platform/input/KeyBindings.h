@@ -14,7 +14,7 @@
 //
 //     { "type": "KeyBindings",
 //       "fields": { "spaceButtons": ["Canvas/PausePanel/Resume", "Canvas/Hud/Pause"] },
-//       "events": { "onKey1": [ { "object": "GameManager", "behaviour": "Gmanager", "method": "normalSpeed" } ] } }
+//       "events": { "onKey1": [ { "object": "Wheel", "behaviour": "spinner", "method": "Reverse" } ] } }
 //
 // Keys typed into a focused input field reach only the field. Every enabled
 // KeyBindings in the scene acts on a key.

@@ -1,5 +1,7 @@
 #include "platform/object/Behaviour.h"
 
+#include "platform/object/BehaviourType.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/time/FrameClock.h"
 #include "platform/object/GameObject.h"
@@ -47,6 +49,41 @@ bool Behaviour::isActiveAndEnabled() const {
 
 bool Behaviour::canRun() const {
     return started_ && enabled_ && owner_->activeInHierarchy() && !isBeingDestroyed();
+}
+
+void Behaviour::runAwake() {
+    if (awoken_ || isBeingDestroyed() || !owner_->activeInHierarchy()) return;
+    awoken_ = true;
+    if (type_->awake) type_->awake(*this);
+}
+
+bool Behaviour::runEnable() {
+    if (!awoken_ || enableCalled_ || !enabled_ || isBeingDestroyed() || !owner_->activeInHierarchy()) return false;
+    enableCalled_ = true;
+    if (type_->onEnable) type_->onEnable(*this);
+    return true;
+}
+
+void Behaviour::runDisable() {
+    if (!enableCalled_) return;
+    enableCalled_ = false;
+    if (type_->onDisable) type_->onDisable(*this);
+}
+
+void Behaviour::runDestroy() {
+    runDisable();
+    if (!awoken_) return;
+    awoken_ = false;
+    if (type_->onDestroy) type_->onDestroy(*this);
+}
+
+bool Behaviour::switchEnabled(bool enabled) {
+    if (enabled_ == enabled) return false;
+    enabled_ = enabled;
+    if (!awoken_ || isBeingDestroyed()) return false;
+    if (enabled) return runEnable();
+    runDisable();
+    return false;
 }
 
 RoutineId Behaviour::StartCoroutine(Routine routine) {

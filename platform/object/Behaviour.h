@@ -57,6 +57,8 @@ public:
     // enabled, on an active object and not being destroyed.
     bool canRun() const;
     bool hasStarted() const { return started_; }
+    // OnEnable ran and OnDisable has not run since.
+    bool onEnableRan() const { return enableCalled_; }
 
     template <class T>
     T* GetComponent() const;
@@ -81,9 +83,29 @@ protected:
     }
 
 private:
-    friend class Engine;
+    friend class GameObject;  // binds the behaviours it adopts
+    friend class Lifecycle;   // runs the lifecycle steps below
     friend class BehaviourLists;
     friend class RoutineScheduler;
+
+    void bind(GameObject& owner, const BehaviourType& type) {
+        owner_ = &owner;
+        type_ = &type;
+    }
+    // Lifecycle steps. Each runs its hook only when the step is due and
+    // records that it ran, so no hook runs twice in a row.
+    // Awake: the first time, on an active object, not being destroyed.
+    void runAwake();
+    // OnEnable: after Awake, while enabled on an active object, not being
+    // destroyed, unless it ran already. Returns whether it ran (Start is due).
+    bool runEnable();
+    // OnDisable after OnEnable.
+    void runDisable();
+    // OnDisable if due, then OnDestroy if it woke.
+    void runDestroy();
+    // Sets the enabled flag; after Awake, runs OnEnable or OnDisable as due.
+    // Returns whether OnEnable ran.
+    bool switchEnabled(bool enabled);
 
     GameObject* owner_ = nullptr;
     const BehaviourType* type_ = nullptr;

@@ -5,7 +5,7 @@
 // one file per library (platform/engine/EngineTypes.cpp for the engine's own types,
 // app/BehaviourTypes.cpp for the game's), never by static initialisers:
 //
-//     registry.add<Gmanager>("Gmanager");
+//     registry.add<spinner>("spinner");
 //     registry.add<Button>("Button").event("onClick", &Button::onClick);
 
 #include "platform/object/BehaviourType.h"

@@ -41,7 +41,7 @@ public:
 
     // Small integer, in the order types were first used; indexes per-type lists.
     std::uint32_t id() const { return id_; }
-    // The class name without namespace, e.g. "enemy".
+    // The class name without namespace, e.g. "spinner".
     const std::string& name() const { return name_; }
     static std::uint32_t count();
     // A readable class name from a mangled one, without its namespaces.

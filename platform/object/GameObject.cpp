@@ -3,9 +3,49 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/TagIndex.h"
 
+#include <algorithm>
+
 namespace tw {
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(std::string name, Transform* parent, bool prototype) : name_(std::move(name)), transform_(*this) {
+    if (parent) {
+        transform_.joinParent(*parent);
+        activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+        prototype = prototype || parent->gameObject().prototype_;
+    }
+    prototype_ = prototype;
+}
+
+Behaviour& GameObject::adopt(std::unique_ptr<Behaviour> behaviour, const BehaviourType& type) {
+    Behaviour& b = *behaviour;
+    b.bind(*this, type);
+    behaviours_.push_back(std::move(behaviour));
+    return b;
+}
+
+void GameObject::copyStateOf(const GameObject& original) {
+    setTag(original.tag_);
+    layer_ = original.layer_;
+    activeSelf_ = original.activeSelf_;
+    activeInHierarchy_ = activeUnderParent();
+    transform_.copyLocalPose(original.transform_);
+    behaviours_.reserve(original.behaviours_.size());
+}
+
+bool GameObject::markActiveSelf(bool active) {
+    if (activeSelf_ == active) return false;
+    activeSelf_ = active;
+    return true;
+}
+
+bool GameObject::activeUnderParent() const {
+    const Transform* parent = transform_.parent();
+    return activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+}
+
+void GameObject::removeBehaviour(const Behaviour& b) {
+    behaviours_.erase(std::find_if(behaviours_.begin(), behaviours_.end(), [&](const auto& p) { return p.get() == &b; }));
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Engine::current().createObject(std::move(name), parent);

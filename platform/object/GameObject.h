@@ -101,6 +101,14 @@ public:
     using BehaviourList = std::vector<std::unique_ptr<Behaviour>, PoolAllocator<std::unique_ptr<Behaviour>>>;
     const BehaviourList& behaviours() const { return behaviours_; }
 
+    // Calls `visit` for this object and then for each descendant, depth-first
+    // in child order (inactive ones too).
+    template <class F>
+    void forEachInSubtree(F&& visit) {
+        visit(*this);
+        for (Transform* child : transform_.children()) child->gameObject().forEachInSubtree(visit);
+    }
+
 private:
     // `b` as a T, or nullptr: dynamic_cast<T*>. Whether a behaviour is a T
     // depends on its type alone, so for T derived from Behaviour the answer
@@ -119,10 +127,29 @@ private:
         }
     }
 
-    friend class Engine;
+    friend class Engine;        // makes objects and attaches behaviours
+    friend class Activation;    // keeps the active flags
+    friend class Cloner;        // copies an object's own state
+    friend class Destruction;   // takes objects and behaviours apart
     friend class PhysicsWorld;
     friend class Transform;
-    explicit GameObject(std::string name);
+    // A new object, the last child of `parent` if given, active as far as its
+    // parent is and a prototype when asked or when its parent is one.
+    GameObject(std::string name, Transform* parent, bool prototype);
+    // Binds `behaviour` (of `type`) to this object and keeps it last.
+    Behaviour& adopt(std::unique_ptr<Behaviour> behaviour, const BehaviourType& type);
+    // The tag, layer, active flag and local pose of `original`, for a copy
+    // of it just made under its future parent (before any behaviour).
+    void copyStateOf(const GameObject& original);
+    // Sets the own active flag; returns whether it changed.
+    bool markActiveSelf(bool active);
+    void markActiveInHierarchy(bool active) { activeInHierarchy_ = active; }
+    // Whether its own flag and its parent make it active.
+    bool activeUnderParent() const;
+    // Deletes one of its behaviours.
+    void removeBehaviour(const Behaviour& b);
+    // Leaves its parent's children as it is removed.
+    void leaveParent() { transform_.leaveParent(); }
     // Whether the physics world has yet to list this object as moved: for
     // its colliders, and for those below it.
     bool collidersUnlisted() const { return worldColliders_ && !collidersMoved_; }

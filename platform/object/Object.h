@@ -62,8 +62,9 @@ protected:
     Object& operator=(const Object&) { return *this; }
 
 private:
-    friend class Engine;
+    friend class Destruction;  // marks what Destroy takes
     friend class ObjectTable;
+    void markDoomed() { doomed_ = true; }
     Handle handle_{};
     std::uint64_t sequence_ = 0;
     bool doomed_ = false;

@@ -4,8 +4,8 @@
 // the object was destroyed). Behaviours keep Refs, never raw pointers, across
 // frames.
 //
-//     Ref<enemy> targetEnemy;
-//     if (targetEnemy) targetEnemy->TakeDamage(2);
+//     Ref<spinner> partner;
+//     if (partner) partner->speed = 2;
 //
 // Using `->` or `*` on an empty Ref throws MissingReferenceError; the engine
 // catches it around every hook, logs it and carries on with the next call.

@@ -127,6 +127,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Engine::current().reparented(*owner_);
 }
 
+void Transform::leaveParent() {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parent_ = nullptr;
+    childrenMoved();
+}
+
 Transform* Transform::GetChild(int index) const {
     return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
 }

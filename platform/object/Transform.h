@@ -35,7 +35,7 @@ public:
 
     // World space. A root's are its local values; a child's are worked out
     // from its parent's when first read after a change above or at it, and
-    // kept until the next (way points are read by every ant every step).
+    // kept until the next (a path's points are read by many walkers every step).
     Vec3 position() const { return parent_ ? parentedPosition() : localPosition_; }
     void setPosition(const Vec3& p) { setLocalPosition(parent_ ? parentSpace(p) : p); }
     Quaternion rotation() const { return parent_ ? parentedRotation() : localRotation_; }
@@ -78,11 +78,24 @@ public:
 
 private:
     friend class GameObject;
-    friend class Engine;
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
     void changed();
+    // Links a new object's transform as the last child of `parent` (no
+    // world values to keep yet, nothing to tell the physics world).
+    void joinParent(Transform& parent) {
+        parent_ = &parent;
+        parent.children_.push_back(this);
+    }
+    // Unlinks from the parent as the object is removed.
+    void leaveParent();
+    // The local position, rotation and scale of `from`, bit for bit.
+    void copyLocalPose(const Transform& from) {
+        localPosition_ = from.localPosition_;
+        localRotation_ = from.localRotation_;
+        localScale_ = from.localScale_;
+    }
     // Drops the kept world values of the children (and below).
     void childrenMoved();
     // A world position or rotation in the parent's space.

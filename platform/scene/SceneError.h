@@ -1,8 +1,8 @@
 #pragma once
 // The error raised for a scene, template or build-list file that cannot be
 // used. The message names the file and, where it applies, the object and the
-// field, e.g. "scenes/x.json: object 'Spawner': behaviour 'Wave': field
-// 'count': expected integer, got string".
+// field, e.g. "scenes/x.json: object 'Wheel': behaviour 'spinner': field
+// 'turns': expected integer, got string".
 
 #include <stdexcept>
 #include <string>

@@ -13,11 +13,11 @@
 //                                              degrees (z, then x, then y), optional
 //       "scale": [1, 1, 1],                    optional
 //       "behaviours": [
-//         { "type": "Gmanager",                a name registered in the BehaviourRegistry
+//         { "type": "spinner",                 a name registered in the BehaviourRegistry
 //           "enabled": true,                   optional (default true)
-//           "fields": { "startHealth": 5 },    configured fields (see Fields.h); others keep defaults
+//           "fields": { "speed": 90 },         configured fields (see Fields.h); others keep defaults
 //           "events": {                        widgets only: methods called by the event
-//             "onClick": [ { "object": "GM", "behaviour": "Gmanager", "method": "SetSpeed", "arg": 2 } ]
+//             "onClick": [ { "object": "Wheel", "behaviour": "spinner", "method": "SetSpeed", "arg": 2 } ]
 //           } }
 //       ],
 //       "children": [ ...objects... ]

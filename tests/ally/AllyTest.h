@@ -50,7 +50,7 @@ public:
         a.WS = Ref<waveSpawner>(spawner);
         for (nodes* s : spots) a.AllNode.emplace_back(s);
         a.InitGameNode = {Ref<nodes>(spots[0]), Ref<nodes>(spots[1])};
-        a.turretToBuild = {upgradable(turrete::typing::slipper), upgradable(turrete::typing::boot)};
+        a.turretToBuild = {upgradable(towerType("slipper")), upgradable(towerType("boot"))};
         a.turretToBuildCost = {towerPrice, towerPrice};
         a.sportTojinx = {Ref<GameObject>(&object("JinxPlace", {1, 0, 1}))};
         a.jinxBox = jinxTemplate();

@@ -5,6 +5,7 @@
 #include "Campaign.h"
 #include "LevelGenerator.h"
 #include "WavePlanner.h"
+#include "core/Seasons.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,11 +30,16 @@ TEST(GeneratedFiles, TheCommittedFilesAreTheGeneratorsOutput) {
 
 TEST(GeneratedFiles, TheBuildListHasTheIndicesTheMenuLoads) {
     const Json scenes = file("build.json").at("scenes");
-    ASSERT_EQ(scenes.size(), 68u);
-    const std::pair<int, const char*> indices[] = {{0, "main_1"},        {1, "oct_21_1"},      {20, "oct_21_20"},
-                                                   {21, "dec_21_1"},     {41, "jan_22_1"},     {60, "jan_22_20"},
-                                                   {61, "gambit_1"},     {62, "tournament_1"}, {67, "tournament_6"}};
-    for (const auto& [index, name] : indices) EXPECT_EQ(scenes[static_cast<std::size_t>(index)], name) << index;
+    ASSERT_EQ(scenes.size(), static_cast<std::size_t>(firstTournamentBuildIndex() + tournamentLevels));
+    EXPECT_EQ(scenes[0], "main_1");
+    for (const Season& season : seasons) {
+        if (!season.hasLevels) continue;
+        const auto first = static_cast<std::size_t>(firstBuildIndex(season.key));
+        EXPECT_EQ(scenes[first], std::string(season.key) + "_1");
+        EXPECT_EQ(scenes[first + levelsPerSeason - 1], std::string(season.key) + "_" + std::to_string(levelsPerSeason));
+    }
+    EXPECT_EQ(scenes[static_cast<std::size_t>(gambitBuildIndex())], "gambit_1");
+    EXPECT_EQ(scenes[static_cast<std::size_t>(firstTournamentBuildIndex())], "tournament_1");
 }
 
 // The spawner of every level: each group's template walks the path whose

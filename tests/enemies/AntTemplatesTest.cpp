@@ -1,5 +1,6 @@
 // The game's ant templates load and carry what the rest of the game expects.
 #include "app/BehaviourTypes.h"
+#include "enemies/AntKinds.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/TemplateLibrary.h"
@@ -8,17 +9,26 @@
 namespace tw::test {
 namespace {
 
-struct AntKind {
-    const char* name;
-    const char* tag;
+// A generated template of a kind: the counted one on the first path, or the
+// special-ant spawner's one.
+struct AntTemplate {
+    std::string name;
+    const AntKind* kind;
     bool special;
-    bool freezes;
-    bool heats;
 };
 
-void PrintTo(const AntKind& k, std::ostream* os) { *os << k.name; }
+std::vector<AntTemplate> generatedTemplates() {
+    std::vector<AntTemplate> out;
+    for (const AntKind& kind : antKinds) {
+        if (kind.counted) out.push_back({"ant_" + std::string(kind.name) + "_p0", &kind, false});
+        if (kind.specialChance > 0) out.push_back({"super_" + std::string(kind.name), &kind, true});
+    }
+    return out;
+}
 
-class AntTemplateTest : public AntTest, public ::testing::WithParamInterface<AntKind> {
+void PrintTo(const AntTemplate& t, std::ostream* os) { *os << t.name; }
+
+class AntTemplateTest : public AntTest, public ::testing::WithParamInterface<AntTemplate> {
 protected:
     BehaviourRegistry registry;
     void SetUp() override {
@@ -28,30 +38,26 @@ protected:
 };
 
 TEST_P(AntTemplateTest, LoadsAsADrawableTaggedAntWithItsHitEffect) {
-    const AntKind& kind = GetParam();
+    const AntTemplate& t = GetParam();
     TemplateLibrary templates(registry, TW_ASSET_DIR "/templates");
-    GameObject* go = Object::Instantiate(templates.get(kind.name), {0, 0, 0}, {});
+    GameObject* go = Object::Instantiate(templates.get(t.name), {0, 0, 0}, {});
     ASSERT_NE(go, nullptr);
-    EXPECT_EQ(go->tag(), kind.tag);
+    EXPECT_EQ(go->tag(), t.kind->golden ? "GoldenAnt" : "Enemy");
     const auto* e = go->GetComponent<enemy>();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->isSpecialAnt, kind.special);
-    EXPECT_EQ(e->canFreeze, kind.freezes);
-    EXPECT_EQ(e->canHeatUp, kind.heats);
+    EXPECT_EQ(e->isSpecialAnt, t.special);
+    EXPECT_EQ(e->canFreeze, t.kind->freezes);
+    EXPECT_EQ(e->canHeatUp, t.kind->heats);
+    EXPECT_EQ(e->worth, t.kind->worth);
     EXPECT_TRUE(e->particles);
     const auto* look = go->GetComponent<Renderer>();
     ASSERT_NE(look, nullptr);
-    EXPECT_EQ(look->sprite, "ant");
+    EXPECT_EQ(look->sprite, t.kind->sprite);
     EXPECT_NE(go->GetComponent<SphereCollider>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AntTemplateTest,
-                         ::testing::Values(AntKind{"ant_ordinary", "Enemy", false, false, false},
-                                           AntKind{"ant_armoured", "Enemy", false, false, false},
-                                           AntKind{"ant_fast", "Enemy", false, false, false},
-                                           AntKind{"ant_golden", "GoldenAnt", true, false, false},
-                                           AntKind{"ant_icy", "Enemy", true, true, false},
-                                           AntKind{"ant_fiery", "Enemy", true, false, true}));
+                         ::testing::ValuesIn(generatedTemplates()));
 
 TEST_F(AntTest, TemplateNamingAPathOutsideTheFourIsALoadError) {
     BehaviourRegistry registry;

@@ -3,6 +3,7 @@
 // a first run, and its buttons reach the level selector, the panels and the
 // leaderboard.
 #include "MenuTest.h"
+#include "core/Seasons.h"
 
 #include "core/Ssystem.h"
 #include "level/Gmanager.h"
@@ -175,7 +176,9 @@ TEST_F(MenuTest, EveryLevelButtonOfTheShippedMenuLeadsToItsLevel) {
     for (std::size_t i = 0; i < shipped.size(); ++i) indexOf[shipped[i]] = static_cast<int>(i);
 
     int checked = 0;
-    for (auto [season, page] : {std::pair{"oct_21", "Oct"}, {"dec_21", "Dec"}, {"jan_22", "Jan"}}) {
+    for (const Season& season : seasons) {
+        if (!season.hasLevels) continue;
+        const std::string page(season.title.substr(0, 3));  // "Oct"
         const nlohmann::json& levels = child(menu, {"Canvas", "SeasonCard", page, "Levels"});
         for (const auto& button : levels["children"]) {
             const std::string name = button["name"];
@@ -183,11 +186,11 @@ TEST_F(MenuTest, EveryLevelButtonOfTheShippedMenuLeadsToItsLevel) {
             const auto isButton = [](const nlohmann::json& b) { return b["type"] == "Button"; };
             const auto& onClick = (*std::find_if(behaviours.begin(), behaviours.end(), isButton))["events"]["onClick"][0];
             EXPECT_EQ(onClick["method"], "loadLev") << page << "/" << name;
-            EXPECT_EQ(onClick["arg"], indexOf.at(season + ("_" + name.substr(1)))) << page << "/" << name;
+            EXPECT_EQ(onClick["arg"], indexOf.at(std::string(season.key) + "_" + name.substr(1))) << page << "/" << name;
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 60);
+    EXPECT_EQ(checked, gambitBuildIndex() - 1);  // every seasonal level
 }
 
 TEST_F(MenuTest, TheGambitPrizeAnnouncedIsTheGambitLevelsReward) {

@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "core/Seasons.h"
 
 
 #include <fstream>
@@ -14,10 +15,11 @@ void writeJson(const fs::path& file, const nlohmann::json& value) { std::ofstrea
 
 std::vector<std::string> MenuTest::gameBuildList() {
     std::vector<std::string> names{"main_1"};
-    for (const char* season : {"oct_21", "dec_21", "jan_22"})
-        for (int n = 1; n <= 20; ++n) names.push_back(std::string(season) + "_" + std::to_string(n));
+    for (const Season& season : seasons)
+        if (season.hasLevels)
+            for (int n = 1; n <= levelsPerSeason; ++n) names.push_back(std::string(season.key) + "_" + std::to_string(n));
     names.push_back("gambit_1");
-    for (int k = 1; k <= 6; ++k) names.push_back("tournament_" + std::to_string(k));
+    for (int k = 1; k <= tournamentLevels; ++k) names.push_back("tournament_" + std::to_string(k));
     return names;
 }
 

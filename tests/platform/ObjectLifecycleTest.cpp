@@ -47,6 +47,13 @@ public:
     }
 };
 
+// Switches another behaviour off from its own OnDisable.
+class Switcher : public Behaviour {
+public:
+    Ref<Recorder> other;
+    void OnDisable() { other->setEnabled(false); }
+};
+
 class Thrower : public Behaviour {
 public:
     Ref<GameObject> missing;
@@ -80,6 +87,21 @@ TEST_F(ObjectLifecycle, InactiveObjectsWakeWhenActivatedAndSleepWhenDeactivated)
     parent->SetActive(false);
     engine.frame(0.02f);
     EXPECT_EQ(notes(), (std::vector<std::string>{"c.OnDisable"}));
+}
+
+// Deactivating runs each OnDisable once, even when one of them switches off a
+// behaviour further down the same subtree before its turn.
+TEST_F(ObjectLifecycle, DeactivatingRunsOnDisableOnceWhenAHookDisablesAnother) {
+    GameObject* parent = GameObject::Create("parent");
+    auto* switcher = parent->AddComponent<Switcher>();
+    Recorder* child = recorder("c", GameObject::Create("child", &parent->transform()));
+    switcher->other = child;
+    engine.frame(0.02f);
+    journal().clear();
+    parent->SetActive(false);
+    EXPECT_EQ(notes(), (std::vector<std::string>{"c.OnDisable"}));
+    parent->SetActive(true);
+    EXPECT_EQ(count("c.OnEnable"), 0) << "it stays switched off";
 }
 
 TEST_F(ObjectLifecycle, DisabledBehavioursSkipStartAndUpdateUntilEnabled) {

@@ -31,7 +31,7 @@ public:
 
 TEST_F(BuildFlowTest, BuildsTheChosenKindOnAnEmptySpotAndKeepsItChosen) {
     player_stats::Money = 250;
-    manager.SelectTurretToBuild(blueprint(towerTemplate(typing::slipper), 100));
+    manager.SelectTurretToBuild(blueprint(towerTemplate(towerType("slipper")), 100));
     press(spot);
     ASSERT_NE(towerOn(spot), nullptr);
     EXPECT_EQ(player_stats::Money, 150);
@@ -47,12 +47,12 @@ TEST_F(BuildFlowTest, BuildsTheChosenKindOnAnEmptySpotAndKeepsItChosen) {
 }
 
 TEST_F(BuildFlowTest, ExactPricesAreEnough) {
-    const Template tower = towerTemplate(typing::slipper, [](turrete& t) {
+    const Template tower = towerTemplate(towerType("slipper"), [](turrete& t) {
         t.isUpgradable = true;
         t.upg_cost = 30;
     });
     // Successor chain: the upgrade of `tower` is paid in cakes.
-    const Template cakeUpgradable = towerTemplate(typing::boot, [&](turrete& t) {
+    const Template cakeUpgradable = towerTemplate(towerType("boot"), [&](turrete& t) {
         t.isUpgradable = true;
         t.payWithCupcakes = true;
         t.upg_cost = 2;
@@ -115,8 +115,8 @@ TEST_P(RefusalTest, ShowsTheMessageAndTakesNothing) {
 std::vector<Refusal> refusals() {
     auto upgradeRefused = [](std::function<void(turrete&)> tune) {
         return [tune](BuildFlowTest& f) {
-            auto& t = f.builtAndSelected(f.towerTemplate(typing::slipper, [&](turrete& x) {
-                x.nextTowerForUpg = f.towerTemplate(typing::boot);
+            auto& t = f.builtAndSelected(f.towerTemplate(towerType("slipper"), [&](turrete& x) {
+                x.nextTowerForUpg = f.towerTemplate(towerType("boot"));
                 tune(x);
             }));
             f.manager.UpgradTower();
@@ -128,7 +128,7 @@ std::vector<Refusal> refusals() {
     return {
         {"BuildWithTooFewCoins",
          [](BuildFlowTest& f) {
-             f.manager.SelectTurretToBuild(f.blueprint(f.towerTemplate(typing::slipper), 100));
+             f.manager.SelectTurretToBuild(f.blueprint(f.towerTemplate(towerType("slipper")), 100));
              f.press(f.spot);
              EXPECT_FALSE(f.spot.turret);
              EXPECT_TRUE(f.manager.CanBuild());
@@ -136,7 +136,7 @@ std::vector<Refusal> refusals() {
          "Not enough money to build this tower"},
         {"BuildWithTooFewCakes",
          [](BuildFlowTest& f) {
-             f.manager.SelectTurretToBuild(f.blueprint(f.towerTemplate(typing::slipper), 2, "slipper", true));
+             f.manager.SelectTurretToBuild(f.blueprint(f.towerTemplate(towerType("slipper")), 2, "slipper", true));
              f.press(f.spot);
              EXPECT_FALSE(f.spot.turret);
              EXPECT_TRUE(f.manager.CanBuild());
@@ -145,7 +145,7 @@ std::vector<Refusal> refusals() {
         {"SprayLimitBeforeThePrice",
          [](BuildFlowTest& f) {
              player_stats::builtsprays = 1;
-             f.manager.SelectTurretToBuild(f.blueprint(f.towerTemplate(typing::poison), 0, "poison"));
+             f.manager.SelectTurretToBuild(f.blueprint(f.towerTemplate(towerType("poison")), 0, "poison"));
              f.press(f.spot);
              EXPECT_FALSE(f.spot.turret);
              EXPECT_FALSE(f.manager.CanBuild());
@@ -154,7 +154,7 @@ std::vector<Refusal> refusals() {
         {"OccupiedSpot",
          [](BuildFlowTest& f) {
              f.spot.turret = Ref<GameObject>(&f.object("Something"));
-             f.manager.SelectTurretToBuild(f.blueprint(f.towerTemplate(typing::slipper), 0));
+             f.manager.SelectTurretToBuild(f.blueprint(f.towerTemplate(towerType("slipper")), 0));
              f.press(f.spot);
              EXPECT_EQ(f.manager.selectedNode.get(), &f.spot);
              EXPECT_FALSE(f.manager.CanBuild());
@@ -177,7 +177,7 @@ std::vector<Refusal> refusals() {
          "Not enough Cupcakes to upgrade tower!"},
         {"SprayUpgradeNotBought",
          upgradeRefused([](turrete& t) {
-             t.tower_type = typing::poison;
+             t.tower_type = towerType("poison");
              t.isUpgradable = true;
              t.restriction_before_upg = "spraylv3";
          }),
@@ -215,11 +215,11 @@ TEST_F(BuildFlowTest, SprayUpgradeRestrictions) {
     player_stats::Money = 1000;
     player_stats::allowedSprayersToBuild = 3;
     auto spray = [&](const std::string& restriction) {
-        return towerTemplate(typing::poison, [&](turrete& t) {
+        return towerTemplate(towerType("poison"), [&](turrete& t) {
             t.isUpgradable = true;
             t.upg_cost = 10;
             t.restriction_before_upg = restriction;
-            t.nextTowerForUpg = towerTemplate(typing::poison);
+            t.nextTowerForUpg = towerTemplate(towerType("poison"));
         });
     };
     builtAndSelected(spray("spraylv3"), "poison");
@@ -238,7 +238,7 @@ TEST_F(BuildFlowTest, SprayUpgradeRestrictions) {
 
 TEST_F(BuildFlowTest, SprayLimitIsResetBySellingOne) {
     player_stats::Money = 1000;
-    const TurretBlueprint spray = blueprint(towerTemplate(typing::poison), 10, "poison");
+    const TurretBlueprint spray = blueprint(towerTemplate(towerType("poison")), 10, "poison");
     manager.SelectTurretToBuild(spray);
     press(spot);
     EXPECT_EQ(player_stats::builtsprays, 1);
@@ -261,7 +261,7 @@ TEST_F(BuildFlowTest, SprayLimitIsResetBySellingOne) {
 TEST_F(BuildFlowTest, SaleRefundsTheRoundedDownHalfInCoins) {
     player_stats::Money = 0;
     player_stats::Cupcakes = 0;
-    turrete& tower = builtAndSelected(towerTemplate(typing::mag, [](turrete& t) {
+    turrete& tower = builtAndSelected(towerTemplate(towerType("mag"), [](turrete& t) {
         t.tur_price = 75;
         t.upg_cost = 120;
         t.payWithCupcakes = true;
@@ -284,9 +284,9 @@ TEST_F(BuildFlowTest, SaleRefundsTheRoundedDownHalfInCoins) {
 
 TEST_F(BuildFlowTest, TowerPanelDescribesEachKind) {
     const std::pair<typing, std::string> kinds[] = {
-        {typing::slipper, buildManager::slipperD_1}, {typing::boot, buildManager::bootD_1},
-        {typing::mag, buildManager::magD_1},         {typing::flu, buildManager::fluD_1},
-        {typing::tapflu, buildManager::tapfluD_1},   {typing::poison, buildManager::poisonD_1},
+        {towerType("slipper"), buildManager::slipperD_1}, {towerType("boot"), buildManager::bootD_1},
+        {towerType("mag"), buildManager::magD_1},         {towerType("flu"), buildManager::fluD_1},
+        {towerType("tapflu"), buildManager::tapfluD_1},   {towerType("poison"), buildManager::poisonD_1},
     };
     for (const auto& [kind, description] : kinds) {
         builtAndSelected(towerTemplate(kind));
@@ -341,11 +341,11 @@ TEST_F(BuildFlowTest, UnlockingASpotThatIsNoLongerLockedChargesNothing) {
 }
 
 TEST_F(BuildFlowTest, ChoosingOneThingClearsTheOthers) {
-    turrete& tower = builtAndSelected(towerTemplate(typing::slipper));
+    turrete& tower = builtAndSelected(towerTemplate(towerType("slipper")));
     EXPECT_EQ(manager.selectedTurret.get(), &tower);
     EXPECT_TRUE(tower.rangeIndicator->activeSelf());
 
-    manager.SelectTurretToBuild(blueprint(towerTemplate(typing::boot), 10));
+    manager.SelectTurretToBuild(blueprint(towerTemplate(towerType("boot")), 10));
     EXPECT_FALSE(manager.selectedTurret);
     EXPECT_FALSE(tower.rangeIndicator->activeSelf());
     EXPECT_FALSE(shown(manager.UI_selling));
@@ -366,7 +366,7 @@ TEST_F(BuildFlowTest, ChoosingOneThingClearsTheOthers) {
     EXPECT_FALSE(shown(manager.UI_selling));
     EXPECT_FALSE(shown(manager.cant_build_UI));
 
-    manager.SelectTurretToBuild(blueprint(towerTemplate(typing::boot), 10));
+    manager.SelectTurretToBuild(blueprint(towerTemplate(towerType("boot")), 10));
     manager.disSelectTToBuild();
     EXPECT_FALSE(manager.CanBuild());
 }
@@ -379,7 +379,7 @@ TEST_F(BuildFlowTest, HoverColourComparesCoinsEvenForCakePricedKinds) {
 
     player_stats::Money = 49;
     player_stats::Cupcakes = 100;
-    manager.SelectTurretToBuild(blueprint(towerTemplate(typing::slipper), 50, "slipper", true));
+    manager.SelectTurretToBuild(blueprint(towerTemplate(towerType("slipper")), 50, "slipper", true));
     spot.OnPointerEnter(PointerEvent{});
     EXPECT_EQ(spot.rend->displayColor(), noMoney);
     spot.OnPointerExit(PointerEvent{});
@@ -400,7 +400,7 @@ TEST_F(BuildFlowTest, HoverColourComparesCoinsEvenForCakePricedKinds) {
 
 TEST_F(BuildFlowTest, LevelEndClearsTheSelectionAndSwitchesTheManagerOff) {
     step();
-    manager.SelectTurretToBuild(blueprint(towerTemplate(typing::slipper), 10));
+    manager.SelectTurretToBuild(blueprint(towerTemplate(towerType("slipper")), 10));
     Gmanager::gameEnded = true;
     engine.runFor(0.5);
     EXPECT_FALSE(manager.CanBuild());
@@ -423,7 +423,7 @@ TEST_F(TowersTest, ReducedManagerBuildsWithoutLinkingAndKeepsTapfluText) {
     buildManager1& manager = makeManager<buildManager1>();
     nodes& spot = readySpot({0, 0, 0});
     player_stats::Money = 10;
-    manager.SelectTurretToBuild(blueprint(towerTemplate(typing::tapflu), 10));
+    manager.SelectTurretToBuild(blueprint(towerTemplate(towerType("tapflu")), 10));
     manager.BuildTurretOn(spot);
     step();
     turrete& tower = *towerOn(spot);
@@ -434,7 +434,7 @@ TEST_F(TowersTest, ReducedManagerBuildsWithoutLinkingAndKeepsTapfluText) {
     manager.SelectTurret(tower);
     EXPECT_EQ(manager.Tower_Desc_text->text, "before");
 
-    manager.SelectTurretToBuild(blueprint(towerTemplate(typing::tapflu), 10));
+    manager.SelectTurretToBuild(blueprint(towerTemplate(towerType("tapflu")), 10));
     manager.BuildTurretOn(readySpot({3, 0, 0}));
     EXPECT_EQ(message(manager), "Not enough money to build this tower");
 }

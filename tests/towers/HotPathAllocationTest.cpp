@@ -43,14 +43,14 @@ public:
 
 TEST_F(HotPathTest, SteadyFramesOfSearchingAimingAndBeamingAllocateNothing) {
     field(200);
-    const Template beam = towerTemplate(typing::mag, [](turrete& t) {
+    const Template beam = towerTemplate(towerType("mag"), [](turrete& t) {
         t.range = 4;
         t.use_ray = true;
         t.ray_damage = 0.01f;
         t.can_slow = true;
         t.slow_factor = 0.2f;
     });
-    const Template gun = towerTemplate(typing::slipper, [](turrete& t) { t.range = 30; });  // no bullet: aims only
+    const Template gun = towerTemplate(towerType("slipper"), [](turrete& t) { t.range = 30; });  // no bullet: aims only
     for (int i = 0; i < 10; ++i) placeTower(beam, {float(i) * 2 - 10, 0, 0});
     for (int i = 0; i < 5; ++i) placeTower(gun, {float(i) * 4 - 10, 0, 3});
     engine.runFor(2.5);  // warm: every buffer has grown, the range displays are off
@@ -59,7 +59,7 @@ TEST_F(HotPathTest, SteadyFramesOfSearchingAimingAndBeamingAllocateNothing) {
 
 TEST_F(HotPathTest, SearchAndExplosionQueriesAllocateNothing) {
     field(300);
-    turrete& tower = placeTower(towerTemplate(typing::slipper, [](turrete& t) { t.range = 50; }), {0, 0, 0});
+    turrete& tower = placeTower(towerTemplate(towerType("slipper"), [](turrete& t) { t.range = 50; }), {0, 0, 0});
     step();
     // Made after the step: a bullet without a target removes itself in its first step.
     GameObject* shot = Object::Instantiate(bulletTemplate(0, 0.001f, 6), {0, 0, 0}, Quaternion::identity());

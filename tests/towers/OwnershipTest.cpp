@@ -62,7 +62,7 @@ public:
 TEST_F(OwnershipTest, PlayerBuildsAreReportedToTheAlly) {
     nodes& spot = readySpot({0, 0, 0});
     player_stats::Money = 10;
-    manager.SelectTurretToBuild(blueprint(towerTemplate(typing::slipper), 10));
+    manager.SelectTurretToBuild(blueprint(towerTemplate(towerType("slipper")), 10));
     press(spot);
     ASSERT_EQ(ally->playerBuilds.size(), 1u);
     EXPECT_EQ(ally->playerBuilds[0].get(), &spot);
@@ -70,7 +70,7 @@ TEST_F(OwnershipTest, PlayerBuildsAreReportedToTheAlly) {
 
 TEST_F(OwnershipTest, PlayerUpgradeOfAnAllyTowerBelongsToThePlayer) {
     nodes& spot = readySpot({0, 0, 0});
-    turrete& theirs = allyTower(upgradable(typing::boot), spot);
+    turrete& theirs = allyTower(upgradable(towerType("boot")), spot);
     player_stats::Money = 10;
     press(theirs);
     EXPECT_EQ(manager.selectedTNode.get(), &spot);
@@ -86,7 +86,7 @@ TEST_F(OwnershipTest, PlayerUpgradeOfAnAllyTowerBelongsToThePlayer) {
 TEST_F(OwnershipTest, AllyUpgradeOfAPlayerTowerBelongsToTheAlly) {
     nodes& spot = readySpot({0, 0, 0});
     player_stats::Money = 0;
-    manager.SelectTurretToBuild(blueprint(upgradable(typing::flu), 0));
+    manager.SelectTurretToBuild(blueprint(upgradable(towerType("flu")), 0));
     press(spot);
     step();
     towerOn(spot)->Tovik_self_upg(spot);
@@ -100,7 +100,7 @@ TEST_F(OwnershipTest, SellingAnAllySprayThroughThePanel) {
     nodes& spot = readySpot({0, 0, 0});
     player_stats::builtsprays = 1;
     player_stats::Money = 0;
-    turrete& theirs = allyTower(upgradable(typing::poison, 75), spot);
+    turrete& theirs = allyTower(upgradable(towerType("poison"), 75), spot);
     press(theirs);
     manager.sell_selected_tower();
     EXPECT_EQ(player_stats::Money, 37);
@@ -114,7 +114,7 @@ TEST_F(OwnershipTest, SellingAnAllySprayThroughThePanel) {
 TEST_F(OwnershipTest, SellingAnOwnTowerTellsTheAllyThePlayerSold) {
     nodes& spot = readySpot({0, 0, 0});
     player_stats::Money = 0;
-    manager.SelectTurretToBuild(blueprint(upgradable(typing::slipper), 0));
+    manager.SelectTurretToBuild(blueprint(upgradable(towerType("slipper")), 0));
     press(spot);
     step();
     press(*towerOn(spot));
@@ -128,7 +128,7 @@ TEST_F(OwnershipTest, AllySaleCreditsTheFullPriceToTheAlly) {
     nodes& spot = readySpot({0, 0, 0});
     player_stats::builtsprays = 1;
     player_stats::Money = 0;
-    turrete& theirs = allyTower(upgradable(typing::poison, 75), spot);
+    turrete& theirs = allyTower(upgradable(towerType("poison"), 75), spot);
     theirs.Tovik_self_sell();
     theirs.Tovik_self_sell();  // a second call in the same frame sells nothing more
     EXPECT_EQ(ally->saleIncome, 75);
@@ -141,8 +141,8 @@ TEST_F(OwnershipTest, AllySaleCreditsTheFullPriceToTheAlly) {
 TEST_F(TowersTest, AllyCallsWorkWithoutAnAllyOrALevelManager) {
     makeManager();
     nodes& spot = readySpot({0, 0, 0});
-    turrete& tower = placeTower(towerTemplate(typing::slipper, [&](turrete& t) {
-        t.nextTowerForUpg = towerTemplate(typing::boot);
+    turrete& tower = placeTower(towerTemplate(towerType("slipper"), [&](turrete& t) {
+        t.nextTowerForUpg = towerTemplate(towerType("boot"));
     }), spot.GetBuildPosition());
     spot.turret = Ref<GameObject>(&tower.gameObject());
     step();

@@ -166,7 +166,7 @@ TEST_F(TowersTest, WaveGatedCarrierDestroysItselfWhenDeactivated) {
 }
 
 TEST_F(TowersTest, PanelHolderAndHighlight) {
-    turrete& tower = placeTower(towerTemplate(typing::boot), {0, 0, 0});
+    turrete& tower = placeTower(towerTemplate(towerType("boot")), {0, 0, 0});
     engine.beginBatch();
     GameObject& holder = object("NodeUI");
     auto* panel = holder.AddComponent<nodeUI>();

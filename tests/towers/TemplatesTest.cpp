@@ -5,18 +5,31 @@
 #include "app/BehaviourTypes.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/TemplateLibrary.h"
+#include "towers/TowerKinds.h"
+
+#include <set>
+#include <string_view>
+#include <vector>
 
 namespace tw {
 namespace {
 
-using typing = turrete::typing;
-
+// Every kind of the table; the beam towers hold their beam on the target.
 struct Kind {
-    const char* name;
-    typing type;
+    std::string name;
+    turrete::typing type;
     int levels;
     bool beam;
 };
+
+std::vector<Kind> tableKinds() {
+    const std::set<std::string_view> beams = {"mag", "flu", "tapflu", "poison"};
+    std::vector<Kind> kinds;
+    for (std::size_t i = 0; i < towerKinds.size(); ++i)
+        kinds.push_back({std::string(towerKinds[i].name), turrete::typing{static_cast<std::uint8_t>(i)},
+                         towerKinds[i].levels, beams.count(towerKinds[i].name) > 0});
+    return kinds;
+}
 
 void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 
@@ -29,7 +42,7 @@ public:
 
 TEST_P(TowerTemplateTest, ChainsItsLevelsAndCarriesItsLook) {
     const Kind& kind = GetParam();
-    Template level = templates.get(std::string("tower_") + kind.name);
+    Template level = templates.get("tower_" + kind.name);
     for (int n = 1; n <= kind.levels; ++n) {
         SCOPED_TRACE(n);
         ASSERT_TRUE(level);
@@ -53,10 +66,10 @@ TEST_P(TowerTemplateTest, ChainsItsLevelsAndCarriesItsLook) {
             EXPECT_NE(t.bulletTemplate.prototype()->GetComponent<bullet>(), nullptr);
         }
         EXPECT_EQ(t.isUpgradable, n < kind.levels);
-        if (kind.type == typing::poison && n < kind.levels) {
+        if (kind.type == towerType("poison") && n < kind.levels) {
             EXPECT_EQ(t.restriction_before_upg, "spraylv" + std::to_string(n + 1));
         }
-        if (kind.type == typing::tapflu) {
+        if (kind.type == towerType("tapflu")) {
             EXPECT_EQ(t.enemyTag, "GoldenAnt");
         }
         level = t.nextTowerForUpg;
@@ -64,12 +77,7 @@ TEST_P(TowerTemplateTest, ChainsItsLevelsAndCarriesItsLook) {
     EXPECT_FALSE(level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TowerTemplateTest,
-                         ::testing::Values(Kind{"slipper", typing::slipper, 3, false},
-                                           Kind{"boot", typing::boot, 3, false},
-                                           Kind{"mag", typing::mag, 3, true}, Kind{"flu", typing::flu, 3, true},
-                                           Kind{"tapflu", typing::tapflu, 3, true},
-                                           Kind{"poison", typing::poison, 3, true}));
+INSTANTIATE_TEST_SUITE_P(Kinds, TowerTemplateTest, ::testing::ValuesIn(tableKinds()));
 
 TEST_F(TowersTest, TemplateTowersDefendAgainstTemplateAnts) {
     BehaviourRegistry registry;
@@ -82,9 +90,9 @@ TEST_F(TowersTest, TemplateTowersDefendAgainstTemplateAnts) {
         ant.health = ant.startHealth = 1000;
         return ant;
     };
-    enemy& nearBoot = standingAnt("ant_ordinary", {2, 0, 0});
-    enemy& nextToIt = standingAnt("ant_ordinary", {2.5f, 0, 0.5f});
-    enemy& golden = standingAnt("ant_golden", {0, 0, 3});
+    enemy& nearBoot = standingAnt("ant_ordinary_p0", {2, 0, 0});
+    enemy& nextToIt = standingAnt("ant_ordinary_p0", {2.5f, 0, 0.5f});
+    enemy& golden = standingAnt("super_golden", {0, 0, 3});
     placeTower(templates.get("tower_boot"), {0, 0, 0});
     turrete& glove = placeTower(templates.get("tower_tapflu"), {0, 0, 0});
     engine.runFor(3.0);

@@ -14,7 +14,7 @@ class TurretTest : public TowersTest {
 public:
     // A projectile tower at the origin whose shots never arrive (speed 0).
     turrete& gun(float fireRate = 2, float range = 10) {
-        return placeTower(towerTemplate(typing::slipper,
+        return placeTower(towerTemplate(towerType("slipper"),
                                         [&](turrete& t) {
                                             t.range = range;
                                             t.fireRate = fireRate;
@@ -23,7 +23,7 @@ public:
                           {0, 0, 0});
     }
     turrete& beam(float damagePerSecond, const std::function<void(turrete&)>& tune = {}) {
-        return placeTower(towerTemplate(typing::mag,
+        return placeTower(towerTemplate(towerType("mag"),
                                         [&](turrete& t) {
                                             t.range = 10;
                                             t.use_ray = true;
@@ -68,7 +68,7 @@ TEST_F(TurretTest, TargetsTheNearestTaggedAntWithinRange) {
 TEST_F(TurretTest, SearchesOnlyEverySearchTimerAndOnlyItsTag) {
     enemy& golden = makeAnt({6, 0, 0}, 1000, "GoldenAnt");
     enemy& ordinary = makeAnt({1, 0, 0});
-    turrete& tower = placeTower(towerTemplate(typing::tapflu,
+    turrete& tower = placeTower(towerTemplate(towerType("tapflu"),
                                               [](turrete& t) {
                                                   t.range = 10;
                                                   t.enemyTag = "GoldenAnt";

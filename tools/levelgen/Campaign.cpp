@@ -1,6 +1,7 @@
 #include "Campaign.h"
 
 #include "MapLayout.h"
+#include "core/Seasons.h"
 
 #include <array>
 #include <cmath>
@@ -8,7 +9,7 @@
 namespace tw::levelgen {
 namespace {
 
-using Maps = std::array<const char*, Campaign::levelsPerSeason>;
+using Maps = std::array<const char*, levelsPerSeason>;
 
 // One map per level of each season: one path first, then two, three, four.
 constexpr std::array<Maps, 3> seasonMaps = {{
@@ -25,7 +26,7 @@ constexpr std::array<Maps, 3> seasonMaps = {{
 // Difficulty of a season's first and last level.
 constexpr std::array<std::array<double, 2>, 3> seasonDifficulty = {{{0.0, 1.25}, {0.1, 1.4}, {0.2, 1.55}}};
 
-constexpr std::array<const char*, 6> tournamentMaps = {"trident", "fourway", "switchback", "crossing", "spiral",
+constexpr std::array<const char*, tournamentLevels> tournamentMaps = {"trident", "fourway", "switchback", "crossing", "spiral",
                                                        "fork"};
 
 bool oneOf(int n, std::initializer_list<int> values) {
@@ -39,11 +40,11 @@ bool oneOf(int n, std::initializer_list<int> values) {
 LevelPlan Campaign::seasonLevel(int season, int n) {
     const double t = (n - 1) / double(levelsPerSeason - 1);
     LevelPlan l;
-    l.season = seasons[season];
+    l.season = seasonKeys().at(static_cast<std::size_t>(season));
     l.lvlId = n;
     l.scene = l.season + "_" + std::to_string(n);
-    l.map = seasonMaps[season][n - 1];
-    const auto [easiest, hardest] = seasonDifficulty[season];
+    l.map = seasonMaps.at(static_cast<std::size_t>(season))[static_cast<std::size_t>(n - 1)];
+    const auto [easiest, hardest] = seasonDifficulty.at(static_cast<std::size_t>(season));
     l.difficulty = easiest + t * (hardest - easiest);
 
     l.waves = 5 + season / 2 + static_cast<int>(std::lround(6 * t));
@@ -62,7 +63,7 @@ LevelPlan Campaign::seasonLevel(int season, int n) {
 LevelPlan Campaign::tournament(int k) {
     LevelPlan l;
     l.scene = "tournament_" + std::to_string(k);
-    l.season = currentSeason;
+    l.season = std::string(currentSeason);
     l.map = tournamentMaps[k - 1];
     l.difficulty = 2.3 + 0.05 * k;
     l.waves = 12;
@@ -78,7 +79,7 @@ LevelPlan Campaign::tournament(int k) {
 LevelPlan Campaign::gambit() {
     LevelPlan l;
     l.scene = "gambit_1";
-    l.season = currentSeason;
+    l.season = std::string(currentSeason);
     l.map = "trident";
     l.difficulty = 2.9;
     l.harderDifficulty = 3.1;
@@ -93,13 +94,23 @@ LevelPlan Campaign::gambit() {
     return l;
 }
 
+const std::vector<std::string>& Campaign::seasonKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> out;
+        for (const Season& season : seasons)
+            if (season.hasLevels) out.emplace_back(season.key);
+        return out;
+    }();
+    return keys;
+}
+
 const std::vector<LevelPlan>& Campaign::levels() {
     static const std::vector<LevelPlan> all = [] {
         std::vector<LevelPlan> out;
-        for (int s = 0; s < 3; ++s)
+        for (int s = 0; s < static_cast<int>(seasonKeys().size()); ++s)
             for (int n = 1; n <= levelsPerSeason; ++n) out.push_back(seasonLevel(s, n));
         out.push_back(gambit());
-        for (int k = 1; k <= 6; ++k) out.push_back(tournament(k));
+        for (int k = 1; k <= tournamentLevels; ++k) out.push_back(tournament(k));
         return out;
     }();
     return all;

@@ -1,7 +1,7 @@
 #pragma once
-// The shipped levels in build-list order: the three seasons of 20 levels
-// ("oct_21", "dec_21", "jan_22"), the champion's gambit and six tournament
-// levels. Each season starts easy (a new player can win its first level
+// The shipped levels in build-list order: the seasons with levels (of the
+// seasons table, core/Seasons.h) of 20 levels each, the champion's gambit and
+// the tournament levels. Each season starts easy (a new player can win its first level
 // without upgrades) and gets harder level by level: more waves, more and
 // faster ants, tougher kinds, more paths, fewer lives. Every fifth level pays
 // cakes, some levels tap for the same damage for every player, some send
@@ -16,9 +16,8 @@ namespace tw::levelgen {
 
 class Campaign {
 public:
-    static constexpr int levelsPerSeason = 20;
-    static constexpr const char* seasons[] = {"oct_21", "dec_21", "jan_22"};
-    static constexpr const char* currentSeason = "jan_22";
+    // The keys of the seasons with levels, in build-list order.
+    static const std::vector<std::string>& seasonKeys();
 
     static const std::vector<LevelPlan>& levels();
     // "main_1" followed by every level's scene name.

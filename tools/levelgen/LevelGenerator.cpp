@@ -1,6 +1,6 @@
 #include "LevelGenerator.h"
 
-#include "AntKind.h"
+#include "AntTemplates.h"
 #include "Campaign.h"
 #include "JsonText.h"
 #include "LevelScene.h"
@@ -15,15 +15,15 @@ LevelGenerator::LevelGenerator(const std::filesystem::path& parts) {
     add("build.json", Json{{"scenes", Campaign::buildList()}});
     const LevelScene::Parts shared = LevelScene::readParts(parts);
     for (const LevelPlan& level : Campaign::levels()) add("scenes/" + level.scene + ".json", LevelScene::build(level, shared));
-    for (std::size_t k = 0; k < AntKind::counted().size(); ++k) {
-        const auto kind = static_cast<AntKind::Counted>(k);
-        for (int path = 0; path < 4; ++path)
-            for (int tier = 1; tier <= AntKind::tiers; ++tier)
-                add("templates/" + AntKind::templateName(kind, path, tier) + ".json",
-                    AntKind::counted()[k].countedTemplate(kind, path, tier));
+    for (std::size_t k = 0; k < AntTemplates::counted().size(); ++k) {
+        const auto kind = static_cast<AntTemplates::Counted>(k);
+        for (int path = 0; path < AntTemplates::paths; ++path)
+            for (int tier = 1; tier <= AntTemplates::tiers; ++tier)
+                add("templates/" + AntTemplates::templateName(kind, path, tier) + ".json",
+                    AntTemplates::countedTemplate(kind, path, tier));
     }
-    for (const AntKind* special : {&AntKind::golden(), &AntKind::counted()[AntKind::icy], &AntKind::counted()[AntKind::fiery]})
-        add("templates/" + AntKind::specialName(*special) + ".json", special->specialTemplate());
+    for (const AntKind* special : AntTemplates::specials())
+        add("templates/" + AntTemplates::specialName(*special) + ".json", AntTemplates::specialTemplate(*special));
 }
 
 void LevelGenerator::add(const std::string& path, const Json& content) { files_[path] = JsonText::format(content); }

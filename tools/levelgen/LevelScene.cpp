@@ -1,9 +1,11 @@
 #include "LevelScene.h"
 
-#include "AntKind.h"
+#include "AntTemplates.h"
 #include "MapLayout.h"
 #include "SpotPlanner.h"
 #include "WavePlanner.h"
+#include "core/Seasons.h"
+#include "towers/TowerKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +67,7 @@ Json roads(const MapLayout& map) {
         placed.push_back(p);
         Json tile = object("Tile", p);
         if (std::fmod(yaw, 90) != 0) tile["rotation"] = Json::array({0, yaw, 0});
-        tile["behaviours"] = {behaviour("Renderer", {{"sprite", "path"}, {"size", {1.1, 1.1}}, {"sortingOrder", 0}})};
+        tile["behaviours"] = Json::array({behaviour("Renderer", {{"sprite", "path"}, {"size", {1.1, 1.1}}, {"sortingOrder", 0}})});
         road["children"].push_back(tile);
     };
     for (const auto& path : map.paths)
@@ -85,7 +87,7 @@ Json lawn() {
     for (double x = -12 + side / 2; x < 12; x += side)
         for (double z = -7 + side / 2; z < 7; z += side) {
             Json tile = object("Grass", {x, z});
-            tile["behaviours"] = {behaviour("Renderer", {{"sprite", "grass"}, {"size", {side, side}}, {"sortingOrder", -1}})};
+            tile["behaviours"] = Json::array({behaviour("Renderer", {{"sprite", "grass"}, {"size", {side, side}}, {"sortingOrder", -1}})});
             ground["children"].push_back(tile);
         }
     return ground;
@@ -93,7 +95,7 @@ Json lawn() {
 
 Json wayPoints(const MapLayout& map, std::size_t p) {
     Json path = object("Path" + std::to_string(p));
-    path["behaviours"] = {behaviour(wayPointTypes[p])};
+    path["behaviours"] = Json::array({behaviour(wayPointTypes[p])});
     const auto& points = map.paths[p];
     for (std::size_t i = 0; i < points.size(); ++i) path["children"].push_back(object("W" + std::to_string(i), points[i]));
     return path;
@@ -124,20 +126,18 @@ Json spawner(const std::string& name, const LevelPlan& level, const MapLayout& m
         own["spc"] = "SpecialAnts";
     }
     Json o = object(name);
-    o["behaviours"] = {behaviour("waveSpawner", wired(parts, "waveSpawner", own))};
+    o["behaviours"] = Json::array({behaviour("waveSpawner", wired(parts, "waveSpawner", own))});
     return o;
 }
 
 Json specialAnts() {
     Json entries = Json::array();
-    const std::pair<const AntKind*, int> list[] = {{&AntKind::golden(), 8},
-                                                   {&AntKind::counted()[AntKind::icy], 1},
-                                                   {&AntKind::counted()[AntKind::fiery], 1}};
-    for (const auto& [kind, chance] : list)
-        entries.push_back({{"name", kind->name}, {"Ant", AntKind::specialName(*kind)}, {"chance", chance}});
+    for (const AntKind* kind : AntTemplates::specials())
+        entries.push_back(
+            {{"name", std::string(kind->name)}, {"Ant", AntTemplates::specialName(*kind)}, {"chance", kind->specialChance}});
     Json o = object("SpecialAnts");
-    o["behaviours"] = {behaviour("superAntsCreator",
-                                 {{"ant", entries}, {"spawnChance", 6}, {"spawnMxAmount", 2}, {"WS", "Spawner"}})};
+    o["behaviours"] = Json::array({behaviour("superAntsCreator",
+                                 {{"ant", entries}, {"spawnChance", 6}, {"spawnMxAmount", 2}, {"WS", "Spawner"}})});
     return o;
 }
 
@@ -157,7 +157,7 @@ Json levelManager(const LevelPlan& level, const LevelScene::Parts& parts) {
     own["BM"] = "BuildManager";
     own["PS"] = "Player";
     Json o = object("Level");
-    o["behaviours"] = {behaviour("Gmanager", wired(parts, "Gmanager", own)), behaviour("AudioSource")};
+    o["behaviours"] = Json::array({behaviour("Gmanager", wired(parts, "Gmanager", own)), behaviour("AudioSource")});
     return o;
 }
 
@@ -173,45 +173,38 @@ Json playerObject(const LevelPlan& level, const LevelScene::Parts& parts) {
         {"GM", "Level"},
     };
     Json o = object("Player");
-    o["behaviours"] = {behaviour("player_stats", wired(parts, "player_stats", own))};
+    o["behaviours"] = Json::array({behaviour("player_stats", wired(parts, "player_stats", own))});
     return o;
 }
 
 Json withBehaviour(const std::string& name, const std::string& type, Json fields) {
     Json o = object(name);
-    o["behaviours"] = {behaviour(type, std::move(fields))};
+    o["behaviours"] = Json::array({behaviour(type, std::move(fields))});
     return o;
 }
 
+// The shop's entries, one per tower kind in palette order.
 Json palette() {
-    struct Entry {
-        const char* kind;
-        int cost;
-        bool active;
-        bool cakes;
-    };
-    const Entry entries[] = {{"slipper", 100, true, false}, {"boot", 200, true, false},  {"mag", 150, true, false},
-                             {"flu", 120, true, false},     {"poison", 250, false, false}, {"tapflu", 2, false, true}};
     Json list = Json::array();
-    for (const Entry& e : entries)
-        list.push_back({{"cost", e.cost},
-                        {"turret_type", e.kind},
-                        {"towerTemplate", std::string("tower_") + e.kind},
-                        {"isActive", e.active},
-                        {"cost_is_cupcake", e.cakes}});
+    for (const TowerKind* kind : paletteOrder())
+        list.push_back({{"cost", kind->price},
+                        {"turret_type", std::string(kind->name)},
+                        {"towerTemplate", "tower_" + std::string(kind->name)},
+                        {"isActive", kind->unlock == TowerUnlock::open},
+                        {"cost_is_cupcake", kind->paidInCakes}});
     return list;
 }
 
 Json spotObject(std::size_t i, const PlannedSpot& spot) {
     Json o = object("Spot" + std::to_string(i + 1), spot.at);
-    o["behaviours"] = {
+    o["behaviours"] = Json::array({
         behaviour("Renderer", {{"sprite", "spot_free"}, {"size", {1.2, 1.2}}, {"sortingOrder", 1}, {"color", "#FFFFFF"}}),
         behaviour("BoxCollider", {{"size", {1.2, 0.2, 1.2}}}),
         behaviour("nodes", {{"isLocked", spot.locked},
                             {"disabledColor", "#5A544C"},
                             {"positionOffset", {0, 0.5, 0}},
                             {"rend", "."}}),
-    };
+    });
     return o;
 }
 
@@ -224,12 +217,10 @@ Json spotLocker(const LevelPlan& level, const std::vector<PlannedSpot>& spots) {
 }
 
 std::string title(const LevelPlan& level) {
-    static const std::pair<const char*, const char*> months[] = {
-        {"oct_21", "October 2021"}, {"dec_21", "December 2021"}, {"jan_22", "January 2022"}};
     if (level.gambit) return "Champion's Gambit";
     if (level.lvlId == 0) return "Tournament " + level.scene.substr(level.scene.rfind('_') + 1);
-    for (const auto& [key, month] : months)
-        if (level.season == key) return std::string(month) + "\nLevel " + std::to_string(level.lvlId);
+    for (const Season& season : seasons)
+        if (level.season == season.key) return std::string(season.title) + "\nLevel " + std::to_string(level.lvlId);
     return level.scene;
 }
 
@@ -245,7 +236,7 @@ Json canvas(const LevelPlan& level, const LevelScene::Parts& parts) {
         behaviourOf(child(next, "Label"), "Text")["fields"]["text"] = "Next season";
     }
     Json name = object("LevelTitle");
-    name["behaviours"] = {
+    name["behaviours"] = Json::array({
         behaviour("RectTransform",
                   {{"anchorMin", {1, 0}}, {"anchorMax", {1, 0}}, {"pivot", {1, 0}}, {"anchoredPosition", {-16, 10}},
                    {"sizeDelta", {220, 80}}}),
@@ -255,7 +246,7 @@ Json canvas(const LevelPlan& level, const LevelScene::Parts& parts) {
                            {"alignment", "MiddleRight"},
                            {"color", "#FFFFFF"},
                            {"raycastTarget", false}}),
-    };
+    });
     auto& children = c["children"];
     for (std::size_t i = 0; i < children.size(); ++i)
         if (children[i]["name"] == "Palette") {
@@ -295,10 +286,10 @@ Json LevelScene::build(const LevelPlan& level, const Parts& parts) {
     camera["position"] = Json::array({0, 10, 0});
     // The whole 16:9 map is always shown; other window shapes get bars.
     const double halfWidth = cameraSize * viewAspect;
-    camera["behaviours"] = {behaviour("Camera", {{"orthographicSize", cameraSize},
+    camera["behaviours"] = Json::array({behaviour("Camera", {{"orthographicSize", cameraSize},
                                                  {"backgroundColor", "#7DB35A"},
                                                  {"boundsMin", Json::array({-halfWidth, -cameraSize})},
-                                                 {"boundsMax", Json::array({halfWidth, cameraSize})}})};
+                                                 {"boundsMax", Json::array({halfWidth, cameraSize})}})});
     objects.push_back(camera);
     objects.push_back(lawn());
     for (std::size_t p = 0; p < map.paths.size(); ++p) objects.push_back(wayPoints(map, p));

@@ -1,6 +1,6 @@
 #include "WavePlanner.h"
 
-#include "AntKind.h"
+#include "AntTemplates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 namespace tw::levelgen {
 namespace {
 
-using Kind = AntKind::Counted;
+using Kind = AntTemplates::Counted;
 
 // Toughness (health multiple) of a wave's ants: 1 + difficulty x (start +
 // growth x progress through the level).
@@ -25,10 +25,10 @@ struct Group {
 
 double rateOf(Kind kind, double d) {
     switch (kind) {
-        case AntKind::fast: return std::max(0.35, 0.7 - 0.25 * d);
-        case AntKind::armoured: return std::max(0.8, 1.6 - 0.5 * d);
-        case AntKind::icy:
-        case AntKind::fiery: return 1.2;
+        case AntTemplates::fast: return std::max(0.35, 0.7 - 0.25 * d);
+        case AntTemplates::armoured: return std::max(0.8, 1.6 - 0.5 * d);
+        case AntTemplates::icy:
+        case AntTemplates::fiery: return 1.2;
         default: return std::max(0.5, 1.1 - 0.4 * d);
     }
 }
@@ -38,26 +38,26 @@ std::vector<std::pair<Kind, double>> mixOf(int w, int waves, double d) {
     // The first waves let the player build up before the harder kinds come.
     const bool fast = d >= 0.2 && w >= 2, armoured = d >= 0.35 && w >= 3;
     if (waves > 1 && w == waves - 1) {
-        std::vector<std::pair<Kind, double>> all = {{AntKind::ordinary, 0.4}};
-        if (fast) all.push_back({AntKind::fast, 0.3});
-        if (armoured) all.push_back({AntKind::armoured, 0.3});
+        std::vector<std::pair<Kind, double>> all = {{AntTemplates::ordinary, 0.4}};
+        if (fast) all.push_back({AntTemplates::fast, 0.3});
+        if (armoured) all.push_back({AntTemplates::armoured, 0.3});
         return all;
     }
     switch (w % 4) {
         case 1:
-            if (fast) return {{AntKind::fast, 0.6}, {AntKind::ordinary, 0.4}};
+            if (fast) return {{AntTemplates::fast, 0.6}, {AntTemplates::ordinary, 0.4}};
             break;
         case 2:
-            if (armoured) return {{AntKind::ordinary, 0.6}, {AntKind::armoured, 0.4}};
-            if (fast) return {{AntKind::ordinary, 0.7}, {AntKind::fast, 0.3}};
+            if (armoured) return {{AntTemplates::ordinary, 0.6}, {AntTemplates::armoured, 0.4}};
+            if (fast) return {{AntTemplates::ordinary, 0.7}, {AntTemplates::fast, 0.3}};
             break;
         case 3:
-            if (armoured) return {{AntKind::armoured, 0.5}, {AntKind::fast, 0.5}};
-            if (fast) return {{AntKind::fast, 0.5}, {AntKind::ordinary, 0.5}};
+            if (armoured) return {{AntTemplates::armoured, 0.5}, {AntTemplates::fast, 0.5}};
+            if (fast) return {{AntTemplates::fast, 0.5}, {AntTemplates::ordinary, 0.5}};
             break;
         default: break;
     }
-    return {{AntKind::ordinary, 1.0}};
+    return {{AntTemplates::ordinary, 1.0}};
 }
 
 std::vector<Group> groupsOf(int w, int waves, double d, double crowd) {
@@ -68,9 +68,9 @@ std::vector<Group> groupsOf(int w, int waves, double d, double crowd) {
     // Ants get tougher through the level, the more so the harder it is: a
     // toughness between two tiers sends some ants of each, in proportion.
     const double toughness = 1 + d * (toughnessStart + toughnessGrowth * f);
-    const int tier = AntKind::tierFor(toughness);
-    const double above = tier < AntKind::tiers ? (toughness - AntKind::tierHealth[tier - 1]) /
-                                                     (AntKind::tierHealth[tier] - AntKind::tierHealth[tier - 1])
+    const int tier = AntTemplates::tierFor(toughness);
+    const double above = tier < AntTemplates::tiers ? (toughness - AntTemplates::tierHealth[tier - 1]) /
+                                                     (AntTemplates::tierHealth[tier] - AntTemplates::tierHealth[tier - 1])
                                                : 0;
     std::vector<Group> groups;
     const auto add = [&](Kind kind, int count) {
@@ -79,7 +79,7 @@ std::vector<Group> groupsOf(int w, int waves, double d, double crowd) {
         if (tougher > 0) groups.push_back({kind, tougher, rateOf(kind, d), tier + 1});
     };
     for (const auto& [kind, share] : mixOf(w, waves, d)) add(kind, std::max(1, static_cast<int>(std::lround(share * total))));
-    if (d >= 0.5 && w % 3 == 2) add((w / 3) % 2 == 0 ? AntKind::icy : AntKind::fiery, d > 1 ? 2 : 1);
+    if (d >= 0.5 && w % 3 == 2) add((w / 3) % 2 == 0 ? AntTemplates::icy : AntTemplates::fiery, d > 1 ? 2 : 1);
     return groups;
 }
 
@@ -99,7 +99,7 @@ double round2(double v) { return std::round(v * 100) / 100; }
 Json waveOf(const std::vector<Group>& parts, double& seconds) {
     const Group& main = parts.front();
     Json wave = {
-        {"enemyTemplate", {AntKind::templateName(main.kind, main.path, main.tier)}},
+        {"enemyTemplate", {AntTemplates::templateName(main.kind, main.path, main.tier)}},
         {"enemyCountMin", main.count},
         {"enemyCountMax", main.count},
         {"enemySRateMin", round2(main.rate)},
@@ -112,7 +112,7 @@ Json waveOf(const std::vector<Group>& parts, double& seconds) {
     wave["addsUseMultiSpawnPoint"] = true;
     for (std::size_t i = 1; i < parts.size(); ++i) {
         const Group& g = parts[i];
-        wave["additionalEnemiesTemplate"].push_back(AntKind::templateName(g.kind, g.path, g.tier));
+        wave["additionalEnemiesTemplate"].push_back(AntTemplates::templateName(g.kind, g.path, g.tier));
         wave["addSpawnPointEntry"].push_back(g.path);
         wave["amountOfSpawns"].push_back(g.count);
         wave["addsRate"].push_back(round2(g.rate));

@@ -1,0 +1,102 @@
+#include "platform/engine/Destruction.h"
+
+#include "platform/engine/Lifecycle.h"
+#include "platform/object/BehaviourLists.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/ObjectTable.h"
+#include "platform/physics/TagIndex.h"
+#include "platform/time/FrameClock.h"
+#include "platform/time/RoutineScheduler.h"
+
+#include <algorithm>
+
+namespace tw {
+
+void Destruction::destroy(Object* object, float delay) {
+    if (!object || object->isBeingDestroyed()) return;
+    if (delay > 0) {
+        delayed_.push_back({object->handle(), s_.clock.frameTime() + delay});
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) doom(*go);
+    else {
+        object->markDoomed();
+        queue_.push_back(object);
+    }
+}
+
+void Destruction::doom(GameObject& root) {
+    root.forEachInSubtree([](GameObject& go) {
+        go.markDoomed();
+        for (auto& b : go.behaviours()) b->markDoomed();
+    });
+    queue_.push_back(&root);
+}
+
+void Destruction::destroyDueDelayed() {
+    const double now = s_.clock.frameTime();
+    std::erase_if(delayed_, [&](const Delayed& d) {
+        if (now < d.due - 1e-6) return false;
+        if (Object* o = s_.table.resolve(d.target)) destroy(o, 0);
+        return true;
+    });
+}
+
+void Destruction::runDestroyHooks(Object& o) {
+    if (auto* go = dynamic_cast<GameObject*>(&o))
+        go->forEachInSubtree([&](GameObject& g) {
+            for (auto& b : g.behaviours()) s_.lifecycle.destroy(*b);
+        });
+    else s_.lifecycle.destroy(static_cast<Behaviour&>(o));
+}
+
+// The hooks first, for everything marked (hooks may destroy more), then the
+// removals.
+void Destruction::removeDestroyed() {
+    destroyDueDelayed();
+    if (queue_.empty()) return;
+    // Kept buffers, borrowed (a hook that flushes again gets fresh ones).
+    std::vector<Object*> removed, wave;
+    removed.swap(removedScratch_);
+    wave.swap(waveScratch_);
+    while (!queue_.empty()) {
+        wave.clear();
+        wave.swap(queue_);
+        for (Object* o : wave) {
+            removed.push_back(o);
+            runDestroyHooks(*o);
+        }
+    }
+    s_.routines.sweep();
+    s_.lists.compact();
+    for (Object* o : removed) {
+        if (auto* go = dynamic_cast<GameObject*>(o)) removeObject(*go);
+        else removeBehaviour(static_cast<Behaviour&>(*o));
+    }
+    std::erase_if(s_.objects, [](GameObject* go) { return go->isBeingDestroyed(); });
+    for (GameObject* go : dead_) s_.table.remove(*go);
+    dead_.clear();
+    removed.clear();
+    wave.clear();
+    removedScratch_.swap(removed);
+    waveScratch_.swap(wave);
+}
+
+void Destruction::removeBehaviour(Behaviour& b) {
+    GameObject& owner = b.gameObject();
+    if (owner.isBeingDestroyed()) return;  // goes with its object
+    s_.table.remove(b);
+    owner.removeBehaviour(b);
+}
+
+void Destruction::removeObject(GameObject& root) {
+    if (Transform* parent = root.transform().parent(); parent && !parent->gameObject().isBeingDestroyed())
+        root.leaveParent();
+    root.forEachInSubtree([&](GameObject& go) {
+        if (!go.isPrototype()) s_.tags.remove(go);
+        for (auto& b : go.behaviours()) s_.table.remove(*b);
+        dead_.push_back(&go);
+    });
+}
+
+}  // namespace tw

@@ -1,0 +1,62 @@
+#pragma once
+// Object::Destroy and the removals at the end of a frame: a destroyed game
+// object (with its subtree) or behaviour is marked at once, so no hook of it
+// runs any more, and is taken apart when the frame ends: OnDisable and
+// OnDestroy, its routines end, its handles turn stale, it leaves every list.
+
+#include "platform/object/Handle.h"
+
+#include <vector>
+
+namespace tw {
+
+class Behaviour;
+class BehaviourLists;
+class FrameClock;
+class GameObject;
+class Lifecycle;
+class Object;
+class ObjectTable;
+class RoutineScheduler;
+class TagIndex;
+
+class Destruction {
+public:
+    struct Services {
+        ObjectTable& table;
+        FrameClock& clock;
+        RoutineScheduler& routines;
+        BehaviourLists& lists;
+        TagIndex& tags;
+        Lifecycle& lifecycle;
+        std::vector<GameObject*>& objects;  // the engine's live objects, in creation order
+    };
+    explicit Destruction(Services services) : s_(services) {}
+
+    // Marks `object` now, or queues it for the first frame end at least
+    // `delay` seconds of scaled time later.
+    void destroy(Object* object, float delay);
+    // Removes what was marked, and what is due of the delayed ones.
+    void removeDestroyed();
+
+private:
+    struct Delayed {
+        Handle target;
+        double due;
+    };
+
+    void doom(GameObject& root);
+    void destroyDueDelayed();
+    void runDestroyHooks(Object& o);
+    void removeBehaviour(Behaviour& b);
+    void removeObject(GameObject& root);
+
+    Services s_;
+    std::vector<Delayed> delayed_;
+    std::vector<Object*> queue_;
+    std::vector<GameObject*> dead_;
+    // Buffers kept between frames so removing does not allocate once grown.
+    std::vector<Object*> removedScratch_, waveScratch_;
+};
+
+}  // namespace tw
