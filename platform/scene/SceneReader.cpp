@@ -60,6 +60,7 @@ SceneData SceneReader::read(const nlohmann::json& document) {
     object_ = -1;
     resolveReferences();
     for (const PendingEvent& pending : events_) resolveEvent(pending);
+    checkData();
     return std::move(data_);
 }
 
@@ -113,6 +114,20 @@ void SceneReader::readObject(const nlohmann::json& json, int parent, const std::
         for (std::size_t i = 0; i < children->size(); ++i)
             readObject((*children)[i], self, "children[" + std::to_string(i) + "]", depth + 1);
     }
+}
+
+void SceneReader::checkData() {
+    for (std::size_t i = 0; i < data_.objects.size(); ++i) {
+        object_ = static_cast<int>(i);
+        for (const BehaviourData& behaviour : data_.objects[i].behaviours) {
+            if (!behaviour.entry->dataErrors) continue;
+            behaviour_ = behaviour.entry->name;
+            const std::vector<FieldProblem> problems = behaviour.entry->dataErrors(*behaviour.instance);
+            if (!problems.empty()) fail(problems.front().field, problems.front().message);
+        }
+    }
+    object_ = -1;
+    behaviour_.clear();
 }
 
 void SceneReader::readObjectProperties(const nlohmann::json& json, ObjectData& data) {

@@ -52,6 +52,8 @@ private:
     void readBehaviour(const nlohmann::json& json, ObjectData& data, std::size_t index);
     void readEvents(const nlohmann::json& json, const BehaviourData& behaviour);
     void resolveReferences();
+    // Each behaviour's own check of its data (BehaviourEntry::dataErrors).
+    void checkData();
     void resolveEvent(const PendingEvent& pending);
     void checkCallKeys(const std::string& where, const nlohmann::json& call) const;
     const BehaviourData& findBehaviour(const std::string& where, const ObjectData& object, const std::string& typeName) const;
