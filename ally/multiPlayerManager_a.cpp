@@ -2,8 +2,8 @@
 
 #include "ally/RandomPick.h"
 #include "level/Gmanager.h"
-#include "level/hud.h"
 #include "platform/math/Mathf.h"
+#include "platform/ui/Hud.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
 #include "towers/nodes.h"
@@ -66,6 +66,15 @@ void multiPlayerManager_a::PlayerBuiltTurret(Ref<nodes> node) {
 }
 
 void multiPlayerManager_a::PlayerSoldTurrets() { --playerbuiltturrs; }
+
+int multiPlayerManager_a::towersStanding() const {
+    int towers = 0;
+    for (const Ref<nodes>& spot : AllNode) {
+        const turrete* t = spot && spot->turret ? spot->turret->GetComponent<turrete>() : nullptr;
+        if (t && !t->leaving() && t->Turowner == ownerTag) ++towers;
+    }
+    return towers;
+}
 
 // ---- the evaluation loop ----
 

@@ -13,7 +13,7 @@
 // multiPlayerManager_a_talk.cpp.
 
 #include "ally/ChatBubble.h"
-#include "enemies/sadReaction.h"
+#include "level/sadReaction.h"
 #include "level/allyRelay.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -115,6 +115,9 @@ public:
     void greet();
     void evaluateSelftalking(int wave);
     void getSad() override;
+
+    // The ally's towers standing on the level's spots now.
+    int towersStanding() const;
 
     // ---- steps of the loop, public for the ally's tests ----
     void choosePlayer2Profile();

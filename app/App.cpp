@@ -1,9 +1,11 @@
 #include "app/App.h"
 
 #include "app/AssetDirectory.h"
+#include "ally/multiPlayerManager_a.h"
 #include "app/Autoplayer.h"
-#include "app/BehaviourTypes.h"
+#include "game/BehaviourTypes.h"
 #include "app/DataDirectory.h"
+#include "app/OnlineServices.h"
 #include "core/Ssystem.h"
 #include "core/Updater.h"
 #include "core/player_stats.h"
@@ -43,6 +45,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     Preferences preferences(FileSystem::posix(), dataDir_.string());
     Ssystem::attach(FileSystem::posix(), preferences, dataDir_.string());
     if (options_.seed) Random::InitState(*options_.seed);
+    OnlineServices::install(options_, dataDir_);
     chooseProbe();
     BehaviourRegistry registry;
     registerAllTypes(registry);
@@ -51,9 +54,13 @@ int App::run(std::ostream& out, std::ostream& err) {
         // The save is restored once, before the first scene: a run started in
         // a level must not save a new player's state over the progress.
         Updater::loadAtProgramStart();
-        scenes.load(options_.scene);
-        if (options_.autoplay) Autoplayer::start();
-        return options_.headless ? runHeadless(out, err) : runWindowed(preferences, assets.directory, err);
+        const auto start = [&] {
+            scenes.load(options_.scene);
+            if (options_.autoplay) Autoplayer::start();
+        };
+        if (!options_.headless) return runWindowed(preferences, assets.directory, start, err);
+        start();
+        return runHeadless(out, err);
     } catch (const SceneError& e) {
         err << "tartwall: " << e.what() << '\n';
         return 1;
@@ -108,8 +115,10 @@ int App::runHeadless(std::ostream& out, std::ostream& err) {
 }
 
 // The window's size and fullscreen mode are remembered in the preferences.
-int App::runWindowed(Preferences& preferences, const std::filesystem::path& assets, std::ostream& err) {
+int App::runWindowed(Preferences& preferences, const std::filesystem::path& assets,
+                     const std::function<void()>& start, std::ostream& err) {
     sdl::WindowedRun run;
+    run.onStart = start;
     run.assets = assets;
     run.window.width = preferences.getInt(windowWidthKey, run.window.width);
     run.window.height = preferences.getInt(windowHeightKey, run.window.height);
@@ -137,6 +146,18 @@ void App::addLevelReport(RunReport& report) {
     report.add("maxWaves", waves ? waves->maxWave : 0);
     report.add("lives", player_stats::lives);
     report.add("coins", player_stats::Money);
+    if (level->lvlIsMultiPlayer_tovik) addAllyReport(report, *level);
+}
+
+// In the co-op level: the ally's tier, its credits, its towers standing and
+// how many of them the player sold.
+void App::addAllyReport(RunReport& report, const Gmanager& level) {
+    const auto* ally = dynamic_cast<const multiPlayerManager_a*>(level.tovik.get());
+    if (!ally) return;
+    report.add("ally", nlohmann::ordered_json{{"tier", enumNames(ally->AI)[static_cast<std::size_t>(ally->AI)]},
+                                              {"credits", ally->credits},
+                                              {"towers", ally->towersStanding()},
+                                              {"sales", ally->myTurretsSold}});
 }
 
 RunReport App::finalReport() const {

@@ -2,8 +2,8 @@
 
 #include "core/Ssystem.h"
 #include "core/player_stats.h"
+#include "platform/ui/Hud.h"
 #include "level/LoadingBar.h"
-#include "level/hud.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/system/Log.h"

@@ -344,9 +344,13 @@ def scene():
         background() + [top_bar(), season_card(), events_card(),
                         confirmation(), error_panel(), leaderboard(), first_run(), loading()]))
     # The save is restored first, so the level selector locks by the restored progress.
+    # The menu's own music loop (written by tools/synth_audio).
+    music = obj("Music", {"type": "AudioSource", "fields": {"loop": True}},
+                {"type": "mixer", "fields": {"source": "Music", "clips": ["music_menu"]}})
     return {"objects": [
         obj("Boot", {"type": "Updater", "fields": {"initUI": "Canvas/FirstRun"}}),
         menu_object(),
+        music,
         obj(POPUPS, popups),
         canvas,
     ]}

@@ -1,6 +1,6 @@
 // Spawners loaded from scene files: level data that cannot play is a load
 // error naming the file, object, behaviour and field; good data plays.
-#include "app/BehaviourTypes.h"
+#include "game/BehaviourTypes.h"
 #include "enemies/WayPoints.h"
 #include "enemies/enemy.h"
 #include "platform/scene/SceneError.h"

@@ -104,6 +104,21 @@ const std::vector<std::string>& Campaign::seasonKeys() {
     return keys;
 }
 
+// Sixteen waves on the three-path map, hard enough that the player needs the
+// ally's towers beside their own.
+LevelPlan Campaign::coop() {
+    LevelPlan l;
+    l.scene = "multi_1";
+    l.season = std::string(currentSeason);
+    l.map = "trident";
+    l.difficulty = 1.45;
+    l.waves = 16;
+    l.startLives = 1;  // a co-op level always starts with one life
+    l.next = LevelPlan::Next::menu;
+    l.coop = true;
+    return l;
+}
+
 const std::vector<LevelPlan>& Campaign::levels() {
     static const std::vector<LevelPlan> all = [] {
         std::vector<LevelPlan> out;
@@ -111,6 +126,7 @@ const std::vector<LevelPlan>& Campaign::levels() {
             for (int n = 1; n <= levelsPerSeason; ++n) out.push_back(seasonLevel(s, n));
         out.push_back(gambit());
         for (int k = 1; k <= tournamentLevels; ++k) out.push_back(tournament(k));
+        out.push_back(coop());
         return out;
     }();
     return all;

@@ -5,7 +5,10 @@
 // without upgrades) and gets harder level by level: more waves, more and
 // faster ants, tougher kinds, more paths, fewer lives. Every fifth level pays
 // cakes, some levels tap for the same damage for every player, some send
-// golden ants; the gambit and the tournaments are the hardest.
+// golden ants; the gambit and the tournaments are the hardest. The co-op
+// level "multi_1" comes last: appended after the tournaments, it keeps every
+// other level's build index, and as the last tournament has no next level,
+// nothing leads into it but the partner search.
 
 #include "LevelPlan.h"
 
@@ -27,6 +30,7 @@ private:
     static LevelPlan seasonLevel(int season, int n);
     static LevelPlan tournament(int k);
     static LevelPlan gambit();
+    static LevelPlan coop();
 };
 
 }  // namespace tw::levelgen

@@ -2,6 +2,7 @@
 
 #include "AntTemplates.h"
 #include "Campaign.h"
+#include "CoopLevel.h"
 #include "JsonText.h"
 #include "LevelScene.h"
 
@@ -24,6 +25,7 @@ LevelGenerator::LevelGenerator(const std::filesystem::path& parts) {
     }
     for (const AntKind* special : AntTemplates::specials())
         add("templates/" + AntTemplates::specialName(*special) + ".json", AntTemplates::specialTemplate(*special));
+    add("templates/jinx_box.json", CoopLevel::jinxBoxTemplate());
 }
 
 void LevelGenerator::add(const std::string& path, const Json& content) { files_[path] = JsonText::format(content); }

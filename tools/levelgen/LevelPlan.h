@@ -32,6 +32,8 @@ struct LevelPlan {
     int entryCost = 0;
     int winsBeforeHarder = 0;
     double harderDifficulty = 0;
+    // The co-op level: the computer ally builds beside the player.
+    bool coop = false;
 };
 
 }  // namespace tw::levelgen

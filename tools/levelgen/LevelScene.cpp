@@ -1,6 +1,8 @@
 #include "LevelScene.h"
 
 #include "AntTemplates.h"
+#include "CoopLevel.h"
+#include "MusicTrack.h"
 #include "MapLayout.h"
 #include "SpotPlanner.h"
 #include "WavePlanner.h"
@@ -153,6 +155,13 @@ Json levelManager(const LevelPlan& level, const LevelScene::Parts& parts) {
         own["lvlIsPayedToEnter"] = true;
         own["RewardedLvEntryCost"] = level.entryCost;
     }
+    // The season's music loops, written by synth_audio; the level plays one at random.
+    own["clips"] = Json::array();
+    for (const synth::MusicTrack::Style& track : synth::MusicTrack::stylesOf(level.season)) own["clips"].push_back(track.name);
+    if (level.coop) {
+        own["lvlIsMultiPlayer_tovik"] = true;
+        own["tovik"] = "Ally";
+    }
     own["waveS"] = "Spawner";
     own["BM"] = "BuildManager";
     own["PS"] = "Player";
@@ -218,6 +227,7 @@ Json spotLocker(const LevelPlan& level, const std::vector<PlannedSpot>& spots) {
 
 std::string title(const LevelPlan& level) {
     if (level.gambit) return "Champion's Gambit";
+    if (level.coop) return "Co-op";
     if (level.lvlId == 0) return "Tournament " + level.scene.substr(level.scene.rfind('_') + 1);
     for (const Season& season : seasons)
         if (level.season == season.key) return std::string(season.title) + "\nLevel " + std::to_string(level.lvlId);
@@ -310,7 +320,12 @@ Json LevelScene::build(const LevelPlan& level, const Parts& parts) {
     objects.push_back(withBehaviour("Shop", "shop", wired(parts, "shop", {{"turretes", palette()}})));
     for (std::size_t i = 0; i < spots.size(); ++i) objects.push_back(spotObject(i, spots[i]));
     if (level.randomLocks > 0) objects.push_back(spotLocker(level, spots));
-    objects.push_back(canvas(level, parts));
+    Json levelCanvas = canvas(level, parts);
+    if (level.coop) {
+        for (Json& o : CoopLevel::objects(map, spots)) objects.push_back(std::move(o));
+        CoopLevel::extendCanvas(levelCanvas);
+    }
+    objects.push_back(levelCanvas);
     return Json{{"objects", objects}};
 }
 
