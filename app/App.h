@@ -4,6 +4,8 @@
 // (headless here; the window backend drives its own).
 
 #include "app/CommandLine.h"
+#include "app/RunRecorder.h"
+#include "app/RunReplay.h"
 #include "app/RunReport.h"
 
 #include <filesystem>
@@ -32,6 +34,10 @@ public:
 
 private:
     bool prepareDataDirectory(std::ostream& err);
+    // --replay: the recording's options, headless, in a fresh data directory unless one is given.
+    bool prepareReplay(std::ostream& err);
+    // --record: the header, before anything of the run has happened.
+    bool startRecording(const nlohmann::json& startFiles, std::ostream& err);
     void chooseProbe() const;
     int runHeadless(std::ostream& out, std::ostream& err);
     // `start` loads the first scene once the window's sound and drawing are in place.
@@ -46,6 +52,8 @@ private:
 
     Options options_;
     std::filesystem::path dataDir_;
+    std::optional<RunRecorder> recorder_;
+    std::optional<RunReplay> replay_;
 };
 
 }  // namespace tw
