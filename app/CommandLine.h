@@ -31,6 +31,10 @@ struct Options {
     std::optional<std::string> probe;
     std::optional<std::string> record;  // write the run's inputs here (RunRecorder)
     std::optional<std::string> replay;  // play a recorded run again, headless (RunReplay)
+    // The account server's URL, or "embedded" for the in-process store;
+    // remembered in the preferences. --cloud-db is the embedded store's file.
+    std::optional<std::string> server;
+    std::optional<std::string> cloudDb;
 };
 
 struct ParsedCommandLine {
