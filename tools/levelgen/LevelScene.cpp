@@ -207,6 +207,17 @@ Json palette() {
     return list;
 }
 
+Json buildManager(const LevelScene::Parts& parts) {
+    return withBehaviour("BuildManager", "buildManager",
+                         wired(parts, "buildManager",
+                               {{"StableUnlockPrice", LevelScene::unlockPrice},
+                                {"unlockTogglePoint", LevelScene::unlocksBeforeCakes}}));
+}
+
+Json shopObject(const LevelScene::Parts& parts) {
+    return withBehaviour("Shop", "shop", wired(parts, "shop", {{"turretes", palette()}}));
+}
+
 Json spotObject(std::size_t i, const PlannedSpot& spot) {
     Json o = object("Spot" + std::to_string(i + 1), spot.at);
     o["behaviours"] = Json::array({
@@ -283,7 +294,7 @@ Json readJson(const std::filesystem::path& file) {
 
 LevelScene::Parts LevelScene::readParts(const std::filesystem::path& directory) {
     return {readJson(directory / "level_canvas.json"), readJson(directory / "level_wiring.json"),
-            readJson(directory / "achievements.json")};
+            readJson(directory / "achievements.json"), readJson(directory / "level_demo.json")};
 }
 
 Json LevelScene::build(const LevelPlan& level, const Parts& parts) {
@@ -318,11 +329,8 @@ Json LevelScene::build(const LevelPlan& level, const Parts& parts) {
     for (Json& o : LevelServices::objects(level, parts.achievements)) objects.push_back(std::move(o));
     objects.push_back(playerObject(level, parts));
     objects.push_back(withBehaviour("Counters", "inLevUpdater", parts.wiring.at("inLevUpdater")));
-    objects.push_back(withBehaviour("BuildManager", "buildManager",
-                                    wired(parts, "buildManager",
-                                          {{"StableUnlockPrice", unlockPrice},
-                                           {"unlockTogglePoint", unlocksBeforeCakes}})));
-    objects.push_back(withBehaviour("Shop", "shop", wired(parts, "shop", {{"turretes", palette()}})));
+    objects.push_back(buildManager(parts));
+    objects.push_back(shopObject(parts));
     for (std::size_t i = 0; i < spots.size(); ++i) objects.push_back(spotObject(i, spots[i]));
     if (level.randomLocks > 0) objects.push_back(spotLocker(level, spots));
     Json levelCanvas = canvas(level, parts);
@@ -332,6 +340,26 @@ Json LevelScene::build(const LevelPlan& level, const Parts& parts) {
         CoopLevel::extendCanvas(levelCanvas);
     }
     objects.push_back(levelCanvas);
+    return Json{{"objects", objects}};
+}
+
+Json LevelScene::demo(const Parts& parts) {
+    Json objects = Json::array();
+    for (Json o : parts.demo.at("objects")) {
+        if (o.contains("behaviours"))
+            for (Json& b : o["behaviours"]) {
+                const std::string type = b.at("type");
+                if (parts.wiring.contains(type)) b["fields"] = wired(parts, type, b.value("fields", Json::object()));
+            }
+        objects.push_back(std::move(o));
+    }
+    objects.push_back(buildManager(parts));
+    objects.push_back(shopObject(parts));
+    LevelPlan plan;
+    plan.scene = "level_demo";
+    plan.season = std::string(seasons.front().key);
+    plan.lvlId = 1;
+    objects.push_back(canvas(plan, parts));
     return Json{{"objects", objects}};
 }
 
