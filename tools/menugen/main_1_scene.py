@@ -327,7 +327,7 @@ def loading():
 
 # The achievement list by position, shared with the level generator (the
 # gambit level shows the gambit achievement's unlock pop-up).
-ACHIEVEMENTS = json.loads((Path(__file__).resolve().parent.parent / "tools" / "levelgen" / "parts" /
+ACHIEVEMENTS = json.loads((Path(__file__).resolve().parents[1] / "levelgen" / "parts" /
                            "achievements.json").read_text(encoding="utf-8"))
 ACH_PANEL = "Canvas/Achievements"
 ACH_ROWS = [a for a in ACHIEVEMENTS if a["AchName"]]  # positions 2 to 4 hold no achievement
