@@ -32,6 +32,9 @@ std::int64_t parseFrames(const std::string& text) {
     return value;
 }
 
+// Longer runs would overflow the frame count they are turned into.
+constexpr double maxSeconds = 1e9;
+
 double parseSeconds(const std::string& text) {
     std::size_t used = 0;
     double value = 0;
@@ -40,14 +43,19 @@ double parseSeconds(const std::string& text) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (text.empty() || used != text.size() || !std::isfinite(value) || value <= 0)
-        throw BadArgument("--seconds expects a positive number of seconds, got '" + text + "'");
+    if (text.empty() || used != text.size() || !std::isfinite(value) || value <= 0 || value > maxSeconds)
+        throw BadArgument("--seconds expects a positive number of seconds up to 1000000000, got '" + text + "'");
     return value;
 }
 
 std::string probeMode(const std::string& text) {
     if (text == "real" || ScriptedProbe::parse(text)) return text;
     throw BadArgument("--probe expects real, online, offline or fail-after:N, got '" + text + "'");
+}
+
+std::string serverUrl(const std::string& text) {
+    if (text == "embedded" || text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0) return text;
+    throw BadArgument("--server expects an http:// or https:// URL, or embedded, got '" + text + "'");
 }
 
 std::string nonEmpty(const std::string& option, const std::string& text) {
@@ -100,6 +108,8 @@ const std::map<std::string, ValueSetter>& valued() {
         {"--sign-in", [](Options& o, const std::string& v) { o.signInFails = parseSignInFails(v); }},
         {"--config-url", [](Options& o, const std::string& v) { o.configUrl = parseUrl(v); }},
         {"--probe", [](Options& o, const std::string& v) { o.probe = probeMode(v); }},
+        {"--server", [](Options& o, const std::string& v) { o.server = serverUrl(v); }},
+        {"--cloud-db", [](Options& o, const std::string& v) { o.cloudDb = nonEmpty("--cloud-db", v); }},
     };
     return table;
 }
@@ -170,6 +180,10 @@ std::string CommandLine::usage() {
            "  --probe MODE        the co-op connectivity check: real (the network, the\n"
            "                      default with a window), online (the headless default),\n"
            "                      offline, or fail-after:N (N checks pass, then all fail)\n"
+           "  --server URL        keep accounts and cloud saves on the tartwall-server at URL\n"
+           "                      (remembered; \"embedded\" goes back to the built-in store)\n"
+           "  --cloud-db FILE     the built-in account store's file (default cloud.sqlite in\n"
+           "                      the data directory); data directories may share one\n"
            "\n"
            "A headless run prints one JSON line describing the final state at exit; in a\n"
            "level it also gives the result (\"won\", \"lost\" or \"running\"), the waves\n"
