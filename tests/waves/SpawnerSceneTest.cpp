@@ -33,6 +33,7 @@ protected:
 };
 
 TEST_F(SpawnerSceneTest, BadWaveDataIsReportedWithSceneObjectAndField) {
+    errorsExpected = true;
     SceneManager scenes(registry, TW_TEST_DATA "/waves");
     scenes.load("waves_bad");
     const std::string where = "waves_bad: object 'Spawner': behaviour 'waveSpawner': field ";
