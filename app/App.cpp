@@ -6,6 +6,7 @@
 #include "game/BehaviourTypes.h"
 #include "app/DataDirectory.h"
 #include "app/OnlineServices.h"
+#include "art/GameArt.h"
 #include "core/Ssystem.h"
 #include "core/Updater.h"
 #include "core/player_stats.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/sdl/WindowedRun.h"
 #include "services/probe/Connectivity.h"
 #include "services/probe/CurlProbe.h"
@@ -117,6 +119,7 @@ int App::runHeadless(std::ostream& out, std::ostream& err) {
 // The window's size and fullscreen mode are remembered in the preferences.
 int App::runWindowed(Preferences& preferences, const std::filesystem::path& assets,
                      const std::function<void()>& start, std::ostream& err) {
+    art::GameArt::registerStandard();
     sdl::WindowedRun run;
     run.onStart = start;
     run.assets = assets;
@@ -169,6 +172,7 @@ RunReport App::finalReport() const {
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Engine::current().stateHash()));
     report.add("stateHash", std::string(hash));
     addLevelReport(report);
+    report.add("texts", UiLayout::visibleTexts());
     return report;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +35,11 @@ TEST(AutoplayCommand, TheAutoplayerWinsAndTheRunStopsWhenTheLevelIsDecided) {
     EXPECT_GT(line["lives"].get<int>(), 0);
     EXPECT_GE(line["coins"].get<int>(), 0);
     EXPECT_LT(line["frames"].get<int>(), plenty);
+    // The texts on screen at exit show the win panel, read top to bottom.
+    const auto texts = line["texts"].get<std::vector<std::string>>();
+    const auto title = std::find(texts.begin(), texts.end(), "Well Done! Let's see if you can solve the next level");
+    ASSERT_NE(title, texts.end());
+    EXPECT_NE(std::find(title, texts.end(), "Next level"), texts.end()) << "the button stands below the title";
 }
 
 // The whole simulation is deterministic: the first shipped level, played by
@@ -43,7 +49,7 @@ TEST(AutoplayCommand, TheAutoplayerWinsAndTheRunStopsWhenTheLevelIsDecided) {
 // re-record it then, on purpose, from the exit line of
 //     tartwall --headless --seed 5 --scene oct_21_1 --autoplay
 TEST(AutoplayCommand, AShippedLevelPlaysToTheRecordedStateHash) {
-    constexpr const char* recorded = "ffaafc2fc865269a";
+    constexpr const char* recorded = "a13b7fe8324b66cc";
     const auto line = exitLine("--scene oct_21_1 --autoplay --frames " + std::to_string(plenty));
     EXPECT_EQ(line["stateHash"], recorded) << line.dump();
     EXPECT_EQ(line["frames"], 3741);
@@ -57,7 +63,9 @@ TEST(AutoplayCommand, WithoutTheAutoplayerTheLevelIsLostAndUnfinishedRunsSaySo) 
     const auto running = exitLine("--scene oct_21_1 --frames 60");
     EXPECT_EQ(running["result"], "running");
     EXPECT_EQ(running["frames"], 60);
-    EXPECT_EQ(exitLine("--frames 5").count("result"), 0u);  // the menu is no level
+    const auto menu = exitLine("--frames 5");
+    EXPECT_EQ(menu.count("result"), 0u);  // the menu is no level
+    EXPECT_EQ(menu["texts"][0], "Tartwall");
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 // Small symbols for the HUD and menus: the Ant Coin, the Cakes currency
 // (a cupcake), a heart for lives and a star.
 
-#include "platform/sdl/ArtStyle.h"
-#include "platform/sdl/Painter.h"
+#include "art/ArtTypes.h"
 
-namespace tw::sdl {
+namespace tw::art {
 
 class IconArt {
 public:
@@ -14,4 +13,4 @@ public:
     static void drawStar(Painter& p, const ArtStyle& style);
 };
 
-}  // namespace tw::sdl
+}  // namespace tw::art
