@@ -14,7 +14,6 @@
 #include "towers/shop.h"
 #include "tests/support/TempDirectory.h"
 
-
 #include <filesystem>
 
 namespace tw {
