@@ -24,8 +24,8 @@
 // coins paid). Steps and frames run a fixed number of iterations so no ant
 // walks off the end of the path.
 
-#include "support/AllocationCounter.h"
 #include "support/IterationTimes.h"
+#include "tests/support/AllocationCounter.h"
 #include "support/ProcessMemory.h"
 #include "support/StressLevel.h"
 
@@ -43,7 +43,7 @@
 
 namespace {
 
-using tw::bench::AllocationCounter;
+using tw::AllocationCounter;
 using tw::bench::IterationTimes;
 using tw::bench::ProcessMemory;
 using tw::bench::StressLevel;

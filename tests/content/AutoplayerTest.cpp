@@ -1,9 +1,11 @@
 // What the autoplayer does with what it sees, in shipped levels: it taps the
 // golden ants (no tower can hurt them) until they die, and through a long
 // level it upgrades towers to their last level and unlocks locked spots.
+#include "ContentTest.h"
 #include "GameRun.h"
 
 #include "app/Autoplayer.h"
+#include "app/LevelView.h"
 #include "level/Gmanager.h"
 #include "platform/object/GameObject.h"
 #include "platform/system/Log.h"
@@ -23,21 +25,24 @@ namespace fs = std::filesystem;
 
 constexpr int maxFrames = 60 * 60 * 30;
 
-class AutoplayerTest : public ::testing::Test {
+class AutoplayerTest : public ContentTest<> {
 protected:
     void SetUp() override {
-        Log::clear();
+        ContentTest::SetUp();
         Random::InitState(3);
         Autoplayer::start();
     }
-    void TearDown() override {
-        fs::remove_all(data);
-        for (const LogLine& line : Log::lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
-    }
 
-    const fs::path data = fs::temp_directory_path() / ("tartwall-autoplayer-" + std::to_string(::getpid()));
     GameRun run{data};
 };
+
+TEST(LevelViewText, ReadsTheFirstWholeNumberWithItsSignWithinInt) {
+    const std::pair<const char*, int> cases[] = {
+        {"Upgrade for 150 Ant Coins", 150}, {"-20", -20}, {"coins: -7 left", -7},
+        {"99999999999999999999", INT32_MAX}, {"-99999999999999999999", INT32_MIN}, {"no number", -1}, {"", -1},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(LevelView::numberIn(text), number) << text;
+}
 
 TEST_F(AutoplayerTest, TapsGoldenAntsToDeath) {
     run.start("jan_22_6");  // a level with golden ants
