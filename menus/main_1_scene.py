@@ -237,6 +237,43 @@ def background():
     ]
 
 
+SEARCH = "Search"
+PURPLE = "#8A5CD0"
+# Addresses the partner search checks the connection with (a plain GET each).
+PROBE_URLS = ["https://www.google.com/generate_204", "https://www.cloudflare.com/cdn-cgi/trace",
+              "https://example.com/"]
+
+
+def coop_button():
+    """The co-op entry in the bottom band: starts the search for an ally."""
+    return button("Coop", (0.5, 0), (0, 12), (340, 76), PURPLE, "Play with an ally",
+                  [call(SEARCH, "multiPlayerSceneManager", "chooseACoopMultiLvl")], caption_size=26,
+                  sub="Co-op: build together", pivot=(0.5, 0))
+
+
+def search_box():
+    """The search's message box: headline, sub-line and one button (Cancel or Ok)."""
+    win = obj("Window", rect((0.5, 0.5), (0, 0), (660, 320), pivot=(0.5, 0.5)), image(WHITE, "ui_panel", catches=True),
+              children=[
+                  obj("Picture", rect((0.5, 1), (0, -22), (72, 72), pivot=(0.5, 1)), image(WHITE, "partner_0")),
+                  obj("BigText", rect((0.5, 0.5), (0, 30), (600, 80), pivot=(0.5, 0.5)),
+                      text("", 28, CHOCOLATE, bold=True)),
+                  obj("SmallText", rect((0.5, 0.5), (0, -30), (600, 36), pivot=(0.5, 0.5)), text("", 20, INK)),
+                  obj("Button", rect((0.5, 0), (0, 26), (220, 62), pivot=(0.5, 0)), image(STEEL, catches=True),
+                      button_behaviour(call(SEARCH, "multiPlayerSceneManager", "MainMenu_button_cancelSearch")),
+                      children=[obj("Caption", fill(), text("Cancel", 24, WHITE, bold=True))]),
+              ])
+    return obj("SearchBox", fill(), image("#1A0F0ABB", catches=True), children=[win], active=False)
+
+
+def search_object():
+    box = "Canvas/SearchBox/Window"
+    return obj(SEARCH, {"type": "multiPlayerSceneManager", "fields": {
+        "url": PROBE_URLS, "loadingUI": "Canvas/Loading", "searchingUI": "Canvas/SearchBox",
+        "mainbutton": f"{box}/Button", "bigText": f"{box}/BigText", "smallText": f"{box}/SmallText",
+        "buttonText": f"{box}/Button/Caption", "LS": MENU}})
+
+
 def confirmation():
     return window("Confirmation", (660, 340), "Champion's Gambit", [
         obj("Message", rect((0.5, 0.5), (0, 12), (580, 130), pivot=(0.5, 0.5)), text("", 22, INK)),
@@ -341,12 +378,13 @@ def scene():
     popups = {"type": "PanelSwitch", "fields": {"panels": [
         "Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun"]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720]}}, children=(
-        background() + [top_bar(), season_card(), events_card(),
-                        confirmation(), error_panel(), leaderboard(), first_run(), loading()]))
+        background() + [top_bar(), season_card(), events_card(), coop_button(),
+                        confirmation(), error_panel(), leaderboard(), first_run(), search_box(), loading()]))
     # The save is restored first, so the level selector locks by the restored progress.
     return {"objects": [
         obj("Boot", {"type": "Updater", "fields": {"initUI": "Canvas/FirstRun"}}),
         menu_object(),
+        search_object(),
         obj(POPUPS, popups),
         canvas,
     ]}

@@ -6,12 +6,29 @@
 #include "platform/sdl/AntArt.h"
 #include "platform/sdl/TowerArt.h"
 #include "platform/sdl/CakeArt.h"
+#include "platform/sdl/ChatArt.h"
 #include "platform/sdl/EffectArt.h"
 #include "platform/sdl/IconArt.h"
 #include "platform/sdl/TerrainArt.h"
 
 namespace tw::sdl {
 namespace {
+
+// The co-op level's emojis, bubbles, partner pictures and jinx box.
+void addChatPieces(ArtCatalog& c) {
+    for (int i = 0; i < ChatArt::emojiCount; ++i)
+        c.add("emoji_" + std::to_string(i), [i](Painter& p, const ArtStyle& s) { ChatArt::drawEmoji(p, i, s); },
+              ArtTurn::Upright);
+    for (int i = 0; i < ChatArt::partnerCount; ++i)
+        c.add("partner_" + std::to_string(i), [i](Painter& p, const ArtStyle& s) { ChatArt::drawPartner(p, i, s); },
+              ArtTurn::Upright);
+    for (int i = 0; i < ChatArt::frameCount; ++i)
+        c.add("partner_frame_" + std::to_string(i),
+              [i](Painter& p, const ArtStyle& s) { ChatArt::drawPartnerFrame(p, i, s); }, ArtTurn::Upright);
+    c.add("speech_bubble", ChatArt::drawBubble, ArtTurn::Upright);
+    c.add("chat_button", ChatArt::drawChatButton, ArtTurn::Upright);
+    c.add("jinx_box", ChatArt::drawJinxBox, ArtTurn::Upright);
+}
 
 ArtCatalog makeStandard() {
     ArtCatalog c;
@@ -44,6 +61,7 @@ ArtCatalog makeStandard() {
     c.add("icon_cake", CakeArt::drawCupcake, ArtTurn::Upright);
     c.add("icon_heart", IconArt::drawHeart, ArtTurn::Upright);
     c.add("icon_star", IconArt::drawStar, ArtTurn::Upright);
+    addChatPieces(c);
     return c;
 }
 
