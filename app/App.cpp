@@ -3,8 +3,10 @@
 #include "app/AssetDirectory.h"
 #include "ally/multiPlayerManager_a.h"
 #include "app/Autoplayer.h"
-#include "app/BehaviourTypes.h"
+#include "game/BehaviourTypes.h"
 #include "app/DataDirectory.h"
+#include "app/OnlineServices.h"
+#include "art/GameArt.h"
 #include "core/Ssystem.h"
 #include "core/Updater.h"
 #include "core/player_stats.h"
@@ -44,6 +46,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     Preferences preferences(FileSystem::posix(), dataDir_.string());
     Ssystem::attach(FileSystem::posix(), preferences, dataDir_.string());
     if (options_.seed) Random::InitState(*options_.seed);
+    OnlineServices::install(options_, dataDir_);
     chooseProbe();
     BehaviourRegistry registry;
     registerAllTypes(registry);
@@ -52,9 +55,13 @@ int App::run(std::ostream& out, std::ostream& err) {
         // The save is restored once, before the first scene: a run started in
         // a level must not save a new player's state over the progress.
         Updater::loadAtProgramStart();
-        scenes.load(options_.scene);
-        if (options_.autoplay) Autoplayer::start();
-        return options_.headless ? runHeadless(out, err) : runWindowed(preferences, assets.directory, err);
+        const auto start = [&] {
+            scenes.load(options_.scene);
+            if (options_.autoplay) Autoplayer::start();
+        };
+        if (!options_.headless) return runWindowed(preferences, assets.directory, start, err);
+        start();
+        return runHeadless(out, err);
     } catch (const SceneError& e) {
         err << "tartwall: " << e.what() << '\n';
         return 1;
@@ -109,8 +116,11 @@ int App::runHeadless(std::ostream& out, std::ostream& err) {
 }
 
 // The window's size and fullscreen mode are remembered in the preferences.
-int App::runWindowed(Preferences& preferences, const std::filesystem::path& assets, std::ostream& err) {
+int App::runWindowed(Preferences& preferences, const std::filesystem::path& assets,
+                     const std::function<void()>& start, std::ostream& err) {
+    art::GameArt::registerStandard();
     sdl::WindowedRun run;
+    run.onStart = start;
     run.assets = assets;
     run.window.width = preferences.getInt(windowWidthKey, run.window.width);
     run.window.height = preferences.getInt(windowHeightKey, run.window.height);

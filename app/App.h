@@ -7,6 +7,7 @@
 #include "app/RunReport.h"
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 
 namespace tw {
@@ -33,7 +34,9 @@ private:
     bool prepareDataDirectory(std::ostream& err);
     void chooseProbe() const;
     int runHeadless(std::ostream& out, std::ostream& err);
-    int runWindowed(Preferences& preferences, const std::filesystem::path& assets, std::ostream& err);
+    // `start` loads the first scene once the window's sound and drawing are in place.
+    int runWindowed(Preferences& preferences, const std::filesystem::path& assets,
+                    const std::function<void()>& start, std::ostream& err);
     // Frames to run for --frames / --seconds; -1 for "until quit".
     std::int64_t frameLimit() const;
     RunReport finalReport() const;

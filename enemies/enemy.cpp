@@ -1,10 +1,9 @@
 #include "enemies/enemy.h"
 
+#include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "enemies/PathWalker.h"
-#include "level/Gmanager.h"
 #include "platform/time/Time.h"
-#include "waves/waveSpawner.h"
 
 namespace tw {
 
@@ -14,8 +13,8 @@ const char* const allyTag = "tovik";
 }  // namespace
 
 void enemy::Awake() {
-    GMi = Gmanager::GMInstance;
-    WS = waveSpawner::WSInstance;
+    GMi = levelRelay::registeredAs<antLevelRelay>();
+    WS = antCounter::registered;
 }
 
 void enemy::Start() {
@@ -46,6 +45,7 @@ void enemy::GetNextWaypoint() {
 void enemy::OnPointerUp(const PointerEvent& e) {
     if (!e.isOver(gameObject())) return;
     killer = playerTag;
+    GameSound::play(GameSound::tap);
     TakeDamage(player_stats::pressDamage);
     hitEffect();
 }
@@ -94,6 +94,7 @@ void enemy::hitEffect() {
 // arrived at the cake, never both.
 void enemy::Die() {
     if (isDead || arrived) return;
+    GameSound::play(GameSound::antDeath);
     payKiller();
     if (canFreeze) {
         if (GMi) GMi->coldMode();
@@ -110,7 +111,7 @@ void enemy::payKiller() {
     if (!GMi) return;
     if (killer == playerTag)
         GMi->givePlayerMoney(worth);
-    else if (killer == allyTag && GMi->lvlIsMultiPlayer_tovik)
+    else if (killer == allyTag && GMi->multiPlayer())
         GMi->giveTovikMoney(worth);
 }
 
@@ -118,22 +119,23 @@ void enemy::EndPaath() {
     if (isDead || arrived) return;
     arrived = true;
     player_stats::lives -= 1;
+    GameSound::play(GameSound::lifeLost);
     if (!isSpecialAnt) leaveCount();
     Object::Destroy(&gameObject());
     if (GMi) GMi->CheckLives();
 }
 
 void enemy::leaveCount() {
-    if (WS) WS->enemiesAlive -= 1;
+    if (WS) WS->antLeft();
 }
 
 Routine enemy::gameStat() {
     for (;;) {
-        if (Gmanager::gameEnded) {
+        if (levelRelay::gameEnded) {
             setEnabled(false);
             co_return;
         }
-        co_await wait(Gmanager::theAllChecker);
+        co_await wait(levelRelay::theAllChecker);
     }
 }
 

@@ -1,9 +1,10 @@
 #include "level/Gmanager.h"
 
 #include "core/Ssystem.h"
+#include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "level/LoadingBar.h"
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
@@ -16,20 +17,17 @@
 
 namespace tw {
 
-float Gmanager::theAllChecker = 0.45f;
 std::string Gmanager::Wining_text = "Well Done! Let's see if you can solve the next level";
 std::string Gmanager::MainMenuName = "main_1";
-bool Gmanager::gameEnded = false;
 Ref<Gmanager> Gmanager::GMInstance;
 
 using ps = player_stats;
 
 void Gmanager::resetToDefaults() {
     GmanagerState::resetToDefaults();
-    theAllChecker = 0.45f;
+    levelRelay::resetToDefaults();
     Wining_text = "Well Done! Let's see if you can solve the next level";
     MainMenuName = "main_1";
-    gameEnded = false;
     GMInstance = nullptr;
 }
 
@@ -45,6 +43,7 @@ void Gmanager::Awake() {
     hud::show(cantRetryUI, false);
     if (GMInstance) return;
     GMInstance = this;
+    registered = this;
     playMusic();
 }
 
@@ -74,7 +73,7 @@ void Gmanager::Start() {
 
 void Gmanager::playMusic() {
     if (!musicSource || clips.empty()) return;
-    musicSource->clip = clips[static_cast<std::size_t>(Random::Range(0, static_cast<int>(clips.size())))];
+    musicSource->clip = clips[static_cast<std::size_t>(Random::PresentationRange(0, static_cast<int>(clips.size())))];
     musicSource->loop = true;
     musicSource->Play();
 }
@@ -305,6 +304,7 @@ void Gmanager::slowdownx05() { setSpeed(slowMo_speed); }
 void Gmanager::Pause() {
     ppause();
     updateStatUI();
+    GameSound::play(GameSound::panelOpen);
     hud::show(pause_UI, true);
 }
 

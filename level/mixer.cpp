@@ -6,7 +6,7 @@ namespace tw {
 
 void mixer::Awake() {
     if (!source || clips.empty()) return;
-    source->clip = clips[static_cast<std::size_t>(Random::Range(0, static_cast<int>(clips.size())))];
+    source->clip = clips[static_cast<std::size_t>(Random::PresentationRange(0, static_cast<int>(clips.size())))];
     source->Play();
 }
 

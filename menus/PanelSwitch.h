@@ -44,6 +44,8 @@ public:
     int shown() const { return shown_; }
 
 private:
+    void showOnly(int index);
+
     int shown_ = -1;
 };
 

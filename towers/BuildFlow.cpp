@@ -1,12 +1,13 @@
 #include "towers/BuildFlow.h"
 
+#include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "platform/system/Log.h"
 #include "platform/object/Object.h"
 #include "towers/Effects.h"
 #include "towers/LevelEnd.h"
+#include "platform/ui/Hud.h"
 #include "towers/TowerKinds.h"
-#include "towers/Widgets.h"
 #include "towers/buildManager.h"
 #include "towers/buildManager1.h"
 #include "towers/nodes.h"
@@ -94,6 +95,7 @@ void BuildFlow<Self>::BuildTurretOn(nodes& spot) {
     GameObject* built = Object::Instantiate(chosen.towerTemplate, at, Quaternion::identity());
     spot.turret = Ref<GameObject>(built);
     spawnEffect(build_fx, at, Quaternion::identity(), destroy_fx_time);
+    GameSound::play(GameSound::build);
     self().afterBuild(spot, built ? built->GetComponent<turrete>() : nullptr);
     if (buildLimited(chosen.turret_type)) ++player_stats::builtsprays;
 }
@@ -148,6 +150,7 @@ void BuildFlow<Self>::towerBuildChecks() {
         return;
     }
     purse -= tower->upg_cost;
+    GameSound::play(GameSound::upgrade);
     tower->self_upg();
     selectedTurret.reset();
     Hide_sell_ui();
@@ -168,6 +171,7 @@ void BuildFlow<Self>::sell_selected_tower() {
     if (!tower->leaving()) {
         self().beforeSale(*tower);
         player_stats::Money += tower->tur_price / 2;
+        GameSound::play(GameSound::sell);
         tower->self_sell();
     }
     selectedTurret.reset();
@@ -187,12 +191,13 @@ void BuildFlow<Self>::Disselect_turr() {
 
 template <class Self>
 void BuildFlow<Self>::Show_sell_upg_ui() {
-    setShown(UI_selling, true);
+    GameSound::play(GameSound::panelOpen);
+    hud::show(UI_selling, true);
 }
 
 template <class Self>
 void BuildFlow<Self>::Hide_sell_ui() {
-    setShown(UI_selling, false);
+    hud::show(UI_selling, false);
 }
 
 template <class Self>
@@ -205,17 +210,18 @@ void BuildFlow<Self>::update_sell_ui() {
 template <class Self>
 void BuildFlow<Self>::update_description() {
     if (!_turrete) return;
-    if (const std::string* description = descriptionFor(_turrete->tur_type)) setText(Tower_Desc_text, *description);
+    if (const std::string* description = descriptionFor(_turrete->tur_type))
+        hud::setText(Tower_Desc_text, *description);
 }
 
 template <class Self>
 void BuildFlow<Self>::update_sell_price() {
-    if (_turrete) setText(sell_price_UI, BuildTexts::sellFor + std::to_string(_turrete->tur_price / 2));
+    if (_turrete) hud::setText(sell_price_UI, BuildTexts::sellFor + std::to_string(_turrete->tur_price / 2));
 }
 
 template <class Self>
 void BuildFlow<Self>::update_upg_cost() {
-    if (_turrete) setText(upg_cost_UI, BuildTexts::upgradeFor + std::to_string(_turrete->upg_cost));
+    if (_turrete) hud::setText(upg_cost_UI, BuildTexts::upgradeFor + std::to_string(_turrete->upg_cost));
 }
 
 template <class Self>
@@ -232,13 +238,13 @@ const std::string* BuildFlow<Self>::descriptionFor(const std::string& kind) {
 
 template <class Self>
 void BuildFlow<Self>::showMessage(const std::string& message) {
-    setText(Text_field_error_ui, message);
-    setShown(cant_build_UI, true);
+    hud::setText(Text_field_error_ui, message);
+    hud::show(cant_build_UI, true);
 }
 
 template <class Self>
 void BuildFlow<Self>::hideMessage() {
-    setShown(cant_build_UI, false);
+    hud::show(cant_build_UI, false);
 }
 
 template <class Self>

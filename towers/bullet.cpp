@@ -1,5 +1,6 @@
 #include "towers/bullet.h"
 
+#include "core/GameSound.h"
 #include "enemies/enemy.h"
 #include "platform/object/Object.h"
 #include "platform/physics/Physics.h"
@@ -34,8 +35,13 @@ void bullet::HitTarger() {
     Object::Destroy(&gameObject());
     const Transform& hit = target->transform();
     spawnEffect(particle_effect, hit.position(), hit.rotation(), 2);
-    if (explosionRadius > 0) Explode();
-    else Damage(*target);
+    if (explosionRadius > 0) {
+        GameSound::play(GameSound::explosion);
+        Explode();
+    } else {
+        GameSound::play(GameSound::hit);
+        Damage(*target);
+    }
 }
 
 void bullet::Explode() {

@@ -32,4 +32,8 @@ void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
     if (!oneShot.empty()) backend().playOneShot(oneShot, mute ? 0 : volume * volumeScale);
 }
 
+void AudioSource::PlayClip(const AudioClip& clip, float volume) {
+    if (!clip.empty()) backend().playOneShot(clip, volume);
+}
+
 }  // namespace tw

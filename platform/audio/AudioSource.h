@@ -37,6 +37,10 @@ public:
     void Stop();
     bool isPlaying() const;
     void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1);
+    // A short sound of a game event that belongs to no source (a build, a
+    // shot, a click), at `volume` in [0, 1]. The backend may drop it when the
+    // same clip is already sounding often enough.
+    static void PlayClip(const AudioClip& clip, float volume = 1);
     // The id the audio backend knows this source by.
     std::uint64_t backendId() const;
 };

@@ -4,6 +4,14 @@ namespace tw {
 
 void SilentAudioBackend::play(std::uint64_t source, const std::string& clip, float, bool) {
     playing_[source] = clip;
+    remember(clip);
+}
+
+// Dropping the older half keeps the capacity, so after the first fill this
+// allocates nothing (clip names are short enough to live inside the string).
+void SilentAudioBackend::remember(const std::string& clip) {
+    if (started_.capacity() < remembered) started_.reserve(remembered);
+    if (started_.size() == remembered) started_.erase(started_.begin(), started_.begin() + remembered / 2);
     started_.push_back(clip);
 }
 
@@ -13,7 +21,7 @@ bool SilentAudioBackend::isPlaying(std::uint64_t source) const { return playing_
 
 void SilentAudioBackend::setVolume(std::uint64_t, float) {}
 
-void SilentAudioBackend::playOneShot(const std::string& clip, float) { started_.push_back(clip); }
+void SilentAudioBackend::playOneShot(const std::string& clip, float) { remember(clip); }
 
 void SilentAudioBackend::setMixerParameter(const std::string&, const std::string&, float) {}
 

@@ -20,11 +20,15 @@ public:
     void playOneShot(const std::string& clip, float volume) override;
     void setMixerParameter(const std::string& mixer, const std::string& parameter, float decibels) override;
 
-    // Every clip started (by play or playOneShot), oldest first.
+    // The clips started (by play or playOneShot), oldest first: the last
+    // `remembered` of them, so a long headless run does not grow without end.
+    static constexpr std::size_t remembered = 4096;
     const std::vector<std::string>& started() const { return started_; }
     const std::string* playingClip(std::uint64_t source) const;
 
 private:
+    void remember(const std::string& clip);
+
     std::map<std::uint64_t, std::string> playing_;
     std::vector<std::string> started_;
 };

@@ -64,6 +64,7 @@ Engine::Engine()
       table_(std::make_unique<ObjectTable>()),
       frameClock_(std::make_unique<FrameClock>()),
       random_(std::make_unique<RandomSource>()),
+      presentationRandom_(std::make_unique<RandomSource>(~RandomSource::defaultSeed)),
       routines_(std::make_unique<RoutineScheduler>(*frameClock_)),
       physics_(std::make_unique<PhysicsWorld>()),
       input_(std::make_unique<InputSystem>()),

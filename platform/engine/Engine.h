@@ -105,6 +105,8 @@ public:
     // Services.
     FrameClock& clock() { return *frameClock_; }
     RandomSource& random() { return *random_; }
+    // Draws that change only what is heard or seen (see Random::PresentationRange).
+    RandomSource& presentationRandom() { return *presentationRandom_; }
     RoutineScheduler& routines() { return *routines_; }
     PhysicsWorld& physics() { return *physics_; }
     InputSystem& input() { return *input_; }
@@ -129,6 +131,7 @@ private:
     std::unique_ptr<ObjectTable> table_;
     std::unique_ptr<FrameClock> frameClock_;
     std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<RandomSource> presentationRandom_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<InputSystem> input_;

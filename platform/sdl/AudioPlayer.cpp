@@ -11,7 +11,7 @@
 namespace tw::sdl {
 
 AudioPlayer::AudioPlayer(std::filesystem::path clipDirectory)
-    : directory_(std::move(clipDirectory)), serials_(channels, 0) {
+    : directory_(std::move(clipDirectory)), serials_(channels, 0), looping_(channels, false) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning(std::string("No sound (") + SDL_GetError() + "); playing without sound");
         return;
@@ -54,12 +54,41 @@ Mix_Chunk* AudioPlayer::chunk(std::string_view clip) {
 Voice AudioPlayer::play(std::string_view clip, bool loop, float volume) {
     if (!open_) return {};
     Mix_Chunk* c = chunk(clip);
-    if (!c) return {};
-    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    return c ? start(c, loop, volume) : Voice{};
+}
+
+bool AudioPlayer::playEffect(std::string_view clip, float volume) {
+    if (!open_) return false;
+    Mix_Chunk* c = chunk(clip);
+    if (!c || voicesPlaying(c) >= voicesPerEffect || voicesPlaying(nullptr) >= effectVoices) return false;
+    const std::uint32_t now = SDL_GetTicks();
+    auto last = lastEffectStart_.find(c);
+    if (last != lastEffectStart_.end() && now - last->second < effectGapMs) return false;
+    if (!start(c, false, volume).valid()) return false;
+    lastEffectStart_[c] = now;
+    return true;
+}
+
+Voice AudioPlayer::start(Mix_Chunk* c, bool loop, float volume) {
+    // The volume is set before the clip starts, so its first samples already have it.
+    int channel = Mix_GroupAvailable(-1);
     if (channel < 0 || channel >= channels) return {};  // every channel busy: this sound is dropped
     Mix_Volume(channel, mixerVolume(std::clamp(volume, 0.0f, 1.0f)));
-    serials_[static_cast<std::size_t>(channel)] = nextSerial_;
+    channel = loop ? Mix_FadeInChannel(channel, c, -1, musicFadeMs) : Mix_PlayChannel(channel, c, 0);
+    if (channel < 0) return {};
+    const auto index = static_cast<std::size_t>(channel);
+    serials_[index] = nextSerial_;
+    looping_[index] = loop;
     return {channel, nextSerial_++};
+}
+
+int AudioPlayer::voicesPlaying(const Mix_Chunk* c) const {
+    int count = 0;
+    for (int channel = 0; channel < channels; ++channel) {
+        const bool mine = c ? Mix_GetChunk(channel) == c : !looping_[static_cast<std::size_t>(channel)];
+        count += Mix_Playing(channel) != 0 && mine;
+    }
+    return count;
 }
 
 bool AudioPlayer::owns(Voice voice) const {
@@ -68,7 +97,13 @@ bool AudioPlayer::owns(Voice voice) const {
 }
 
 void AudioPlayer::stop(Voice voice) {
-    if (owns(voice)) Mix_HaltChannel(voice.channel);
+    if (!owns(voice)) return;
+    const auto index = static_cast<std::size_t>(voice.channel);
+    // SDL_mixer will not fade out a channel whose volume is still 0 (a loop
+    // that has only just begun fading in): halt that one at once.
+    if (looping_[index]) Mix_FadeOutChannel(voice.channel, musicFadeMs);
+    if (Mix_FadingChannel(voice.channel) != MIX_FADING_OUT) Mix_HaltChannel(voice.channel);
+    serials_[index] = 0;
 }
 
 bool AudioPlayer::playing(Voice voice) const { return owns(voice) && Mix_Playing(voice.channel) != 0; }

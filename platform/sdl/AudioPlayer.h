@@ -1,7 +1,15 @@
 #pragma once
 // Sound through SDL2_mixer: clips are WAV files in one folder, named without
-// extension ("shoot" is DIR/shoot.wav), loaded on first use and kept. Without
+// extension ("hit" is DIR/hit.wav), loaded on first use and kept. Without
 // a sound device everything still works and nothing is heard.
+//
+// Looping clips (music) fade in when they start and fade out when they are
+// stopped, so one scene's music crossfades into the next one's. Short sounds
+// of game events are limited so that two hundred towers firing at once stay a
+// clear sound rather than a wall of clipped noise: a clip sounds on at most
+// `voicesPerEffect` channels at once and starts at most once per
+// `effectGapMs`, and all effects together use at most `effectVoices`
+// channels; further starts are dropped.
 
 #include <SDL_mixer.h>
 
@@ -25,6 +33,10 @@ struct Voice {
 class AudioPlayer {
 public:
     static constexpr int channels = 32;
+    static constexpr int voicesPerEffect = 3;
+    static constexpr int effectVoices = 10;  // all effects together
+    static constexpr std::uint32_t effectGapMs = 45;
+    static constexpr int musicFadeMs = 900;
     static constexpr float silentDb = -80;  // at or below this the master volume is 0
 
     explicit AudioPlayer(std::filesystem::path clipDirectory);
@@ -36,6 +48,9 @@ public:
 
     // volume in [0, 1]. An unknown or unreadable clip logs a warning once and plays nothing.
     Voice play(std::string_view clip, bool loop = false, float volume = 1);
+    // A short sound of a game event, within the limits above; false when it was dropped.
+    bool playEffect(std::string_view clip, float volume = 1);
+    // Halts a short clip; fades a looping one out. Either way the handle no longer reaches it.
     void stop(Voice voice);
     bool playing(Voice voice) const;
     void setVolume(Voice voice, float volume);
@@ -53,12 +68,17 @@ public:
 private:
     Mix_Chunk* chunk(std::string_view clip);
     bool owns(Voice voice) const;
+    // Channels playing `c`, or (nullptr) playing any effect.
+    int voicesPlaying(const Mix_Chunk* c) const;
+    Voice start(Mix_Chunk* c, bool loop, float volume);
 
     std::filesystem::path directory_;
     bool open_ = false;
     float masterDb_ = 0;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: failed once, not retried
     std::vector<std::uint32_t> serials_;
+    std::vector<bool> looping_;
+    std::unordered_map<const Mix_Chunk*, std::uint32_t> lastEffectStart_;  // SDL ticks
     std::uint32_t nextSerial_ = 1;
 };
 

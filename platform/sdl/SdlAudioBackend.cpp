@@ -27,7 +27,7 @@ void SdlAudioBackend::setVolume(std::uint64_t source, float volume) {
     if (found != voices_.end()) player_.setVolume(found->second, volume);
 }
 
-void SdlAudioBackend::playOneShot(const std::string& clip, float volume) { player_.play(clip, false, volume); }
+void SdlAudioBackend::playOneShot(const std::string& clip, float volume) { player_.playEffect(clip, volume); }
 
 void SdlAudioBackend::setMixerParameter(const std::string& mixer, const std::string& parameter, float decibels) {
     if (parameter == masterVolumeParameter) {

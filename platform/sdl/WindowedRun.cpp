@@ -79,6 +79,14 @@ int loop(Engine& engine, Backend& b, const WindowedRun& run) {
     if (engine.audio().getParameter("Master", SdlAudioBackend::masterVolumeParameter, masterDb)) {
         b.audio.setMasterVolumeDb(masterDb);
     }
+    syncScreen(b);
+    try {
+        if (run.onStart) run.onStart();
+    } catch (...) {
+        // The sound output dies with this loop: the engine must not keep it.
+        engine.audio().setBackend(std::make_unique<SilentAudioBackend>());
+        throw;
+    }
     engine.setRenderHook([&] {
         b.scene.draw(engine);
         b.ui.draw();

@@ -34,6 +34,10 @@ struct WindowedRun {
     // Told when the window's size (in points, while not fullscreen) or its
     // fullscreen mode changes, so they can be remembered.
     std::function<void(Vec2 windowedSize, bool fullscreen)> onWindowChanged;
+    // Called once the sound, drawing and input are plugged in and before the
+    // first frame: the place to load the first scene, so that what it plays
+    // when it is created (its music) is heard.
+    std::function<void()> onStart;
 };
 
 // 0 when the run ended normally; 1 when the window could not be opened (the

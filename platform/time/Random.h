@@ -15,7 +15,12 @@ public:
     static float Range(float a, float b);
     // A float in [0, 1].
     static float value();
+    // Seeds the main stream and, from the same seed, the presentation stream.
     static void InitState(std::uint64_t seed);
+    // An integer in [a, b) from a second stream, for choices that change only
+    // what is heard or seen (which music track plays): drawing it never
+    // shifts the draws the simulation makes. Not scripted.
+    static int PresentationRange(int a, int b);
 
     // The next integer draws return these values in order (then the
     // generator resumes). A scripted value outside [a, b) is clamped into it

@@ -1,9 +1,13 @@
 #include "platform/ui/Button.h"
 
+#include "platform/audio/AudioSource.h"
+
 namespace tw {
 
 void Button::clicked() {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    AudioSource::PlayClip(clickSound, clickVolume);
+    onClick.Invoke();
 }
 
 }  // namespace tw

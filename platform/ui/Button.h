@@ -9,6 +9,10 @@ namespace tw {
 
 class Button : public Selectable {
 public:
+    // The sound of every button's click (a clip of the audio folder) and its volume.
+    static constexpr const char* clickSound = "click";
+    static constexpr float clickVolume = 0.5f;
+
     Event<> onClick;
 
     template <class V>

@@ -24,6 +24,9 @@
 #include "platform/ui/Text.h"
 #include "platform/time/Time.h"
 
+#include <algorithm>
+#include <set>
+
 using namespace tw;
 using ps = player_stats;
 
@@ -208,16 +211,24 @@ TEST_F(LevelTest, ResetAllWipesThePreferencesButNotTheSaveFiles) {
     EXPECT_EQ(ps::Cupcakes, 17);
 }
 
-TEST_F(LevelTest, MixerPlaysARandomClipOfItsList) {
-    GameObject* speaker = inactive("Speaker");
-    auto* source = speaker->AddComponent<AudioSource>();
-    auto* picker = speaker->AddComponent<mixer>();
-    picker->source = source;
-    picker->clips = {"calm", "march", "storm"};
+// The pick only changes what is heard, so it leaves the simulation's draws alone.
+TEST_F(LevelTest, MixerPlaysARandomClipOfItsListWithoutTouchingTheSimulationsDraws) {
+    const std::vector<AudioClip> clips = {"calm", "march", "storm"};
+    std::set<AudioClip> heard;
     Random::scriptInts({2});
-    speaker->SetActive(true);
-    EXPECT_EQ(source->clip, "storm");
-    EXPECT_TRUE(source->isPlaying());
+    for (int i = 0; i < 12; ++i) {
+        GameObject* speaker = inactive("Speaker");
+        auto* source = speaker->AddComponent<AudioSource>();
+        auto* picker = speaker->AddComponent<mixer>();
+        picker->source = source;
+        picker->clips = clips;
+        speaker->SetActive(true);
+        EXPECT_NE(std::find(clips.begin(), clips.end(), source->clip), clips.end()) << source->clip;
+        EXPECT_TRUE(source->isPlaying());
+        heard.insert(source->clip);
+    }
+    EXPECT_GT(heard.size(), 1u);
+    EXPECT_EQ(Random::Range(0, 3), 2) << "the scripted draw is still the next one";
 }
 
 TEST_F(LevelTest, ButtonMMQShowsItsPanelWhenThePointerIsReleasedOverIt) {

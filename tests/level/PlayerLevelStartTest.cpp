@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/time/Random.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace tw;
@@ -192,7 +193,8 @@ TEST_F(LevelTest, OnlyTheFirstLiveLevelManagerRegistersAndPlaysMusic) {
     startLevel();
     ASSERT_EQ(Gmanager::GMInstance.get(), &gm());
     const AudioSource& music = *object("Level").GetComponent<AudioSource>();
-    EXPECT_EQ(music.clip, "track_b");
+    EXPECT_NE(std::find(gm().clips.begin(), gm().clips.end(), music.clip), gm().clips.end()) << music.clip;
+    EXPECT_EQ(Random::Range(0, 5), 1) << "the track is drawn from the presentation stream, not the simulation's";
     EXPECT_TRUE(music.loop);
     EXPECT_TRUE(music.isPlaying());
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/AudioPlayer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/system/Log.h"
@@ -37,6 +38,25 @@ TEST(AudioPlayer, PlaysStopsAndForgetsEndedVoices) {
     EXPECT_TRUE(audio.playing(next));
     audio.setMasterVolumeDb(-6);
     EXPECT_EQ(Mix_MasterVolume(-1), 64);
+}
+
+// Many towers firing at once: a clip restarts at most once per gap and sounds
+// on at most a few channels, the rest is dropped (a long clip, so none ends).
+TEST(AudioPlayer, EffectsOfOneClipAreSpacedAndLimitedToAFewVoices) {
+    AudioPlayer audio(TW_ASSET_DIR "/audio");
+    ASSERT_TRUE(audio.available());
+    const Uint32 first = SDL_GetTicks();
+    EXPECT_TRUE(audio.playEffect("music_menu"));
+    const bool again = audio.playEffect("music_menu");
+    if (SDL_GetTicks() - first < AudioPlayer::effectGapMs) EXPECT_FALSE(again) << "within the gap";
+    EXPECT_TRUE(audio.playEffect("hit")) << "another clip has its own gap";
+    int started = 1 + again;
+    for (int i = 0; i < 6; ++i) {
+        SDL_Delay(AudioPlayer::effectGapMs + 5);
+        started += audio.playEffect("music_menu");
+    }
+    EXPECT_EQ(started, AudioPlayer::voicesPerEffect);
+    EXPECT_LE(Mix_Playing(-1), AudioPlayer::voicesPerEffect + 1);
 }
 
 TEST(AudioPlayer, RefusesClipNamesThatAreNotPlainFileNames) {

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlAudioBackend.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace tw::sdl {
@@ -11,9 +12,12 @@ TEST(SdlAudioBackend, EachSourcePlaysOneClipAndMasterVolIsTheMasterVolume) {
     SdlAudioBackend backend(player);
     backend.play(7, "beam_hum", 1, true);
     EXPECT_TRUE(backend.isPlaying(7));
+    SDL_Delay(60);  // far enough into its fade-in to fade out
     EXPECT_FALSE(backend.isPlaying(8));
-    backend.play(7, "win", 1, false);  // replaces the hum on the same source
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    backend.play(7, "win", 1, false);  // replaces the hum on the same source; the hum fades out
+    EXPECT_TRUE(backend.isPlaying(7));
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(Mix_FadingChannel(0), MIX_FADING_OUT);
     backend.stop(7);
     EXPECT_FALSE(backend.isPlaying(7));
 

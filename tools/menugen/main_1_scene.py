@@ -1,0 +1,425 @@
+#!/usr/bin/env python3
+"""Writes the main menu scene assets/scenes/main_1.json.
+
+The menu has 60 level buttons and a handful of pop-up windows; writing them
+by hand would repeat the same few blocks hundreds of times, so this script
+builds the scene from small helpers and the tables below.
+
+    tools/menugen/main_1_scene.py            rewrite assets/scenes/main_1.json
+    tools/menugen/main_1_scene.py --check    exit 1 when the committed file differs
+
+Layout (canvas units, 1280 x 720 reference, y up): a title bar; the season
+card on the left with one tab per season and a page of 20 level buttons
+each; the special-events card on the right (champion's gambit, tournament,
+leaderboard); an empty band along the bottom kept for the shop, profile,
+settings, account and co-op buttons to come. The pop-ups (gambit
+confirmation, error, leaderboard, first run) and the loading screen lie on
+top and start hidden.
+"""
+
+import json
+import sys
+from pathlib import Path
+
+SCENE = Path(__file__).resolve().parents[2] / "assets" / "scenes" / "main_1.json"
+
+# ---- game data ----
+
+# Build indices: 0 is this menu, then the seasons of 20 levels in this order,
+# then the gambit and the tournaments, as the seasons table core/Seasons.h
+# derives them (the menu tests check the buttons against it).
+SEASON_FIRST_INDEX = {"oct_21": 1, "dec_21": 21, "jan_22": 41}
+LEVELS_PER_SEASON = 20
+GAMBIT_SCENE = "gambit_1"
+GAMBIT_COST = 3
+GAMBIT_PRIZE = 6  # equal to the gambit level's own cake reward
+
+# Tabs in calendar order; the current season is shown first.
+SEASONS = [
+    {"key": "oct_21", "page": "Oct", "tab": "October 2021", "title": "October 2021",
+     "hint": "An autumn of hungry ants. Win a level to open the next one.", "colour": "#E07B39"},
+    {"key": "dec_21", "page": "Dec", "tab": "December 2021", "title": "December 2021",
+     "hint": "Winter ants march on the holiday cake. Win a level to open the next one.", "colour": "#3F8FD8"},
+    {"key": "jan_22", "page": "Jan", "tab": "January 2022", "title": "January 2022 \u2014 current season",
+     "hint": "The newest levels. Win a level to open the next one.", "colour": "#F25C8A"},
+]
+CURRENT_SEASON = "jan_22"
+
+SEASONAL_LEADERS = [("Marzipan", "03:58"), ("Juniper", "04:12"), ("Toffee Tom", "04:40"),
+                    ("Hazel", "05:05"), ("Biscuit", "05:31")]
+GAMBIT_LEADERS = [("Hazel", "9"), ("Crumble", "7"), ("Juniper", "6"), ("Pip", "4"), ("Sprinkles", "3")]
+
+# ---- colours ----
+
+INK = "#2B1A12"
+CHOCOLATE = "#6B3E26"
+CREAM = "#FFF4E0"
+WHITE = "#FFFFFF"
+GOLD = "#F2B705"
+MINT = "#4CC38A"
+SKY = "#3FA9F5"
+STEEL = "#7D8A96"
+TAB_IDLE = "#C9A27A"
+TAB_ACTIVE = "#6B3E26"
+
+# ---- scene helpers ----
+
+
+def rect(anchor, pos, size, pivot=None, anchor_max=None):
+    """A RectTransform anchored at `anchor` (or stretched to `anchor_max`)."""
+    return {"type": "RectTransform", "fields": {
+        "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
+        "pivot": list(pivot or anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def fill(inset=0):
+    """Stretches over the whole parent, `inset` units in from every edge."""
+    return rect((0, 0), (0, 0), (-2 * inset, -2 * inset), pivot=(0.5, 0.5), anchor_max=(1, 1))
+
+
+def image(colour=WHITE, sprite="", catches=False, preserve=False):
+    fields = {"sprite": sprite, "color": colour, "raycastTarget": catches}
+    if preserve:
+        fields["preserveAspect"] = True
+    return {"type": "Image", "fields": fields}
+
+
+def text(value, size, colour=INK, bold=False, align="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "bold": bold, "alignment": align,
+                                       "color": colour, "raycastTarget": False}}
+
+
+def call(obj, behaviour, method, arg=None):
+    c = {"object": obj, "behaviour": behaviour, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def button_behaviour(*calls, interactable=True):
+    b = {"type": "Button", "events": {"onClick": list(calls)}}
+    if not interactable:
+        b["fields"] = {"interactable": False}
+    return b
+
+
+def obj(name, *behaviours, children=(), active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if behaviours:
+        o["behaviours"] = list(behaviours)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def label(value, size, colour=WHITE, bold=True, inset=(0, 0, 0, 0), align="MiddleCenter"):
+    """A text child covering its parent, inset (left, bottom, right, top)."""
+    left, bottom, right, top = inset
+    r = rect((0, 0), ((left - right) / 2, (bottom - top) / 2), (-(left + right), -(bottom + top)),
+             pivot=(0.5, 0.5), anchor_max=(1, 1))
+    return obj("Label", r, text(value, size, colour, bold, align))
+
+
+def button(name, anchor, pos, size, colour, caption, calls, caption_size=24, sub=None, pivot=None):
+    """A skinned push button with a caption (and an optional second line)."""
+    children = []
+    if sub:
+        children.append(label(caption, caption_size, inset=(8, size[1] * 0.42, 8, 6)))
+        children.append(obj("Sub", rect((0, 0), (0, 10), (-16, size[1] * 0.38), pivot=(0.5, 0), anchor_max=(1, 0)),
+                            text(sub, 17, WHITE)))
+    else:
+        children.append(label(caption, caption_size))
+    return obj(name, rect(anchor, pos, size, pivot), image(colour, catches=True), button_behaviour(*calls),
+               children=children)
+
+
+def window(name, size, title, body, active=False):
+    """A pop-up: a dimmed backdrop that catches the pointer and a cream window."""
+    win = obj("Window", rect((0.5, 0.5), (0, 0), size, pivot=(0.5, 0.5)), image(WHITE, "ui_panel", catches=True),
+              children=[obj("Title", rect((0.5, 1), (0, -26), (size[0] - 60, 48), pivot=(0.5, 1)),
+                            text(title, 32, CHOCOLATE, bold=True))] + body)
+    return obj(name, fill(), image("#1A0F0ABB", catches=True), children=[win], active=active)
+
+
+# ---- the parts of the menu ----
+
+MENU = "Menu"
+POPUPS = "Popups"
+CARD = "Canvas/SeasonCard"
+
+
+def level_button_path(season, n):
+    return f"{CARD}/{season['page']}/Levels/L{n}"
+
+
+def season_page(season):
+    cols, w, h, gap_x, gap_y = 5, 148, 70, 18, 14
+    first = SEASON_FIRST_INDEX[season["key"]]
+    buttons = []
+    for j in range(LEVELS_PER_SEASON):
+        row, col = divmod(j, cols)
+        x = col * (w + gap_x)
+        y = -row * (h + gap_y)
+        buttons.append(button(f"L{j + 1}", (0, 1), (x, y), (w, h), season["colour"], str(j + 1),
+                              [call(MENU, "levelSelector", "loadLev", first + j)], caption_size=32, pivot=(0, 1)))
+    grid_w = cols * w + (cols - 1) * gap_x
+    return obj(season["page"], rect((0, 0), (0, 0), (0, -84), pivot=(0.5, 0), anchor_max=(1, 1)), children=[
+        obj("Title", rect((0, 1), (32, -8), (560, 40), pivot=(0, 1)),
+            text(season["title"], 28, CHOCOLATE, bold=True, align="MiddleLeft")),
+        obj("Hint", rect((0, 1), (32, -48), (780, 28), pivot=(0, 1)),
+            text(season["hint"], 18, CHOCOLATE, align="MiddleLeft")),
+        obj("Levels", rect((0.5, 1), (0, -82), (grid_w, 4 * h + 3 * gap_y), pivot=(0.5, 1)), children=buttons),
+    ], active=season["key"] == CURRENT_SEASON)
+
+
+def season_card():
+    tabs = []
+    for i, season in enumerate(SEASONS):
+        colour = TAB_ACTIVE if season["key"] == CURRENT_SEASON else TAB_IDLE
+        tabs.append(button(season["page"], (0, 1), (24 + i * 214, -18), (200, 50), colour, season["tab"],
+                           [call(CARD, "PanelSwitch", "Show", i)], caption_size=21, pivot=(0, 1)))
+    switch = {"type": "PanelSwitch", "fields": {
+        "panels": [f"{CARD}/{s['page']}" for s in SEASONS],
+        "tabs": [f"{CARD}/Tabs/{s['page']}" for s in SEASONS],
+        "activeTabColor": TAB_ACTIVE, "idleTabColor": TAB_IDLE,
+        "shownAtStart": [s["key"] for s in SEASONS].index(CURRENT_SEASON)}}
+    return obj("SeasonCard", rect((0, 0), (24, 112), (860, 500)), image(WHITE, "ui_panel"), switch,
+               children=[obj("Tabs", fill(), children=tabs)] + [season_page(s) for s in SEASONS])
+
+
+def events_card():
+    gambit_sub = f"Pay {GAMBIT_COST} cakes, win {GAMBIT_PRIZE}"
+    return obj("EventsCard", rect((1, 0), (-24, 112), (348, 500), pivot=(1, 0)), image(WHITE, "ui_panel"), children=[
+        obj("Title", rect((0.5, 1), (0, -20), (300, 40), pivot=(0.5, 1)),
+            text("Special events", 28, CHOCOLATE, bold=True)),
+        button("Gambit", (0.5, 1), (0, -76), (300, 116), GOLD, "Champion's Gambit",
+               [call(MENU, "levelSelector", "championGambitClicked")], caption_size=24, sub=gambit_sub,
+               pivot=(0.5, 1)),
+        button("Tournament", (0.5, 1), (0, -210), (300, 116), SKY, "Tournament",
+               [call(MENU, "levelSelector", "tourn_selection")], caption_size=26, sub="A random hard level",
+               pivot=(0.5, 1)),
+        button("Leaderboard", (0.5, 1), (0, -344), (300, 116), MINT, "Leaderboard",
+               [call(POPUPS, "PanelSwitch", "Show", 2),
+                call("Canvas/Leaderboard", "leaderBoard", "refreshSeasonal"),
+                call("Canvas/Leaderboard", "PanelSwitch", "Show", 0)],
+               caption_size=26, sub="The best players", pivot=(0.5, 1)),
+    ])
+
+
+def top_bar():
+    return obj("TopBar", rect((0, 1), (0, 0), (0, 88), pivot=(0.5, 1), anchor_max=(1, 1)), image(CHOCOLATE), children=[
+        obj("Logo", rect((0, 0.5), (22, 0), (72, 72), pivot=(0, 0.5)), image(WHITE, "cake")),
+        obj("Title", rect((0, 0.5), (106, 12), (420, 52), pivot=(0, 0.5)),
+            text("Tartwall", 44, CREAM, bold=True, align="MiddleLeft")),
+        obj("Tagline", rect((0, 0.5), (108, -25), (520, 26), pivot=(0, 0.5)),
+            text("Keep the ants away from the cake!", 18, "#F3D9B8", align="MiddleLeft")),
+        obj("CakesBox", rect((1, 0.5), (-24, 0), (220, 60), pivot=(1, 0.5)), image(WHITE, "ui_panel"), children=[
+            obj("Icon", rect((0, 0.5), (12, 0), (46, 46), pivot=(0, 0.5)), image(WHITE, "icon_cake")),
+            obj("Count", rect((0, 0.5), (64, 0), (60, 44), pivot=(0, 0.5)),
+                text("0", 30, CHOCOLATE, bold=True)),
+            obj("Caption", rect((0, 0.5), (128, 0), (76, 44), pivot=(0, 0.5)),
+                text("Cakes", 20, CHOCOLATE, align="MiddleLeft")),
+        ]),
+    ])
+
+
+def background():
+    """The garden behind the cards; the bottom band is free for later buttons."""
+    ants = [obj(f"Ant{i}", rect((0, 0), (x, 50), (40, 40), pivot=(0.5, 0.5)), image(WHITE, "ant"))
+            for i, x in enumerate((160, 236, 300, 420, 488))]
+    return [
+        obj("Background", fill(), image("#F7DDB5")),
+        obj("Ground", rect((0, 0), (0, 0), (0, 100), pivot=(0.5, 0), anchor_max=(1, 0)), image("#8CC063"),
+            children=[obj("Path", rect((0, 0), (0, 34), (0, 32), pivot=(0.5, 0), anchor_max=(1, 0)),
+                          image("#D8B680"))] + ants +
+            [obj("Cake", rect((1, 0), (-40, 14), (76, 76), pivot=(1, 0)), image(WHITE, "cake"))]),
+    ]
+
+
+SEARCH = "Search"
+PURPLE = "#8A5CD0"
+# Addresses the partner search checks the connection with (a plain GET each).
+PROBE_URLS = ["https://www.google.com/generate_204", "https://www.cloudflare.com/cdn-cgi/trace",
+              "https://example.com/"]
+
+
+def coop_button():
+    """The co-op entry in the bottom band: starts the search for an ally."""
+    return button("Coop", (0.5, 0), (0, 12), (340, 76), PURPLE, "Play with an ally",
+                  [call(SEARCH, "multiPlayerSceneManager", "chooseACoopMultiLvl")], caption_size=26,
+                  sub="Co-op: build together", pivot=(0.5, 0))
+
+
+def search_box():
+    """The search's message box: headline, sub-line and one button (Cancel or Ok)."""
+    win = obj("Window", rect((0.5, 0.5), (0, 0), (660, 320), pivot=(0.5, 0.5)), image(WHITE, "ui_panel", catches=True),
+              children=[
+                  obj("Picture", rect((0.5, 1), (0, -22), (72, 72), pivot=(0.5, 1)), image(WHITE, "partner_0")),
+                  obj("BigText", rect((0.5, 0.5), (0, 30), (600, 80), pivot=(0.5, 0.5)),
+                      text("", 28, CHOCOLATE, bold=True)),
+                  obj("SmallText", rect((0.5, 0.5), (0, -30), (600, 36), pivot=(0.5, 0.5)), text("", 20, INK)),
+                  obj("Button", rect((0.5, 0), (0, 26), (220, 62), pivot=(0.5, 0)), image(STEEL, catches=True),
+                      button_behaviour(call(SEARCH, "multiPlayerSceneManager", "MainMenu_button_cancelSearch")),
+                      children=[obj("Caption", fill(), text("Cancel", 24, WHITE, bold=True))]),
+              ])
+    return obj("SearchBox", fill(), image("#1A0F0ABB", catches=True), children=[win], active=False)
+
+
+def search_object():
+    box = "Canvas/SearchBox/Window"
+    return obj(SEARCH, {"type": "multiPlayerSceneManager", "fields": {
+        "url": PROBE_URLS, "loadingUI": "Canvas/Loading", "searchingUI": "Canvas/SearchBox",
+        "mainbutton": f"{box}/Button", "bigText": f"{box}/BigText", "smallText": f"{box}/SmallText",
+        "buttonText": f"{box}/Button/Caption", "LS": MENU}})
+
+
+def confirmation():
+    return window("Confirmation", (660, 340), "Champion's Gambit", [
+        obj("Message", rect((0.5, 0.5), (0, 12), (580, 130), pivot=(0.5, 0.5)), text("", 22, INK)),
+        button("Accept", (0.5, 0), (-120, 28), (220, 62), MINT, "Pay and play",
+               [call(MENU, "levelSelector", "infLevSelector", GAMBIT_SCENE)], pivot=(0.5, 0)),
+        button("Cancel", (0.5, 0), (120, 28), (220, 62), STEEL, "Not now",
+               [call(POPUPS, "PanelSwitch", "HideAll")], pivot=(0.5, 0)),
+    ])
+
+
+def error_panel():
+    return window("Error", (620, 320), "Not this time", [
+        obj("Message", rect((0.5, 0.5), (0, 10), (540, 130), pivot=(0.5, 0.5)), text("", 22, INK)),
+        button("Ok", (0.5, 0), (0, 28), (200, 62), "#F25C8A", "OK", [call(POPUPS, "PanelSwitch", "HideAll")],
+               pivot=(0.5, 0)),
+    ])
+
+
+def leaderboard():
+    board = "Canvas/Leaderboard"
+    tabs = [button(name, (0.5, 1), (-236 + i * 236, -86), (228, 50), TAB_ACTIVE if i == 0 else TAB_IDLE, caption,
+                   [call(board, "leaderBoard", method), call(board, "PanelSwitch", "Show", i)],
+                   caption_size=19, pivot=(0.5, 1))
+            for i, (name, caption, method) in enumerate([("Seasonal", "Seasonal", "refreshSeasonal"),
+                                                         ("Gambit", "Champion's Gambit", "refreshgambit"),
+                                                         ("Challenge", "Challenges", "refreshChallenge")])]
+    rows = []
+    for i, (name, value) in enumerate(SEASONAL_LEADERS):
+        shade = "#F3DFC1" if i % 2 == 0 else "#FBEBD3"
+        rows.append(obj(f"Row{i + 1}", rect((0.5, 1), (0, -196 - i * 52), (620, 48), pivot=(0.5, 1)), image(shade),
+                        children=[
+                            obj("Rank", rect((0, 0.5), (16, 0), (40, 40), pivot=(0, 0.5)),
+                                text(str(i + 1), 22, CHOCOLATE, bold=True)),
+                            obj("Name", rect((0, 0.5), (72, 0), (360, 40), pivot=(0, 0.5)),
+                                text(name, 22, INK, align="MiddleLeft")),
+                            obj("Value", rect((1, 0.5), (-20, 0), (180, 40), pivot=(1, 0.5)),
+                                text(value, 22, INK, bold=True, align="MiddleRight")),
+                        ]))
+    header = obj("Header", rect((0.5, 1), (0, -150), (620, 40), pivot=(0.5, 1)), children=[
+        obj("Player", rect((0, 0.5), (72, 0), (360, 36), pivot=(0, 0.5)),
+            text("Player", 20, CHOCOLATE, bold=True, align="MiddleLeft")),
+        obj("Value", rect((1, 0.5), (-20, 0), (180, 36), pivot=(1, 0.5)),
+            text("Time", 20, CHOCOLATE, bold=True, align="MiddleRight")),
+    ])
+    close = button("Close", (0.5, 0), (0, 24), (200, 58), STEEL, "Close", [call(POPUPS, "PanelSwitch", "HideAll")],
+                   pivot=(0.5, 0))
+    panel = window("Leaderboard", (760, 560), "Leaderboard", tabs + [header] + rows + [close])
+    row_path = board + "/Window/Row{}/{}"
+    panel["behaviours"] += [
+        {"type": "leaderBoard", "fields": {
+            "WinnersNamesTMP": [row_path.format(i + 1, "Name") for i in range(len(rows))],
+            "time": [row_path.format(i + 1, "Value") for i in range(len(rows))],
+            "time_amount": board + "/Window/Header/Value",
+            "SeasonalWinnersNames": [{"PersonsNAme": n, "time": t} for n, t in SEASONAL_LEADERS],
+            "GambitWinnersNames": [{"PersonsNAme": n, "time": t} for n, t in GAMBIT_LEADERS]}},
+        {"type": "PanelSwitch", "fields": {
+            "tabs": [board + f"/Window/{name}" for name in ("Seasonal", "Gambit", "Challenge")],
+            "activeTabColor": TAB_ACTIVE, "idleTabColor": TAB_IDLE}},
+    ]
+    return panel
+
+
+def first_run():
+    body = ("Ants are marching on your cake! Build towers beside their path, tap ants to squash them, "
+            "and win levels to earn cakes.")
+    return window("FirstRun", (700, 420), "Welcome to Tartwall!", [
+        obj("Cake", rect((0.5, 1), (0, -84), (96, 96), pivot=(0.5, 1)), image(WHITE, "cake")),
+        obj("Message", rect((0.5, 0.5), (0, -34), (600, 96), pivot=(0.5, 0.5)), text(body, 22, INK)),
+        obj("Hint", rect((0.5, 0), (0, 98), (600, 30), pivot=(0.5, 0)),
+            text("Start with level 1 of January 2022.", 18, CHOCOLATE)),
+        button("Play", (0.5, 0), (0, 26), (240, 62), MINT, "Let's play!", [call(POPUPS, "PanelSwitch", "HideAll")],
+               pivot=(0.5, 0)),
+    ])
+
+
+def loading():
+    return obj("Loading", fill(), image("#2B1A12", catches=True), children=[
+        obj("Cake", rect((0.5, 0.5), (0, 110), (120, 120), pivot=(0.5, 0.5)), image(WHITE, "cake")),
+        obj("Caption", rect((0.5, 0.5), (0, 20), (400, 50), pivot=(0.5, 0.5)),
+            text("Loading...", 34, CREAM, bold=True)),
+        obj("Bar", rect((0.5, 0.5), (0, -40), (600, 30), pivot=(0.5, 0.5)),
+            {"type": "Slider", "fields": {"interactable": False}}),
+    ], active=False)
+
+
+def menu_object():
+    by_key = {s["key"]: s for s in SEASONS}
+    buttons = lambda key: [level_button_path(by_key[key], n) for n in range(1, LEVELS_PER_SEASON + 1)]
+    earlier = [{"SeasonName": key, "SeasonTMPUIName": f"{CARD}/{by_key[key]['page']}/Title",
+                "LevelsButton": buttons(key)} for key in ("oct_21", "dec_21")]
+    selector = {"type": "levelSelector", "fields": {
+        "LoadingUI": "Canvas/Loading", "progressBar": "Canvas/Loading/Bar",
+        "levelButtons": buttons(CURRENT_SEASON), "PermaLevelsParams": earlier,
+        "infLevCost": GAMBIT_COST, "intLevRew": GAMBIT_PRIZE,
+        "ConfirmationUI": "Canvas/Confirmation", "textForConfirmation": "Canvas/Confirmation/Window/Message",
+        "errorUI": "Canvas/Error", "TextplaceHolder": "Canvas/Error/Window/Message"}}
+    cakes = {"type": "money_updater", "fields": {"cakes_text": "Canvas/TopBar/CakesBox/Count"}}
+    return obj(MENU, selector, cakes)
+
+
+def scene():
+    popups = {"type": "PanelSwitch", "fields": {"panels": [
+        "Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun"]}}
+    canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720]}}, children=(
+        background() + [top_bar(), season_card(), events_card(), coop_button(),
+                        confirmation(), error_panel(), leaderboard(), first_run(), search_box(), loading()]))
+    # The save is restored first, so the level selector locks by the restored progress.
+    # The menu's own music loop (written by tools/synth_audio).
+    music = obj("Music", {"type": "AudioSource", "fields": {"loop": True}},
+                {"type": "mixer", "fields": {"source": "Music", "clips": ["music_menu"]}})
+    return {"objects": [
+        obj("Boot", {"type": "Updater", "fields": {"initUI": "Canvas/FirstRun"}}),
+        menu_object(),
+        search_object(),
+        music,
+        obj(POPUPS, popups),
+        canvas,
+    ]}
+
+
+def render(value, depth=0):
+    """JSON with one object member per line and short arrays of numbers or
+    strings kept on one line, so the file stays readable and diffs stay small."""
+    pad, inner = " " * depth, " " * (depth + 1)
+    if isinstance(value, dict):
+        members = [f"{inner}{json.dumps(k)}: {render(v, depth + 1)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(members) + "\n" + pad + "}" if members else "{}"
+    if isinstance(value, list):
+        flat = json.dumps(value, ensure_ascii=False)
+        if all(not isinstance(v, (dict, list)) for v in value) and len(flat) <= 80:
+            return flat
+        return "[\n" + ",\n".join(inner + render(v, depth + 1) for v in value) + "\n" + pad + "]"
+    return json.dumps(value, ensure_ascii=False)
+
+
+def main():
+    rendered = render(scene()) + "\n"
+    if "--check" in sys.argv[1:]:
+        if SCENE.read_text(encoding="utf-8") != rendered:
+            print(f"{SCENE} is out of date: run {Path(__file__).name}", file=sys.stderr)
+            return 1
+        return 0
+    SCENE.write_text(rendered, encoding="utf-8")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
