@@ -13,6 +13,7 @@
 #include "level/Gmanager.h"
 #include "platform/system/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputSystem.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/Log.h"
 #include "platform/system/Notice.h"
@@ -20,13 +21,17 @@
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/sdl/WindowedRun.h"
+#include "services/account/AccountServices.h"
 #include "services/probe/Connectivity.h"
 #include "services/probe/CurlProbe.h"
 #include "services/probe/ScriptedProbe.h"
 #include "waves/waveSpawner.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <cstdio>
 #include <ostream>
 #include <system_error>
@@ -34,7 +39,14 @@
 namespace tw {
 
 int App::run(std::ostream& out, std::ostream& err) {
+    if (options_.replay && !prepareReplay(err)) return 1;
     if (!prepareDataDirectory(err)) return 1;
+    std::string error;
+    if (replay_ && !replay_->writeStartFiles(dataDir_, error)) {
+        err << "tartwall: " << error << '\n';
+        return 1;
+    }
+    const nlohmann::json startFiles = options_.record ? RunRecorder::startFiles(dataDir_) : nlohmann::json();
     const AssetLookup assets = AssetDirectory::find(options_.assetsDir, TARTWALL_ASSET_DIR);
     if (assets.directory.empty()) {
         err << assets.error << '\n';
@@ -45,9 +57,15 @@ int App::run(std::ostream& out, std::ostream& err) {
     Application::setPersistentDataPath(dataDir_);
     Preferences preferences(FileSystem::posix(), dataDir_.string());
     Ssystem::attach(FileSystem::posix(), preferences, dataDir_.string());
+    if (options_.record && !startRecording(startFiles, err)) return 1;
     if (options_.seed) Random::InitState(*options_.seed);
     OnlineServices::install(options_, dataDir_);
     chooseProbe();
+    const std::unique_ptr<AccountServices> accounts = chooseAccountServices(preferences);
+    AccountServices::attach(accounts.get());
+    struct Detach {
+        ~Detach() { AccountServices::attach(nullptr); }
+    } detach;
     BehaviourRegistry registry;
     registerAllTypes(registry);
     try {
@@ -59,9 +77,12 @@ int App::run(std::ostream& out, std::ostream& err) {
             scenes.load(options_.scene);
             if (options_.autoplay) Autoplayer::start();
         };
-        if (!options_.headless) return runWindowed(preferences, assets.directory, start, err);
-        start();
-        return runHeadless(out, err);
+        if (recorder_) recorder_->listen(engine.input());
+        if (replay_) engine.input().setLiveInputIgnored(true);
+        const int code = options_.headless ? (start(), runHeadless(out, err))
+                                           : runWindowed(preferences, assets.directory, start, err);
+        if (recorder_) recorder_->finish(engine.frameCount());
+        return code;
     } catch (const SceneError& e) {
         err << "tartwall: " << e.what() << '\n';
         return 1;
@@ -74,6 +95,46 @@ void App::chooseProbe() const {
     const std::string mode = options_.probe.value_or(options_.headless ? "online" : "real");
     if (mode == "real") Connectivity::use(std::make_unique<CurlProbe>());
     else Connectivity::use(std::make_unique<ScriptedProbe>(*ScriptedProbe::parse(mode)));
+}
+
+bool App::prepareReplay(std::ostream& err) {
+    replay_.emplace();
+    std::string error;
+    if (!replay_->read(*options_.replay, error)) {
+        err << "tartwall: " << error << '\n';
+        return false;
+    }
+    replay_->applyTo(options_);
+    options_.headless = true;
+    if (options_.dataDir) return true;
+    // The recorded files must not replace the player's own progress.
+    std::string pattern = (std::filesystem::temp_directory_path() / "tartwall-replay-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        err << "tartwall: cannot create a data directory for the replay\n";
+        return false;
+    }
+    options_.dataDir = pattern;
+    return true;
+}
+
+bool App::startRecording(const nlohmann::json& startFiles, std::ostream& err) {
+    if (!options_.seed) options_.seed = std::random_device{}();  // a replay needs the run's seed
+    recorder_.emplace();
+    std::string error;
+    if (recorder_->open(*options_.record, options_, *options_.seed, startFiles, error)) return true;
+    err << "tartwall: " << error << '\n';
+    return false;
+}
+
+// The account server of --server (remembered), else the one remembered,
+// else the built-in store on --cloud-db or cloud.sqlite in the data directory.
+std::unique_ptr<AccountServices> App::chooseAccountServices(Preferences& preferences) const {
+    if (options_.server == "embedded") preferences.deleteKey(serverKey);
+    else if (options_.server) preferences.setString(serverKey, *options_.server);
+    const std::string server = preferences.getString(serverKey);
+    const std::string data = dataDir_.string();
+    if (!server.empty()) return AccountServices::remote(server, data);
+    return AccountServices::embedded(options_.cloudDb.value_or(data + "/" + AccountServices::embeddedFileName), data);
 }
 
 bool App::prepareDataDirectory(std::ostream& err) {
@@ -108,7 +169,8 @@ int App::runHeadless(std::ostream& out, std::ostream& err) {
     Engine& engine = Engine::current();
     int framesSinceDecided = 0;
     for (std::int64_t i = 0; (limit < 0 || i < limit) && !Application::isQuitRequested(); ++i) {
-        engine.frame(headlessFrameSeconds);
+        if (replay_) replay_->prepare(engine.frameCount() + 1, engine.input());
+        engine.frame(replay_ ? replay_->frameSeconds() : headlessFrameSeconds);
         if (levelDecided() && ++framesSinceDecided > framesAfterDecision) break;
     }
     out << finalReport().line() << std::endl;
@@ -171,6 +233,7 @@ RunReport App::finalReport() const {
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Engine::current().stateHash()));
     report.add("stateHash", std::string(hash));
     addLevelReport(report);
+    report.add("texts", UiLayout::visibleTexts());
     return report;
 }
 

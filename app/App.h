@@ -4,14 +4,18 @@
 // (headless here; the window backend drives its own).
 
 #include "app/CommandLine.h"
+#include "app/RunRecorder.h"
+#include "app/RunReplay.h"
 #include "app/RunReport.h"
 
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 
 namespace tw {
 
+class AccountServices;
 class Gmanager;
 class Preferences;
 
@@ -27,11 +31,18 @@ public:
     static constexpr const char* windowWidthKey = "windowWidth";
     static constexpr const char* windowHeightKey = "windowHeight";
     static constexpr const char* fullscreenKey = "fullscreen";
+    // The preferences key remembering --server.
+    static constexpr const char* serverKey = "accountServer";
     // A headless run in a level stops this many frames after it is decided.
     static constexpr int framesAfterDecision = 3;
 
 private:
     bool prepareDataDirectory(std::ostream& err);
+    // --replay: the recording's options, headless, in a fresh data directory unless one is given.
+    bool prepareReplay(std::ostream& err);
+    // --record: the header, before anything of the run has happened.
+    bool startRecording(const nlohmann::json& startFiles, std::ostream& err);
+    std::unique_ptr<AccountServices> chooseAccountServices(Preferences& preferences) const;
     void chooseProbe() const;
     int runHeadless(std::ostream& out, std::ostream& err);
     // `start` loads the first scene once the window's sound and drawing are in place.
@@ -46,6 +57,8 @@ private:
 
     Options options_;
     std::filesystem::path dataDir_;
+    std::optional<RunRecorder> recorder_;
+    std::optional<RunReplay> replay_;
 };
 
 }  // namespace tw

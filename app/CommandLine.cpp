@@ -32,6 +32,9 @@ std::int64_t parseFrames(const std::string& text) {
     return value;
 }
 
+// Longer runs would overflow the frame count they are turned into.
+constexpr double maxSeconds = 1e9;
+
 double parseSeconds(const std::string& text) {
     std::size_t used = 0;
     double value = 0;
@@ -40,14 +43,19 @@ double parseSeconds(const std::string& text) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (text.empty() || used != text.size() || !std::isfinite(value) || value <= 0)
-        throw BadArgument("--seconds expects a positive number of seconds, got '" + text + "'");
+    if (text.empty() || used != text.size() || !std::isfinite(value) || value <= 0 || value > maxSeconds)
+        throw BadArgument("--seconds expects a positive number of seconds up to 1000000000, got '" + text + "'");
     return value;
 }
 
 std::string probeMode(const std::string& text) {
     if (text == "real" || ScriptedProbe::parse(text)) return text;
     throw BadArgument("--probe expects real, online, offline or fail-after:N, got '" + text + "'");
+}
+
+std::string serverUrl(const std::string& text) {
+    if (text == "embedded" || text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0) return text;
+    throw BadArgument("--server expects an http:// or https:// URL, or embedded, got '" + text + "'");
 }
 
 std::string nonEmpty(const std::string& option, const std::string& text) {
@@ -100,6 +108,10 @@ const std::map<std::string, ValueSetter>& valued() {
         {"--sign-in", [](Options& o, const std::string& v) { o.signInFails = parseSignInFails(v); }},
         {"--config-url", [](Options& o, const std::string& v) { o.configUrl = parseUrl(v); }},
         {"--probe", [](Options& o, const std::string& v) { o.probe = probeMode(v); }},
+        {"--record", [](Options& o, const std::string& v) { o.record = nonEmpty("--record", v); }},
+        {"--replay", [](Options& o, const std::string& v) { o.replay = nonEmpty("--replay", v); }},
+        {"--server", [](Options& o, const std::string& v) { o.server = serverUrl(v); }},
+        {"--cloud-db", [](Options& o, const std::string& v) { o.cloudDb = nonEmpty("--cloud-db", v); }},
     };
     return table;
 }
@@ -135,6 +147,8 @@ ParsedCommandLine CommandLine::parse(const std::vector<std::string>& args) {
             throw BadArgument("--seconds and --frames cannot be combined");
         if (result.options.screenshot && result.options.headless)
             throw BadArgument("--screenshot needs the window; it cannot be combined with --headless");
+        if (result.options.record && result.options.replay)
+            throw BadArgument("--record and --replay cannot be combined");
     } catch (const BadArgument& e) {
         result.exitCode = badArgument;
         result.error = std::string("tartwall: ") + e.what() + " (see tartwall --help)";
@@ -158,6 +172,8 @@ std::string CommandLine::usage() {
            "  --headless          run without a window, as fast as possible, 1/60 s per frame\n"
            "  --seconds S         run S seconds of unscaled time, then exit\n"
            "  --frames N          run N frames, then exit\n"
+           "  --record FILE       write the run's inputs to FILE (JSON lines) for --replay\n"
+           "  --replay FILE       play a recorded run again, headless, to the same state hash\n"
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles it)\n"
            "  --screenshot FILE   save the last frame drawn as a PNG (with --frames N)\n"
            "  --autoplay          let the autoplayer play the level through the pointer\n"
@@ -170,6 +186,10 @@ std::string CommandLine::usage() {
            "  --probe MODE        the co-op connectivity check: real (the network, the\n"
            "                      default with a window), online (the headless default),\n"
            "                      offline, or fail-after:N (N checks pass, then all fail)\n"
+           "  --server URL        keep accounts and cloud saves on the tartwall-server at URL\n"
+           "                      (remembered; \"embedded\" goes back to the built-in store)\n"
+           "  --cloud-db FILE     the built-in account store's file (default cloud.sqlite in\n"
+           "                      the data directory); data directories may share one\n"
            "\n"
            "A headless run prints one JSON line describing the final state at exit; in a\n"
            "level it also gives the result (\"won\", \"lost\" or \"running\"), the waves\n"
