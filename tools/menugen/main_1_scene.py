@@ -18,36 +18,69 @@ top and start hidden.
 """
 
 import json
+import re
 import sys
 from pathlib import Path
 
-SCENE = Path(__file__).resolve().parents[2] / "assets" / "scenes" / "main_1.json"
+ROOT = Path(__file__).resolve().parents[2]
+SCENE = ROOT / "assets" / "scenes" / "main_1.json"
+SEASONS_TABLE = ROOT / "core" / "Seasons.h"
 
 # ---- game data ----
 
-# Build indices: 0 is this menu, then the seasons of 20 levels in this order,
-# then the gambit and the tournaments, as the seasons table core/Seasons.h
-# derives them (the menu tests check the buttons against it).
-SEASON_FIRST_INDEX = {"oct_21": 1, "dec_21": 21, "jan_22": 41}
-LEVELS_PER_SEASON = 20
+
+def read_seasons_table(path=SEASONS_TABLE):
+    """The seasons table of the game (core/Seasons.h): its rows (key, title,
+    has levels), the current season and the levels per season."""
+    text = path.read_text(encoding="utf-8")
+    rows = re.findall(r'\{"(\w+)", "([^"]+)", (true|false)\}', text)
+    current = re.search(r'currentSeason = "(\w+)"', text)
+    per_season = re.search(r"levelsPerSeason = (\d+)", text)
+    if not rows or not current or not per_season:
+        sys.exit(f"{path}: cannot read the seasons table (rows, currentSeason, levelsPerSeason)")
+    return [(key, title, has == "true") for key, title, has in rows], current.group(1), int(per_season.group(1))
+
+
+TABLE, CURRENT_SEASON, LEVELS_PER_SEASON = read_seasons_table()
 GAMBIT_SCENE = "gambit_1"
 GAMBIT_COST = 3
 GAMBIT_PRIZE = 6  # equal to the gambit level's own cake reward
 
-# Tabs in calendar order; the current season is shown first.
-SEASONS = [
-    {"key": "oct_21", "page": "Oct", "tab": "October 2021", "title": "October 2021",
-     "hint": "An autumn of hungry ants. Win a level to open the next one.", "colour": "#E07B39"},
-    {"key": "dec_21", "page": "Dec", "tab": "December 2021", "title": "December 2021",
-     "hint": "Winter ants march on the holiday cake. Win a level to open the next one.", "colour": "#3F8FD8"},
-    {"key": "jan_22", "page": "Jan", "tab": "January 2022", "title": "January 2022 \u2014 current season",
-     "hint": "The newest levels. Win a level to open the next one.", "colour": "#F25C8A"},
-]
-CURRENT_SEASON = "jan_22"
+# The menu's look of each season with levels: the hint under its title and
+# the colour of its level buttons.
+SEASON_LOOKS = {
+    "oct_21": ("An autumn of hungry ants. Win a level to open the next one.", "#E07B39"),
+    "dec_21": ("Winter ants march on the holiday cake. Win a level to open the next one.", "#3F8FD8"),
+    "jan_22": ("The newest levels. Win a level to open the next one.", "#F25C8A"),
+}
+
+
+def seasons_with_levels():
+    """Tabs in table (calendar) order, each with the build index of its first
+    level: 0 is this menu, then the seasons' levels in this order."""
+    seasons, first = [], 1
+    for key, title, has_levels in TABLE:
+        if not has_levels:
+            continue
+        if key not in SEASON_LOOKS:
+            sys.exit(f"{Path(__file__).name}: no SEASON_LOOKS entry for the season '{key}' of {SEASONS_TABLE}")
+        hint, colour = SEASON_LOOKS[key]
+        shown = title + " \u2014 current season" if key == CURRENT_SEASON else title
+        seasons.append({"key": key, "page": title[:3], "tab": title, "title": shown, "hint": hint,
+                        "colour": colour, "first": first, "month": title})
+        first += LEVELS_PER_SEASON
+    return seasons
+
+
+SEASONS = seasons_with_levels()
+CURRENT = next(s for s in SEASONS if s["key"] == CURRENT_SEASON)
 
 SEASONAL_LEADERS = [("Marzipan", "03:58"), ("Juniper", "04:12"), ("Toffee Tom", "04:40"),
                     ("Hazel", "05:05"), ("Biscuit", "05:31")]
 GAMBIT_LEADERS = [("Hazel", "9"), ("Crumble", "7"), ("Juniper", "6"), ("Pip", "4"), ("Sprinkles", "3")]
+
+# Guest names end with one of these (the account controller picks one of ten).
+GUEST_SUFFIXES = ["Ant", "Bee", "Cake", "Donut", "Eclair", "Fudge", "Glaze", "Honey", "Icing", "Jam"]
 
 # ---- colours ----
 
@@ -135,6 +168,12 @@ def button(name, anchor, pos, size, colour, caption, calls, caption_size=24, sub
                children=children)
 
 
+def input_field(name, anchor, pos, size, placeholder, content="Standard", pivot=None):
+    """A one-line text entry (passwords are shown masked)."""
+    return obj(name, rect(anchor, pos, size, pivot), image(WHITE, catches=True),
+               {"type": "InputField", "fields": {"placeholder": placeholder, "contentType": content}})
+
+
 def window(name, size, title, body, active=False):
     """A pop-up: a dimmed backdrop that catches the pointer and a cream window."""
     win = obj("Window", rect((0.5, 0.5), (0, 0), size, pivot=(0.5, 0.5)), image(WHITE, "ui_panel", catches=True),
@@ -156,7 +195,7 @@ def level_button_path(season, n):
 
 def season_page(season):
     cols, w, h, gap_x, gap_y = 5, 148, 70, 18, 14
-    first = SEASON_FIRST_INDEX[season["key"]]
+    first = season["first"]
     buttons = []
     for j in range(LEVELS_PER_SEASON):
         row, col = divmod(j, cols)
@@ -215,6 +254,10 @@ def top_bar():
             text("Tartwall", 44, CREAM, bold=True, align="MiddleLeft")),
         obj("Tagline", rect((0, 0.5), (108, -25), (520, 26), pivot=(0, 0.5)),
             text("Keep the ants away from the cake!", 18, "#F3D9B8", align="MiddleLeft")),
+        obj("Player", rect((1, 0.5), (-420, 0), (220, 40), pivot=(1, 0.5)),
+            text("", 20, CREAM, bold=True, align="MiddleRight")),
+        button("AccountButton", (1, 0.5), (-256, 0), (150, 56), SKY, "Account",
+               [show_account("Canvas/AccountPanel")], caption_size=22, pivot=(1, 0.5)),
         obj("CakesBox", rect((1, 0.5), (-24, 0), (220, 60), pivot=(1, 0.5)), image(WHITE, "ui_panel"), children=[
             obj("Icon", rect((0, 0.5), (12, 0), (46, 46), pivot=(0, 0.5)), image(WHITE, "icon_cake")),
             obj("Count", rect((0, 0.5), (64, 0), (60, 44), pivot=(0, 0.5)),
@@ -344,7 +387,7 @@ def first_run():
         obj("Cake", rect((0.5, 1), (0, -84), (96, 96), pivot=(0.5, 1)), image(WHITE, "cake")),
         obj("Message", rect((0.5, 0.5), (0, -34), (600, 96), pivot=(0.5, 0.5)), text(body, 22, INK)),
         obj("Hint", rect((0.5, 0), (0, 98), (600, 30), pivot=(0.5, 0)),
-            text("Start with level 1 of January 2022.", 18, CHOCOLATE)),
+            text(f"Start with level 1 of {CURRENT['month']}.", 18, CHOCOLATE)),
         button("Play", (0.5, 0), (0, 26), (240, 62), MINT, "Let's play!", [call(POPUPS, "PanelSwitch", "HideAll")],
                pivot=(0.5, 0)),
     ])
@@ -469,11 +512,118 @@ def gate_object():
         "statC": CARD, "GM": MENU, "player": "Boot", "buttons": blocked}})
 
 
+ACCOUNT = "Account"
+ACCOUNT_PANELS = ["Canvas/AccountPanel", "Canvas/AccountChoice", "Canvas/AccountLogIn", "Canvas/AccountRegister"]
+
+
+def show_account(panel):
+    """Shows one of the account windows (and hides the other pop-ups)."""
+    return call(POPUPS, "PanelSwitch", "Show", popup_panels().index(panel))
+
+
+def account_panel():
+    """The player's name and cakes, and the account controls: cloud save and
+    restore and log-out for account holders, log-in or sign-up for guests."""
+    auth = lambda method: call(ACCOUNT, "Auth", method)
+    return window("AccountPanel", (700, 460), "Account", [
+        obj("Name", rect((0.5, 1), (0, -88), (600, 44), pivot=(0.5, 1)), text("", 28, INK, bold=True)),
+        obj("CakesLabel", rect((0.5, 1), (-40, -136), (160, 36), pivot=(0.5, 1)), text("Cakes:", 22, CHOCOLATE)),
+        obj("Cakes", rect((0.5, 1), (60, -136), (120, 36), pivot=(0.5, 1)), text("0", 24, CHOCOLATE, bold=True)),
+        button("Save", (0.5, 1), (-150, -196), (260, 64), MINT, "Save to cloud", [auth("voluntarySave")],
+               pivot=(0.5, 1)),
+        button("Restore", (0.5, 1), (150, -196), (260, 64), SKY, "Restore from cloud", [auth("RestorData")],
+               pivot=(0.5, 1)),
+        button("LogOut", (0.5, 1), (0, -280), (260, 58), STEEL, "Log out", [auth("signout")], pivot=(0.5, 1)),
+        button("Init", (0.5, 1), (0, -280), (320, 58), GOLD, "Log in or sign up",
+               [show_account("Canvas/AccountChoice")], pivot=(0.5, 1)),
+        button("Close", (0.5, 0), (0, 24), (200, 58), STEEL, "Close", [call(POPUPS, "PanelSwitch", "HideAll")],
+               pivot=(0.5, 0)),
+    ])
+
+
+def account_choice():
+    return window("AccountChoice", (640, 380), "Keep your cakes safe", [
+        obj("Message", rect((0.5, 1), (0, -86), (560, 80), pivot=(0.5, 1)),
+            text("Log in to keep your progress in the cloud, or sign up for a new account.", 22, INK)),
+        button("LogIn", (0.5, 0), (-140, 112), (240, 62), MINT, "Log in", [show_account("Canvas/AccountLogIn")],
+               pivot=(0.5, 0)),
+        button("Register", (0.5, 0), (140, 112), (240, 62), SKY, "Sign up",
+               [show_account("Canvas/AccountRegister")], pivot=(0.5, 0)),
+        button("Guest", (0.5, 0), (0, 28), (280, 58), STEEL, "Play as a guest",
+               [call(POPUPS, "PanelSwitch", "HideAll")], pivot=(0.5, 0)),
+    ])
+
+
+def account_form(name, title, fields, status, confirm, size):
+    """A form of labelled input fields, a status line and confirm/back buttons."""
+    body = []
+    for i, (field, placeholder, content) in enumerate(fields):
+        body.append(input_field(field, (0.5, 1), (0, -92 - i * 64), (520, 52), placeholder, content, pivot=(0.5, 1)))
+    y = -92 - len(fields) * 64
+    body.append(obj("Status", rect((0.5, 1), (0, y - 4), (580, 52), pivot=(0.5, 1)), text(status, 19, INK)))
+    body.append(button("Submit", (0.5, 0), (-130, 26), (220, 60), MINT, confirm[0],
+                       [call(ACCOUNT, "Auth", confirm[1])], pivot=(0.5, 0)))
+    body.append(button("Back", (0.5, 0), (130, 26), (220, 60), STEEL, "Back",
+                       [call(ACCOUNT, "Auth", "clearFields"), show_account("Canvas/AccountChoice")], pivot=(0.5, 0)))
+    return window(name, size, title, body)
+
+
+def account_log_in():
+    panel = account_form("AccountLogIn", "Log in", [("Email", "E-mail", "EmailAddress"),
+                                                    ("Password", "Password", "Password")],
+                         "Who is that in the horizon is see...  Is it our beloved hero ?", ("Log in", "LoginButton"),
+                         (660, 480))
+    panel["children"][0]["children"].append(
+        obj("Forgot", rect((0.5, 0), (0, 96), (560, 28), pivot=(0.5, 0)),
+            text("Forgot your password? Our support team can help.", 17, INK)))
+    return panel
+
+
+def account_register():
+    return account_form("AccountRegister", "Sign up", [("Name", "Player name", "Standard"),
+                                                       ("Email", "E-mail", "EmailAddress"),
+                                                       ("Password", "Password", "Password"),
+                                                       ("Confirm", "Password again", "Password")],
+                        "Oh.. a new challenger. Did you come to outsmart us?", ("Sign up", "RegeButton"),
+                        (660, 600))
+
+
+def account_message():
+    return window("AccountMessage", (640, 340), "Account", [
+        obj("Message", rect((0.5, 0.5), (0, 10), (560, 150), pivot=(0.5, 0.5)), text("", 21, INK)),
+        button("Ok", (0.5, 0), (0, 28), (200, 62), "#F25C8A", "OK", [show_account("Canvas/AccountPanel")],
+               pivot=(0.5, 0)),
+    ])
+
+
+def account_busy():
+    return obj("AccountBusy", fill(), image("#1A0F0ABB", catches=True), children=[
+        obj("Caption", rect((0.5, 0.5), (0, 0), (400, 50), pivot=(0.5, 0.5)),
+            text("Please wait...", 30, CREAM, bold=True)),
+    ], active=False)
+
+
+def account_object():
+    """The account controller; it survives scene loads."""
+    panel, log_in, register = "Canvas/AccountPanel/Window", "Canvas/AccountLogIn/Window", "Canvas/AccountRegister/Window"
+    return obj(ACCOUNT, {"type": "Auth", "fields": {
+        "ChoiceUI": "Canvas/AccountChoice", "RegesteryUI": "Canvas/AccountRegister", "LogInUI": "Canvas/AccountLogIn",
+        "loadingUI": "Canvas/AccountBusy", "ErrorUISettings": "Canvas/AccountMessage",
+        "ErrorTextField": "Canvas/AccountMessage/Window/Message",
+        "PlayerName": panel + "/Name", "playerN": "Canvas/TopBar/Player", "playerC": panel + "/Cakes",
+        "saveButton": panel + "/Save", "initButton": panel + "/Init", "LogOut": panel + "/LogOut",
+        "forgotPassword": log_in + "/Forgot", "emailField": log_in + "/Email", "passField": log_in + "/Password",
+        "Uname": register + "/Name", "EmailRege": register + "/Email", "Pass": register + "/Password",
+        "PassConfirm": register + "/Confirm", "LogInMessage": log_in + "/Status",
+        "WarningRegeText": register + "/Status",
+        "successColor": "#2E9E5B", "FailedColor": "#D8343F", "Dcolor": INK, "m": GUEST_SUFFIXES}})
+
+
 def menu_object():
     by_key = {s["key"]: s for s in SEASONS}
     buttons = lambda key: [level_button_path(by_key[key], n) for n in range(1, LEVELS_PER_SEASON + 1)]
     earlier = [{"SeasonName": key, "SeasonTMPUIName": f"{CARD}/{by_key[key]['page']}/Title",
-                "LevelsButton": buttons(key)} for key in ("oct_21", "dec_21")]
+                "LevelsButton": buttons(key)} for key in by_key if key != CURRENT_SEASON]
     selector = {"type": "levelSelector", "fields": {
         "LoadingUI": "Canvas/Loading", "progressBar": "Canvas/Loading/Bar",
         "levelButtons": buttons(CURRENT_SEASON), "PermaLevelsParams": earlier,
@@ -484,14 +634,19 @@ def menu_object():
     return obj(MENU, selector, cakes)
 
 
+def popup_panels():
+    """The pop-ups the Popups switch shows by position (one at a time)."""
+    return ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
+            "Canvas/AdMessage"] + ACCOUNT_PANELS
+
+
 def scene():
-    popups = {"type": "PanelSwitch", "fields": {"panels": [
-        "Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
-        "Canvas/AdMessage"]}}
+    popups = {"type": "PanelSwitch", "fields": {"panels": popup_panels()}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720]}}, children=(
         background() + [top_bar(), season_card(), events_card(), service_buttons(), coop_button(),
                         confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
-                        ad_message(), search_box(), loading(), gate_notice()]))
+                        ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
+                        account_message(), account_busy(), search_box(), loading(), gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
     # The menu's own music loop (written by tools/synth_audio).
     music = obj("Music", {"type": "AudioSource", "fields": {"loop": True}},
@@ -499,6 +654,7 @@ def scene():
     return {"objects": [
         obj("Boot", {"type": "Updater", "fields": {"initUI": "Canvas/FirstRun"}}),
         menu_object(),
+        account_object(),
         search_object(),
         music,
         obj(POPUPS, popups),
