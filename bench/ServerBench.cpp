@@ -16,7 +16,7 @@
 #include "server/accounts/SqliteDatabase.h"
 #include "server/postgres/PostgresDatabase.h"
 #include "server/program/HttpServer.h"
-#include "tests/core/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "tests/server/support/PostgresCluster.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // short run may end before its first call has gone out; the calls themselves
 // are covered by the account controller's tests.)
 
-#include "tests/core/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "tests/server/support/TestServer.h"
 
 #include <gtest/gtest.h>
