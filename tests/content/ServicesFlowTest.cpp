@@ -5,12 +5,18 @@
 #include "GameRun.h"
 
 #include "app/OnlineServices.h"
+#include "services/account/Auth.h"
+#include "services/ads/cinemaMaster.h"
+#include "services/gameservices/PlayGames.h"
+#include "services/remoteconfig/statChecker.h"
 #include "core/player_stats.h"
 #include "level/Gmanager.h"
 #include "platform/system/Log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include "tests/support/ConfigServer.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -75,31 +81,28 @@ TEST_F(ServicesFlowTest, ALostLevelSkippedByAFinishedAdCountsAsWon) {
     EXPECT_EQ(saved["oct_21_maxLevel"], 2);
 }
 
-// The configuration on a local HTTP server, in a thread.
-class configServer {
-public:
-    explicit configServer(std::string body) : body_(std::move(body)) {
-        server_.Get("/v1/config", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content(body_, "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~configServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/v1/config"; }
 
-private:
-    std::string body_;
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
+// The shipped menu wires the ads to the account controller both ways, and
+// the gate and the achievement list to their panels.
+TEST_F(ServicesFlowTest, TheMenuWiresTheAdsToTheAccountControllerAndTheGateToItsNotice) {
+    GameRun run(data);
+    run.start("main_1");
+    run.frames(2);
+    Auth* auth = Auth::authInstance.get();
+    ASSERT_NE(auth, nullptr);
+    ASSERT_TRUE(auth->CM2);
+    EXPECT_EQ(auth->CM2->authy.get(), auth);
+    EXPECT_EQ(GameRun::find("Ads").GetComponent<cinemaMaster>()->Authy.get(), auth);
+    const statChecker& gate = *GameRun::find("Gate").GetComponent<statChecker>();
+    EXPECT_EQ(gate.gameUI.get(), &GameRun::find("Canvas/Notice"));
+    run.frames(10);
+    EXPECT_TRUE(statChecker::checkedd);  // the shipped configuration names this version: no notice
+    EXPECT_FALSE(GameRun::shown("Canvas/Notice"));
+    EXPECT_EQ(GameRun::find("AchievementList").GetComponent<PlayGames>()->Achivement.size(), 13u);
+}
 
 TEST_F(ServicesFlowTest, AServedOtherVersionShowsTheUpdateNotice) {
-    configServer server(R"({"Cversion": "7412355uz", "DAct": false})");
+    ConfigServer server(R"({"Cversion": "7412355uz", "DAct": false})");
     const std::string line =
         runProgram("--headless --seconds 1 --data-dir " + data.string() + " --config-url " + server.url());
     ASSERT_FALSE(line.empty());
