@@ -126,7 +126,7 @@ def button(name, anchor, pos, size, colour, caption, calls, caption_size=24, sub
     children = []
     if sub:
         children.append(label(caption, caption_size, inset=(8, size[1] * 0.42, 8, 6)))
-        children.append(obj("Sub", rect((0, 0), (0, 10), (-16, size[1] * 0.38), pivot=(0.5, 0), anchor_max=(1, 0)),
+        children.append(obj("Sub", rect((0, 0), (0, 8), (-16, size[1] * 0.34), pivot=(0.5, 0), anchor_max=(1, 0)),
                             text(sub, 17, WHITE)))
     else:
         children.append(label(caption, caption_size))
@@ -146,11 +146,26 @@ def window(name, size, title, body, active=False):
 
 MENU = "Menu"
 POPUPS = "Popups"
+POPUP_PANELS = ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", "Canvas/QuitConfirm"]
+QUIT_PANEL = POPUP_PANELS.index("Canvas/QuitConfirm")
 CARD = "Canvas/SeasonCard"
 
 
 def level_button_path(season, n):
     return f"{CARD}/{season['page']}/Levels/L{n}"
+
+
+def add_level_marks(level, path, n):
+    """A won level's tick (the level selector shows it) and a locked level's
+    lock with the reason, shown while the button cannot be pressed."""
+    level["children"].append(obj("Won", rect((1, 1), (-4, -4), (26, 26), pivot=(1, 1)), image(WHITE, "icon_tick"),
+                                 active=False))
+    reason = f"Win level {n - 1} first" if n > 1 else "Locked"
+    level["children"].append(obj("Lock", fill(), image("#2B1A12B0", catches=True), children=[
+        obj("Icon", rect((0.5, 1), (0, -6), (28, 28), pivot=(0.5, 1)), image(WHITE, "icon_lock")),
+        obj("Reason", rect((0, 0), (0, 4), (-8, 26), pivot=(0.5, 0), anchor_max=(1, 0)), text(reason, 15, CREAM)),
+    ], active=False))
+    level["behaviours"].append({"type": "LockedBadge", "fields": {"control": path, "badge": path + "/Lock"}})
 
 
 def season_page(season):
@@ -161,8 +176,10 @@ def season_page(season):
         row, col = divmod(j, cols)
         x = col * (w + gap_x)
         y = -row * (h + gap_y)
-        buttons.append(button(f"L{j + 1}", (0, 1), (x, y), (w, h), season["colour"], str(j + 1),
-                              [call(MENU, "levelSelector", "loadLev", first + j)], caption_size=32, pivot=(0, 1)))
+        level = button(f"L{j + 1}", (0, 1), (x, y), (w, h), season["colour"], str(j + 1),
+                       [call(MENU, "levelSelector", "loadLev", first + j)], caption_size=32, pivot=(0, 1))
+        add_level_marks(level, level_button_path(season, j + 1), j + 1)
+        buttons.append(level)
     grid_w = cols * w + (cols - 1) * gap_x
     return obj(season["page"], rect((0, 0), (0, 0), (0, -84), pivot=(0.5, 0), anchor_max=(1, 1)), children=[
         obj("Title", rect((0, 1), (32, -8), (560, 40), pivot=(0, 1)),
@@ -210,10 +227,12 @@ def events_card():
 def top_bar():
     return obj("TopBar", rect((0, 1), (0, 0), (0, 88), pivot=(0.5, 1), anchor_max=(1, 1)), image(CHOCOLATE), children=[
         obj("Logo", rect((0, 0.5), (22, 0), (72, 72), pivot=(0, 0.5)), image(WHITE, "cake")),
-        obj("Title", rect((0, 0.5), (106, 12), (420, 52), pivot=(0, 0.5)),
+        obj("Title", rect((0, 0.5), (106, 13), (420, 50), pivot=(0, 0.5)),
             text("Tartwall", 44, CREAM, bold=True, align="MiddleLeft")),
-        obj("Tagline", rect((0, 0.5), (108, -25), (520, 26), pivot=(0, 0.5)),
+        obj("Tagline", rect((0, 0.5), (108, -26), (520, 24), pivot=(0, 0.5)),
             text("Keep the ants away from the cake!", 18, "#F3D9B8", align="MiddleLeft")),
+        button("Quit", (1, 0.5), (-262, 0), (120, 56), STEEL, "Quit", [call(POPUPS, "PanelSwitch", "Show", QUIT_PANEL)],
+               pivot=(1, 0.5)),
         obj("CakesBox", rect((1, 0.5), (-24, 0), (220, 60), pivot=(1, 0.5)), image(WHITE, "ui_panel"), children=[
             obj("Icon", rect((0, 0.5), (12, 0), (46, 46), pivot=(0, 0.5)), image(WHITE, "icon_cake")),
             obj("Count", rect((0, 0.5), (64, 0), (60, 44), pivot=(0, 0.5)),
@@ -247,6 +266,17 @@ def confirmation():
     ])
 
 
+def quit_confirmation():
+    return window("QuitConfirm", (560, 300), "Leave the game?", [
+        obj("Message", rect((0.5, 0.5), (0, 10), (480, 80), pivot=(0.5, 0.5)),
+            text("Your progress is saved. See you soon!", 22, INK)),
+        button("Leave", (0.5, 0), (-120, 28), (200, 62), "#F25C8A", "Quit", [call(MENU, "quit_manager", "Quit_G")],
+               pivot=(0.5, 0)),
+        button("Stay", (0.5, 0), (120, 28), (200, 62), MINT, "Stay", [call(POPUPS, "PanelSwitch", "HideAll")],
+               pivot=(0.5, 0)),
+    ])
+
+
 def error_panel():
     return window("Error", (620, 320), "Not this time", [
         obj("Message", rect((0.5, 0.5), (0, 10), (540, 130), pivot=(0.5, 0.5)), text("", 22, INK)),
@@ -270,13 +300,13 @@ def leaderboard():
                         children=[
                             obj("Rank", rect((0, 0.5), (16, 0), (40, 40), pivot=(0, 0.5)),
                                 text(str(i + 1), 22, CHOCOLATE, bold=True)),
-                            obj("Name", rect((0, 0.5), (72, 0), (360, 40), pivot=(0, 0.5)),
+                            obj("Name", rect((0, 0.5), (72, 0), (320, 40), pivot=(0, 0.5)),
                                 text(name, 22, INK, align="MiddleLeft")),
                             obj("Value", rect((1, 0.5), (-20, 0), (180, 40), pivot=(1, 0.5)),
                                 text(value, 22, INK, bold=True, align="MiddleRight")),
                         ]))
     header = obj("Header", rect((0.5, 1), (0, -150), (620, 40), pivot=(0.5, 1)), children=[
-        obj("Player", rect((0, 0.5), (72, 0), (360, 36), pivot=(0, 0.5)),
+        obj("Player", rect((0, 0.5), (72, 0), (320, 36), pivot=(0, 0.5)),
             text("Player", 20, CHOCOLATE, bold=True, align="MiddleLeft")),
         obj("Value", rect((1, 0.5), (-20, 0), (180, 36), pivot=(1, 0.5)),
             text("Time", 20, CHOCOLATE, bold=True, align="MiddleRight")),
@@ -334,15 +364,21 @@ def menu_object():
         "ConfirmationUI": "Canvas/Confirmation", "textForConfirmation": "Canvas/Confirmation/Window/Message",
         "errorUI": "Canvas/Error", "TextplaceHolder": "Canvas/Error/Window/Message"}}
     cakes = {"type": "money_updater", "fields": {"cakes_text": "Canvas/TopBar/CakesBox/Count"}}
-    return obj(MENU, selector, cakes)
+    quit_panel = {"type": "quit_manager", "fields": {"quit_canvas": "Canvas/QuitConfirm"}}
+    return obj(MENU, selector, cakes, quit_panel)
 
 
 def scene():
-    popups = {"type": "PanelSwitch", "fields": {"panels": [
-        "Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun"]}}
-    canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720]}}, children=(
+    popups = {"type": "PanelSwitch", "fields": {"panels": POPUP_PANELS}}
+    # Esc closes the open pop-up (its dismissing button); with none open it asks whether to quit.
+    keys = {"type": "KeyBindings", "fields": {"escapeButtons": [
+        "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
+        "Canvas/Leaderboard/Window/Close", "Canvas/FirstRun/Window/Play"]},
+        "events": {"onEscape": [call(POPUPS, "PanelSwitch", "Show", QUIT_PANEL)]}}
+    canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
+                                                                "screenMatchMode": "expand"}}, keys, children=(
         background() + [top_bar(), season_card(), events_card(),
-                        confirmation(), error_panel(), leaderboard(), first_run(), loading()]))
+                        confirmation(), error_panel(), leaderboard(), first_run(), quit_confirmation(), loading()]))
     # The save is restored first, so the level selector locks by the restored progress.
     # The menu's own music loop (written by tools/synth_audio).
     music = obj("Music", {"type": "AudioSource", "fields": {"loop": True}},

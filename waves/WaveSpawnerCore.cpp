@@ -89,11 +89,12 @@ Routine WaveSpawnerCore<Self, W>::timeBeforestar() {
 template <class Self, class W>
 Routine WaveSpawnerCore<Self, W>::gameStat() {
     for (;;) {
+        // Refreshed once more when the level ends, so the last ant's death shows.
+        show(enemyC, std::to_string(enemiesAlive));
         if (Gmanager::gameEnded) {
             setEnabled(false);
             co_return;
         }
-        show(enemyC, std::to_string(enemiesAlive));
         co_await wait(Gmanager::theAllChecker);
     }
 }
@@ -107,7 +108,7 @@ Routine WaveSpawnerCore<Self, W>::timer() {
             show(time_text_ui, "Time before next attack");
             show(countdownCounter_ui, shortFloat(a));
             a -= 1;
-        } else if (waveIndex == maxWave) {
+        } else if (waveIndex == maxWave || lastWaveStarted_) {
             show(time_text_ui, Self::noMoreWavesText);
             show(countdownCounter_ui, "0");
             co_return;
@@ -128,6 +129,7 @@ Routine WaveSpawnerCore<Self, W>::startSpawning() {
         if (Gmanager::gameEnded) co_return;
         if (waveIndex < maxWave) {
             GameSound::play(GameSound::waveStart);
+            lastWaveStarted_ = waveIndex + 1 == maxWave;
             self().beforeWave();
             singleOrAddSpawns();
             show(waveIndic_ui, std::to_string(waveIndex + 1));

@@ -136,6 +136,9 @@ private:
     Routine spawnGroup(const W& w, int g, AddsPlan plan, float rate);
     void checkWave(WaveDataCheck& check, const std::string& wave, const W& w) const;
     void checkAdds(WaveDataCheck& check, const std::string& wave, const W& w) const;
+
+    // The last wave has begun spawning: the countdown has nothing left to count to.
+    bool lastWaveStarted_ = false;
 };
 
 }  // namespace tw
