@@ -1,6 +1,6 @@
 #include "ally/ChatBubble.h"
 
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #include "ally/EmojeManager.h"
 
 #include "ally/multiPlayerManager_a.h"
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 #include "platform/system/Log.h"
 
 #include <string>

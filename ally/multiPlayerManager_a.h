@@ -13,7 +13,7 @@
 // multiPlayerManager_a_talk.cpp.
 
 #include "ally/ChatBubble.h"
-#include "enemies/sadReaction.h"
+#include "level/sadReaction.h"
 #include "level/allyRelay.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"

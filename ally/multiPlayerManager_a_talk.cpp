@@ -4,7 +4,7 @@
 #include "ally/RandomPick.h"
 #include "ally/multiPlayerSceneManager.h"
 #include "level/Gmanager.h"
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
 

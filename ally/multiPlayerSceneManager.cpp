@@ -2,7 +2,7 @@
 
 #include "ally/RandomPick.h"
 #include "level/Gmanager.h"
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"

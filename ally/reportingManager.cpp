@@ -1,7 +1,7 @@
 #include "ally/reportingManager.h"
 
 #include "ally/BattleReports.h"
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Dropdown.h"

@@ -3,8 +3,9 @@
 #include "app/AssetDirectory.h"
 #include "ally/multiPlayerManager_a.h"
 #include "app/Autoplayer.h"
-#include "app/BehaviourTypes.h"
+#include "game/BehaviourTypes.h"
 #include "app/DataDirectory.h"
+#include "app/OnlineServices.h"
 #include "core/Ssystem.h"
 #include "core/Updater.h"
 #include "core/player_stats.h"
@@ -44,6 +45,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     Preferences preferences(FileSystem::posix(), dataDir_.string());
     Ssystem::attach(FileSystem::posix(), preferences, dataDir_.string());
     if (options_.seed) Random::InitState(*options_.seed);
+    OnlineServices::install(options_, dataDir_);
     chooseProbe();
     BehaviourRegistry registry;
     registerAllTypes(registry);

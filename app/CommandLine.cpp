@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "services/ads/AdScript.h"
 #include "services/probe/ScriptedProbe.h"
 
 #include <charconv>
@@ -54,6 +55,23 @@ std::string nonEmpty(const std::string& option, const std::string& text) {
     return text;
 }
 
+std::string parseAds(const std::string& text) {
+    std::string error;
+    if (text.empty() || !AdScript::parse(text, error)) throw BadArgument("--ads: " + (text.empty() ? "expects a value" : error));
+    return text;
+}
+
+bool parseSignInFails(const std::string& text) {
+    if (text != "ok" && text != "fail") throw BadArgument("--sign-in expects ok or fail, got '" + text + "'");
+    return text == "fail";
+}
+
+std::string parseUrl(const std::string& text) {
+    if (text.rfind("http://", 0) != 0 && text.rfind("https://", 0) != 0)
+        throw BadArgument("--config-url expects an http:// or https:// address, got '" + text + "'");
+    return text;
+}
+
 using ValueSetter = std::function<void(Options&, const std::string&)>;
 using FlagSetter = std::function<void(Options&)>;
 
@@ -78,6 +96,9 @@ const std::map<std::string, ValueSetter>& valued() {
         {"--seconds", [](Options& o, const std::string& v) { o.seconds = parseSeconds(v); }},
         {"--frames", [](Options& o, const std::string& v) { o.frames = parseFrames(v); }},
         {"--screenshot", [](Options& o, const std::string& v) { o.screenshot = nonEmpty("--screenshot", v); }},
+        {"--ads", [](Options& o, const std::string& v) { o.ads = parseAds(v); }},
+        {"--sign-in", [](Options& o, const std::string& v) { o.signInFails = parseSignInFails(v); }},
+        {"--config-url", [](Options& o, const std::string& v) { o.configUrl = parseUrl(v); }},
         {"--probe", [](Options& o, const std::string& v) { o.probe = probeMode(v); }},
     };
     return table;
@@ -140,6 +161,12 @@ std::string CommandLine::usage() {
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles it)\n"
            "  --screenshot FILE   save the last frame drawn as a PNG (with --frames N)\n"
            "  --autoplay          let the autoplayer play the level through the pointer\n"
+           "  --ads SCRIPT        answer ads as scripted instead of showing the ad screen:\n"
+           "                      finished, skipped, failed or unavailable, for every placement\n"
+           "                      and/or per placement (skipAd=finished,rewardedVideo=failed)\n"
+           "  --sign-in ok|fail   what the local game services answer to a sign-in (default ok)\n"
+           "  --config-url URL    fetch the remote configuration from URL (default: the file\n"
+           "                      remote_config.json of the assets)\n"
            "  --probe MODE        the co-op connectivity check: real (the network, the\n"
            "                      default with a window), online (the headless default),\n"
            "                      offline, or fail-after:N (N checks pass, then all fail)\n"

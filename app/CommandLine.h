@@ -23,6 +23,9 @@ struct Options {
     std::optional<double> seconds;          // unscaled run time, then exit
     std::optional<std::int64_t> frames;     // frame count, then exit
     std::optional<std::string> screenshot;  // PNG of the last frame drawn (windowed)
+    std::string ads;                        // the built-in ad provider's script (AdScript); empty: the ad screen
+    bool signInFails = false;               // the local game services refuse to sign in
+    std::optional<std::string> configUrl;   // fetch the remote configuration over HTTP from here
     // The connectivity probe: "real", "online", "offline" or "fail-after:N";
     // unset: the real network in a window, "online" headless.
     std::optional<std::string> probe;

@@ -21,8 +21,8 @@
 #include "support/UnsyncedFiles.h"
 
 #include "app/Autoplayer.h"
-#include "app/BehaviourTypes.h"
-#include "app/GameStatics.h"
+#include "game/BehaviourTypes.h"
+#include "game/GameStatics.h"
 #include "core/Ssystem.h"
 #include "level/Gmanager.h"
 #include "platform/system/Application.h"

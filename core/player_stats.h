@@ -5,6 +5,7 @@
 // field table below is the one place that names each field, its type and its
 // program-start default; resetToDefaults() restores exactly those values.
 
+#include "core/levelRelay.h"
 #include "platform/object/Behaviour.h"
 #include "platform/ui/Button.h"
 #include "platform/object/GameObject.h"
@@ -123,8 +124,6 @@
 
 namespace tw {
 
-class Gmanager;
-
 class player_stats : public Behaviour {
 public:
 #define TW_DECLARE_PLAYER_FIELD(type, name, initial) static inline type name = initial;
@@ -161,7 +160,7 @@ public:
     Template nCake, cake_1, cake_2, cake_1_1, cake_1_2, cake_1_3;
     Ref<Button> normalMoButton, slowMoButton, FFWButton;
     std::vector<Sprite> AllImgSprites, AllFrameSprites;
-    Ref<Gmanager> GM;
+    Ref<levelRelay> GM;  // the level manager
 
     static constexpr float boostDelay = 0.3f;  // s of game time after the level manager's start
 

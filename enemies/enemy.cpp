@@ -3,9 +3,7 @@
 #include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "enemies/PathWalker.h"
-#include "level/Gmanager.h"
 #include "platform/time/Time.h"
-#include "waves/waveSpawner.h"
 
 namespace tw {
 
@@ -15,8 +13,8 @@ const char* const allyTag = "tovik";
 }  // namespace
 
 void enemy::Awake() {
-    GMi = Gmanager::GMInstance;
-    WS = waveSpawner::WSInstance;
+    GMi = levelRelay::registeredAs<antLevelRelay>();
+    WS = antCounter::registered;
 }
 
 void enemy::Start() {
@@ -113,7 +111,7 @@ void enemy::payKiller() {
     if (!GMi) return;
     if (killer == playerTag)
         GMi->givePlayerMoney(worth);
-    else if (killer == allyTag && GMi->lvlIsMultiPlayer_tovik)
+    else if (killer == allyTag && GMi->multiPlayer())
         GMi->giveTovikMoney(worth);
 }
 
@@ -128,16 +126,16 @@ void enemy::EndPaath() {
 }
 
 void enemy::leaveCount() {
-    if (WS) WS->enemiesAlive -= 1;
+    if (WS) WS->antLeft();
 }
 
 Routine enemy::gameStat() {
     for (;;) {
-        if (Gmanager::gameEnded) {
+        if (levelRelay::gameEnded) {
             setEnabled(false);
             co_return;
         }
-        co_await wait(Gmanager::theAllChecker);
+        co_await wait(levelRelay::theAllChecker);
     }
 }
 

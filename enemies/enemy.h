@@ -4,8 +4,9 @@
 // life at the end of the path. Bears the tag "Enemy".
 #include <string>
 
+#include "enemies/antCounter.h"
+#include "enemies/antLevelRelay.h"
 #include "enemies/path.h"
-#include "level/Gmanager.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"
@@ -14,7 +15,6 @@
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 #include "platform/scene/Template.h"
-#include "waves/waveSpawner.h"
 
 namespace tw {
 
@@ -39,8 +39,8 @@ public:
     Ref<GameObject> target;
     int wavepointIndex = 0;
     int max_wave_point = 0;
-    Ref<Gmanager> GMi;
-    Ref<waveSpawner> WS;
+    Ref<antLevelRelay> GMi;  // the level manager
+    Ref<antCounter> WS;      // the wave spawner
     std::string killer;
 
     // Engine hooks.

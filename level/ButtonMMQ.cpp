@@ -1,7 +1,7 @@
 #include "level/ButtonMMQ.h"
 
 #include "core/GameSound.h"
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 #include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "level/LoadingBar.h"
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
@@ -17,20 +17,17 @@
 
 namespace tw {
 
-float Gmanager::theAllChecker = 0.45f;
 std::string Gmanager::Wining_text = "Well Done! Let's see if you can solve the next level";
 std::string Gmanager::MainMenuName = "main_1";
-bool Gmanager::gameEnded = false;
 Ref<Gmanager> Gmanager::GMInstance;
 
 using ps = player_stats;
 
 void Gmanager::resetToDefaults() {
     GmanagerState::resetToDefaults();
-    theAllChecker = 0.45f;
+    levelRelay::resetToDefaults();
     Wining_text = "Well Done! Let's see if you can solve the next level";
     MainMenuName = "main_1";
-    gameEnded = false;
     GMInstance = nullptr;
 }
 
@@ -46,6 +43,7 @@ void Gmanager::Awake() {
     hud::show(cantRetryUI, false);
     if (GMInstance) return;
     GMInstance = this;
+    registered = this;
     playMusic();
 }
 

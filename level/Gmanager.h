@@ -10,6 +10,7 @@
 #include "core/player_stats.h"
 #include "level/achievementRelay.h"
 #include "level/allyRelay.h"
+#include "towers/towerLevelRelay.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/Behaviour.h"
@@ -30,25 +31,22 @@
 
 namespace tw {
 
-// The spawner and the build manager also refer to the level manager, so their
-// headers are not included here: code that registers or adds a Gmanager (its
-// configured fields need the complete types) includes waves/waveSpawner.h and
-// towers/buildManager.h itself.
+// Code that registers or adds a Gmanager (its configured fields need the
+// complete types) includes waves/waveSpawner.h and towers/buildManager.h.
 class waveSpawner;
 class buildManager;
 class nodes;
 
-class Gmanager : public Behaviour, public GmanagerState {
+class Gmanager : public towerLevelRelay, public GmanagerState {
 public:
     // The monthly seasons (a row of core/Seasons.h); each names the player-state field KEY_maxLevel.
     using typing = SeasonType;
 
     // ---- process-wide ----
-    // WitsWinStreak (consecutive wits-level wins) comes from GmanagerState.
-    static float theAllChecker;        // polling interval of every level status routine, s
+    // WitsWinStreak (consecutive wits-level wins) comes from GmanagerState;
+    // gameEnded and theAllChecker come from levelRelay.
     static std::string Wining_text;
     static std::string MainMenuName;
-    static bool gameEnded;             // the current level has ended (won or lost)
     static Ref<Gmanager> GMInstance;
     static void resetToDefaults();
 
@@ -131,18 +129,21 @@ public:
     void Start();
 
     // ---- called by ants, the spawner, towers, the build manager ----
-    void CheckLives();
+    void CheckLives() override;
     // The spawner's final wave routine has ended: run the win test once more,
     // so a level whose last counted ant went before that moment is still won.
-    void lastWaveFinished();
-    void givePlayerMoney(int amount);
-    void giveTovikMoney(int n);
-    void giveTovkMoney(int money);
-    void notfyTovikOfSelling();
-    void tellTovikPlayerBuilt(Ref<nodes> n);
-    void tellTovikPlayersold();
-    void coldMode();
-    void HotMode();
+    void lastWaveFinished() override;
+    void givePlayerMoney(int amount) override;
+    void giveTovikMoney(int n) override;
+    void giveTovkMoney(int money) override;
+    void notfyTovikOfSelling() override;
+    void tellTovikPlayerBuilt(Ref<nodes> n) override;
+    void tellTovikPlayersold() override;
+    void coldMode() override;
+    void HotMode() override;
+    bool multiPlayer() const override { return lvlIsMultiPlayer_tovik; }
+    bool tutorialLevel() const override { return levelIsTutorial; }
+    bool tutorialOver() const override { return tutorialFinished; }
 
     // ---- results of the skip ad ----
     void SkipLAdNotR();

@@ -1,6 +1,6 @@
 #include "level/LoadingBar.h"
 
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 
 #include <algorithm>
 

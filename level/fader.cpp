@@ -1,6 +1,6 @@
 #include "level/fader.h"
 
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 
 namespace tw {
 

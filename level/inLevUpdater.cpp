@@ -2,7 +2,7 @@
 
 #include "core/player_stats.h"
 #include "level/Gmanager.h"
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #include "level/money_updater.h"
 
 #include "core/player_stats.h"
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "level/quit_manager.h"
 
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 

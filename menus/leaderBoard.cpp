@@ -1,6 +1,6 @@
 #include "menus/leaderBoard.h"
 
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 #include "platform/object/GameObject.h"
 #include "platform/system/Log.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Ssystem.h"
 #include "core/player_stats.h"
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 #include "level/LoadingBar.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"

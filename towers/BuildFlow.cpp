@@ -8,8 +8,8 @@
 #include "platform/ui/PointerEvent.h"
 #include "towers/Effects.h"
 #include "towers/LevelEnd.h"
+#include "platform/ui/Hud.h"
 #include "towers/TowerKinds.h"
-#include "towers/Widgets.h"
 #include "towers/buildManager.h"
 #include "towers/buildManager1.h"
 #include "towers/nodes.h"
@@ -211,12 +211,12 @@ void BuildFlow<Self>::SelectNextTower() {
 template <class Self>
 void BuildFlow<Self>::Show_sell_upg_ui() {
     GameSound::play(GameSound::panelOpen);
-    setShown(UI_selling, true);
+    hud::show(UI_selling, true);
 }
 
 template <class Self>
 void BuildFlow<Self>::Hide_sell_ui() {
-    setShown(UI_selling, false);
+    hud::show(UI_selling, false);
 }
 
 template <class Self>
@@ -229,17 +229,18 @@ void BuildFlow<Self>::update_sell_ui() {
 template <class Self>
 void BuildFlow<Self>::update_description() {
     if (!_turrete) return;
-    if (const std::string* description = descriptionFor(_turrete->tur_type)) setText(Tower_Desc_text, *description);
+    if (const std::string* description = descriptionFor(_turrete->tur_type))
+        hud::setText(Tower_Desc_text, *description);
 }
 
 template <class Self>
 void BuildFlow<Self>::update_sell_price() {
-    if (_turrete) setText(sell_price_UI, BuildTexts::sellFor + std::to_string(_turrete->tur_price / 2));
+    if (_turrete) hud::setText(sell_price_UI, BuildTexts::sellFor + std::to_string(_turrete->tur_price / 2));
 }
 
 template <class Self>
 void BuildFlow<Self>::update_upg_cost() {
-    if (_turrete) setText(upg_cost_UI, BuildTexts::upgradeFor + std::to_string(_turrete->upg_cost));
+    if (_turrete) hud::setText(upg_cost_UI, BuildTexts::upgradeFor + std::to_string(_turrete->upg_cost));
 }
 
 template <class Self>
@@ -256,13 +257,13 @@ const std::string* BuildFlow<Self>::descriptionFor(const std::string& kind) {
 
 template <class Self>
 void BuildFlow<Self>::showMessage(const std::string& message) {
-    setText(Text_field_error_ui, message);
-    setShown(cant_build_UI, true);
+    hud::setText(Text_field_error_ui, message);
+    hud::show(cant_build_UI, true);
 }
 
 template <class Self>
 void BuildFlow<Self>::hideMessage() {
-    setShown(cant_build_UI, false);
+    hud::show(cant_build_UI, false);
 }
 
 template <class Self>

@@ -20,13 +20,13 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/Text.h"
 #include "towers/TurretBlueprint.h"
+#include "towers/towerLevelRelay.h"
 
 #include <optional>
 #include <string>
 
 namespace tw {
 
-class Gmanager;
 class nodes;
 class turrete;
 
@@ -45,7 +45,7 @@ public:
     std::optional<TurretBlueprint> turretToBuild;  // the palette entry chosen
     Ref<nodes> selectedNode;          // the spot last pressed (occupied or locked)
     Ref<turrete> selectedTurret;      // the tower whose panel is open
-    Ref<Gmanager> GM;                 // the level manager
+    Ref<towerLevelRelay> GM;          // the level manager
 
     void Awake();
     void Start();

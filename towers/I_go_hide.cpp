@@ -1,14 +1,14 @@
 #include "towers/I_go_hide.h"
 
-#include "level/Gmanager.h"
+#include "core/levelRelay.h"
 #include "platform/object/Object.h"
-#include "towers/Widgets.h"
+#include "platform/ui/Hud.h"
 #include "towers/nodes.h"
 
 namespace tw {
 
 void I_go_hide::Start() {
-    if (spotIsEmpty()) setShown(me, true);
+    if (spotIsEmpty()) hud::show(me, true);
     StartCoroutine(watchSpot());
 }
 
@@ -18,13 +18,13 @@ bool I_go_hide::spotIsEmpty() const {
 }
 
 Routine I_go_hide::watchSpot() {
-    while (!Gmanager::gameEnded) {
+    while (!levelRelay::gameEnded) {
         if (!spotIsEmpty()) {
-            setShown(me, false);
+            hud::show(me, false);
             Object::Destroy(&gameObject());
             co_return;
         }
-        setShown(me, true);
+        hud::show(me, true);
         co_await wait(waitTime);
     }
 }

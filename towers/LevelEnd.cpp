@@ -1,11 +1,11 @@
 #include "towers/LevelEnd.h"
 
-#include "level/Gmanager.h"
+#include "core/levelRelay.h"
 
 namespace tw {
 
 Routine untilLevelEnds(std::function<void()> then) {
-    while (!Gmanager::gameEnded) co_await wait(Gmanager::theAllChecker);
+    while (!levelRelay::gameEnded) co_await wait(levelRelay::theAllChecker);
     then();
 }
 

@@ -1,8 +1,7 @@
 #include "towers/buildManager.h"
 
 #include "core/player_stats.h"
-#include "level/Gmanager.h"
-#include "towers/Widgets.h"
+#include "platform/ui/Hud.h"
 #include "towers/nodes.h"
 #include "towers/turrete.h"
 
@@ -35,12 +34,12 @@ void buildManager::resetToDefaults() {
 }
 
 bool buildManager::isMultiPlayer() const {
-    const Gmanager* level = GM.get();
-    return level && level->lvlIsMultiPlayer_tovik;
+    const towerLevelRelay* level = GM.get();
+    return level && level->multiPlayer();
 }
 
 void buildManager::hideUnlockPanel() {
-    setShown(unlockUI, false);
+    hud::show(unlockUI, false);
 }
 
 void buildManager::afterBuild(nodes& spot, turrete* tower) {
@@ -66,8 +65,8 @@ void buildManager::UnlockNode(nodes& spot) {
     Hide_sell_ui();
     hideMessage();
     const std::string question = replaceAll(BuildTexts::unlockQuestion, "{0}", std::to_string(unlockCost));
-    setText(nodeUIText, replaceAll(question, "{1}", unlockCurrency));
-    setShown(unlockUI, true);
+    hud::setText(nodeUIText, replaceAll(question, "{1}", unlockCurrency));
+    hud::show(unlockUI, true);
 }
 
 void buildManager::updateUnlockCost() {

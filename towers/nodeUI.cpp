@@ -1,12 +1,12 @@
 #include "towers/nodeUI.h"
 
-#include "towers/Widgets.h"
+#include "platform/ui/Hud.h"
 #include "towers/turrete.h"
 
 namespace tw {
 
 void nodeUI::Start() {
-    setShown(sell_UI, false);
+    hud::show(sell_UI, false);
 }
 
 void nodeUI::setTarget(turrete& t) {

@@ -1,14 +1,14 @@
 #include "towers/pekaboo.h"
 
-#include "level/Gmanager.h"
+#include "core/levelRelay.h"
 #include "platform/object/Object.h"
-#include "towers/Widgets.h"
+#include "platform/ui/Hud.h"
 #include "waves/waveSpawner.h"
 
 namespace tw {
 
 void pekaboo::Start() {
-    if (!waveReached()) setShown(me, false);
+    if (!waveReached()) hud::show(me, false);
     StartCoroutine(watchWaves());
 }
 
@@ -22,12 +22,12 @@ bool pekaboo::waveReached() const {
 }
 
 Routine pekaboo::watchWaves() {
-    while (!Gmanager::gameEnded && !isActive) {
+    while (!levelRelay::gameEnded && !isActive) {
         if (waveReached()) {
-            setShown(me, true);
+            hud::show(me, true);
             isActive = true;
         } else {
-            setShown(me, false);
+            hud::show(me, false);
         }
         co_await wait(waitTime);
     }

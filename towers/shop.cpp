@@ -2,7 +2,7 @@
 
 #include "core/player_stats.h"
 #include "platform/system/Log.h"
-#include "towers/Widgets.h"
+#include "platform/ui/Hud.h"
 #include "towers/buildManager.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ void shop::Start() {
         Log::error("shop on '" + gameObject().name() + "': turretes has " + std::to_string(turretes.size()) +
                    " entries, expected " + std::to_string(paletteSize));
     const std::size_t priced = std::min(turretes.size(), turrete_n_UI_text.size());
-    for (std::size_t i = 0; i < priced; ++i) setText(turrete_n_UI_text[i], std::to_string(turretes[i].cost));
+    for (std::size_t i = 0; i < priced; ++i) hud::setText(turrete_n_UI_text[i], std::to_string(turretes[i].cost));
     for (const TowerKind& kind : towerKinds) {
         const auto index = static_cast<std::size_t>(kind.paletteIndex);
         if (kind.unlock != TowerUnlock::open && unlocked(kind.unlock) && index < turretes.size())
@@ -30,7 +30,7 @@ void shop::Start() {
 void shop::writeLockReasons() {
     for (const TowerKind& kind : towerKinds) {
         const auto index = static_cast<std::size_t>(kind.paletteIndex);
-        if (index < lockReasons.size()) setText(lockReasons[index], std::string(lockedReason(kind.unlock)));
+        if (index < lockReasons.size()) hud::setText(lockReasons[index], std::string(lockedReason(kind.unlock)));
     }
 }
 

@@ -3,7 +3,6 @@
 #include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "enemies/enemy.h"
-#include "level/Gmanager.h"
 #include "platform/fields/Fields.h"
 #include "platform/object/Object.h"
 #include "platform/ui/PointerEvent.h"
@@ -23,7 +22,7 @@ void turrete::Start() {
     tur_type = std::string(enumName(tower_type));
     setRangeShown(true);
     buildManager = tw::buildManager::instance;
-    GM = Gmanager::GMInstance;
+    GM = levelRelay::registeredAs<towerLevelRelay>();
     InvokeRepeating([this] { UpdateTarget(); }, 0, search_timer);
     StartCoroutine(untilLevelEnds([this] { setEnabled(false); }));
     StartCoroutine(showRange());
@@ -185,14 +184,14 @@ void turrete::Tovik_self_upg(nodes& spot) {
 void turrete::self_sell() {
     if (leaving()) return;
     if (buildLimited(tur_type)) --player_stats::builtsprays;
-    if (Gmanager* level = GM.get(); level && Turowner == "tovik") level->notfyTovikOfSelling();
+    if (towerLevelRelay* level = GM.get(); level && Turowner == "tovik") level->notfyTovikOfSelling();
     spawnEffect(sell_fx, transform().position(), Quaternion::identity(), sell_fx_timer);
     appopotosis();
 }
 
 void turrete::Tovik_self_sell() {
     if (leaving()) return;
-    if (Gmanager* level = GM.get()) level->giveTovkMoney(tur_price);
+    if (towerLevelRelay* level = GM.get()) level->giveTovkMoney(tur_price);
     spawnEffect(sell_fx, transform().position(), Quaternion::identity(), sell_fx_timer);
     appopotosis();
 }

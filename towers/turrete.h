@@ -14,6 +14,7 @@
 #include "platform/time/Routine.h"
 #include "platform/scene/Template.h"
 #include "towers/TowerKinds.h"
+#include "towers/towerLevelRelay.h"
 
 #include <string>
 
@@ -21,7 +22,6 @@ namespace tw {
 
 class buildManager;
 class enemy;
-class Gmanager;
 class nodes;
 struct PointerEvent;
 
@@ -69,7 +69,7 @@ public:
     std::string tur_type;                   // name of tower_type, set at start
     Ref<nodes> turNode;                     // the spot it stands on
     std::string Turowner = "player";        // owner tag: "player" or "tovik"
-    Ref<Gmanager> GM;                       // taken at start
+    Ref<towerLevelRelay> GM;                // the level manager, taken at start
     Ref<tw::buildManager> buildManager;     // taken at start
 
     void Start();

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/GameSound.h"
-#include "level/Gmanager.h"
 #include "platform/time/Random.h"
+#include "platform/ui/Hud.h"
 #include "waves/NumberText.h"
 #include "waves/WaveDataCheck.h"
 #include "waves/waveSpawner.h"
@@ -13,10 +13,6 @@
 namespace tw {
 
 namespace {
-
-void show(const Ref<Text>& field, const std::string& value) {
-    if (Text* t = field.get()) t->text = value;
-}
 
 template <class T>
 T elementOr(const std::vector<T>& list, int index, T fallback) {
@@ -28,10 +24,16 @@ T elementOr(const std::vector<T>& list, int index, T fallback) {
 // ---- creation and first frame ----
 
 template <class Self, class W>
+void WaveSpawnerCore<Self, W>::registerSelf() {
+    Self::WSInstance = &self();
+    if constexpr (Self::antsCountHere) registered = &self();
+}
+
+template <class Self, class W>
 void WaveSpawnerCore<Self, W>::Awake() {
     LevelDataError::report(*this, dataErrors());
     if (Self::WSInstance) return;
-    Self::WSInstance = &self();
+    registerSelf();
     waveIndex = 0;
     countDownToStart = false;
     gameStarted = false;
@@ -39,18 +41,18 @@ void WaveSpawnerCore<Self, W>::Awake() {
 
 template <class Self, class W>
 void WaveSpawnerCore<Self, W>::Start() {
-    if constexpr (Self::registersOnStart) Self::WSInstance = &self();
+    if constexpr (Self::registersOnStart) registerSelf();
     enemiesAlive = 0;
     maxWave = static_cast<int>(waveParam.size());
-    show(maxWave_UI, std::to_string(maxWave));
-    show(waveIndic_ui, std::to_string(waveIndex + 1));
-    show(fadeinText, "Survive for " + std::to_string(maxWave) + " waves");
+    hud::setText(maxWave_UI, std::to_string(maxWave));
+    hud::setText(waveIndic_ui, std::to_string(waveIndex + 1));
+    hud::setText(fadeinText, "Survive for " + std::to_string(maxWave) + " waves");
     checkiftutorial();
 }
 
 template <class Self, class W>
 void WaveSpawnerCore<Self, W>::checkiftutorial() {
-    if (GM && GM->levelIsTutorial)
+    if (GM && GM->tutorialLevel())
         StartCoroutine(checkTutStat());
     else
         beginLevel();
@@ -58,7 +60,7 @@ void WaveSpawnerCore<Self, W>::checkiftutorial() {
 
 template <class Self, class W>
 Routine WaveSpawnerCore<Self, W>::checkTutStat() {
-    while (GM && !GM->tutorialFinished) co_await wait(Gmanager::theAllChecker);
+    while (GM && !GM->tutorialOver()) co_await wait(levelRelay::theAllChecker);
     beginLevel();
 }
 
@@ -90,12 +92,12 @@ template <class Self, class W>
 Routine WaveSpawnerCore<Self, W>::gameStat() {
     for (;;) {
         // Refreshed once more when the level ends, so the last ant's death shows.
-        show(enemyC, std::to_string(enemiesAlive));
-        if (Gmanager::gameEnded) {
+        hud::setText(enemyC, std::to_string(enemiesAlive));
+        if (levelRelay::gameEnded) {
             setEnabled(false);
             co_return;
         }
-        co_await wait(Gmanager::theAllChecker);
+        co_await wait(levelRelay::theAllChecker);
     }
 }
 
@@ -105,16 +107,16 @@ Routine WaveSpawnerCore<Self, W>::timer() {
     float b = timeBetweenWaves;
     for (;;) {
         if (!gameStarted) {
-            show(time_text_ui, "Time before next attack");
-            show(countdownCounter_ui, shortFloat(a));
+            hud::setText(time_text_ui, "Time before next attack");
+            hud::setText(countdownCounter_ui, shortFloat(a));
             a -= 1;
         } else if (waveIndex == maxWave || lastWaveStarted_) {
-            show(time_text_ui, Self::noMoreWavesText);
-            show(countdownCounter_ui, "0");
+            hud::setText(time_text_ui, Self::noMoreWavesText);
+            hud::setText(countdownCounter_ui, "0");
             co_return;
         } else {
             if (b <= 0) b = timeBetweenWaves;
-            show(countdownCounter_ui, shortFloat(b));
+            hud::setText(countdownCounter_ui, shortFloat(b));
             b -= 1;
         }
         co_await wait(1);
@@ -126,13 +128,13 @@ Routine WaveSpawnerCore<Self, W>::timer() {
 template <class Self, class W>
 Routine WaveSpawnerCore<Self, W>::startSpawning() {
     for (;;) {
-        if (Gmanager::gameEnded) co_return;
+        if (levelRelay::gameEnded) co_return;
         if (waveIndex < maxWave) {
             GameSound::play(GameSound::waveStart);
             lastWaveStarted_ = waveIndex + 1 == maxWave;
             self().beforeWave();
             singleOrAddSpawns();
-            show(waveIndic_ui, std::to_string(waveIndex + 1));
+            hud::setText(waveIndic_ui, std::to_string(waveIndex + 1));
         }
         co_await wait(timeBetweenWaves);
     }

@@ -1,10 +1,13 @@
 #pragma once
 // The part shared by the two wave spawners (waveSpawner, waveSpawner1): the
 // per-level fields, the start-up countdown, the wave loop, the six wave routines
-// and the HUD texts. `Self` is the concrete spawner and supplies:
+// and the HUD texts; ants count down its live count through antCounter. `Self`
+// is the concrete spawner and supplies:
 //   static Ref<Self> WSInstance;            its own registry
 //   static std::string noMoreWavesText;     "No more waves"
 //   static constexpr bool registersOnStart; the first frame re-registers it
+//   static constexpr bool antsCountHere;    it registers for ants too
+//                                           (antCounter::registered)
 //   static constexpr int defaultPointShortfall; ants fewer per group in
 //                                           addsNormalSpawn's default-point mode
 //   void beforeWave();                      called at each wave start
@@ -13,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "level/Gmanager.h"
+#include "enemies/antCounter.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
@@ -21,13 +24,14 @@
 #include "platform/scene/Template.h"
 #include "platform/ui/Text.h"
 #include "waves/LevelDataError.h"
+#include "waves/waveLevelRelay.h"
 
 namespace tw {
 
 class WaveDataCheck;
 
 template <class Self, class W>
-class WaveSpawnerCore : public Behaviour {
+class WaveSpawnerCore : public antCounter {
 public:
     bool countDownToStart = false;
     bool gameStarted = false;
@@ -44,7 +48,7 @@ public:
     float timeBetweenWaves = 0;
     float countDownBeforeStart = 2;
     std::vector<W> waveParam;
-    Ref<Gmanager> GM;
+    Ref<waveLevelRelay> GM;  // the level manager
     int enemiesAlive = 0;
     int maxWave = 0;
     int waveIndex = 0;
@@ -53,6 +57,9 @@ public:
     // Engine hooks.
     void Awake();
     void Start();
+
+    // An ant counted against this spawner left play.
+    void antLeft() override { --enemiesAlive; }
 
     // Start-up.
     void checkiftutorial();
@@ -125,6 +132,7 @@ private:
     };
 
     Self& self() { return static_cast<Self&>(*this); }
+    void registerSelf();
     void beginLevel();
     MainGroup drawMainGroup(const W& w) const;
     Ref<GameObject> mainPointOf(const W& w, MainPoint where) const;

@@ -1,7 +1,6 @@
 #include "waves/waveSpawner.h"
 
-#include "enemies/superAntsCreator.h"
-#include "level/Gmanager.h"
+#include "waves/superAntsCreator.h"
 
 namespace tw {
 
@@ -18,6 +17,7 @@ void waveSpawner::afterFinalWave() {
 
 void waveSpawner::resetToDefaults() {
     WSInstance = {};
+    registered = {};
     noMoreWavesText = "No more waves";
 }
 

@@ -4,7 +4,7 @@
 // ants lower its `enemiesAlive` and the level manager reads its counters.
 #include <string>
 
-#include "enemies/superAntsCreator.h"
+#include "waves/superAntsCreator.h"
 #include "waves/Wave.h"
 #include "waves/WaveSpawnerCore.h"
 
@@ -15,6 +15,7 @@ public:
     static Ref<waveSpawner> WSInstance;
     static std::string noMoreWavesText;
     static constexpr bool registersOnStart = true;
+    static constexpr bool antsCountHere = true;
     static constexpr int defaultPointShortfall = 1;
 
     bool summonSpecialAnts = false;

@@ -14,6 +14,7 @@ public:
     static Ref<waveSpawner1> WSInstance;
     static std::string noMoreWavesText;
     static constexpr bool registersOnStart = false;
+    static constexpr bool antsCountHere = false;  // ants take waveSpawner's registry only
     static constexpr int defaultPointShortfall = 0;
 
     // No special ants, and the level manager never reads this spawner.

@@ -2,8 +2,8 @@
 // The explicit table from the type names used in scene files to behaviour
 // classes: factory, configured fields, button-callable methods and, for
 // widgets, the events a scene may wire methods to. Filled by plain calls, in
-// one file per library (platform/engine/EngineTypes.cpp for the engine's own types,
-// app/BehaviourTypes.cpp for the game's), never by static initialisers:
+// one file per library (platform/engine/EngineTypes.cpp for the engine's own
+// types; a game keeps one table of its own), never by static initialisers:
 //
 //     registry.add<spinner>("spinner");
 //     registry.add<Button>("Button").event("onClick", &Button::onClick);

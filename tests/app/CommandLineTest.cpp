@@ -60,5 +60,25 @@ TEST(CommandLine, BadArgumentsGiveExitTwoAndOneLine) {
     }
 }
 
+TEST(CommandLine, ReadsTheOnlineServiceOptions) {
+    const auto parsed = CommandLine::parse(
+        {"--ads", "failed,skipAd=finished", "--sign-in=fail", "--config-url", "http://127.0.0.1:9/v1/config"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.options.ads, "failed,skipAd=finished");
+    EXPECT_TRUE(parsed.options.signInFails);
+    EXPECT_EQ(parsed.options.configUrl, "http://127.0.0.1:9/v1/config");
+    EXPECT_FALSE(CommandLine::parse({"--sign-in", "ok"}).options.signInFails);
+
+    for (const auto& [args, message] : {std::pair<std::vector<std::string>, std::string>{{"--ads", "maybe"}, "'maybe' is not finished"},
+                                        {{"--ads", "skipAd=later"}, "'skipAd=later' is not finished"},
+                                        {{"--ads="}, "--ads: expects a value"},
+                                        {{"--sign-in", "yes"}, "--sign-in expects ok or fail"},
+                                        {{"--config-url", "file:///etc/passwd"}, "--config-url expects an http://"}}) {
+        const auto bad = CommandLine::parse(args);
+        EXPECT_EQ(bad.exitCode, 2) << message;
+        EXPECT_NE(bad.error.find(message), std::string::npos) << bad.error;
+    }
+}
+
 }  // namespace
 }  // namespace tw

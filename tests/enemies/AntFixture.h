@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/GameStatics.h"
+#include "game/GameStatics.h"
 #include "core/player_stats.h"
 #include "enemies/WayPoints.h"
 #include "enemies/WayPoints1.h"
 #include "enemies/WayPoints2.h"
 #include "enemies/WayPoints3.h"
 #include "enemies/enemy.h"
-#include "enemies/sadReaction.h"
+#include "level/sadReaction.h"
 #include "level/Gmanager.h"
 #include "towers/buildManager.h"
 #include "level/allyRelay.h"

@@ -1,5 +1,5 @@
 // Taps on ants and the ally's jinx boxes.
-#include "enemies/gonnaDie.h"
+#include "level/gonnaDie.h"
 #include "platform/render/Camera.h"
 #include "platform/input/Input.h"
 #include "tests/enemies/AntFixture.h"

@@ -1,6 +1,6 @@
 // The game's ant templates load and carry what the rest of the game expects.
-#include "app/BehaviourTypes.h"
 #include "enemies/AntKinds.h"
+#include "game/BehaviourTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/TemplateLibrary.h"

@@ -1,5 +1,5 @@
 // The special-ant spawner: its chance, its weighted rolls and its maximum.
-#include "enemies/superAntsCreator.h"
+#include "waves/superAntsCreator.h"
 #include "tests/enemies/AntFixture.h"
 
 namespace tw::test {

@@ -1,7 +1,7 @@
 #include "tests/support/GameFixture.h"
 
-#include "app/BehaviourTypes.h"
-#include "app/GameStatics.h"
+#include "game/BehaviourTypes.h"
+#include "game/GameStatics.h"
 #include "core/Ssystem.h"
 #include "platform/time/Random.h"
 

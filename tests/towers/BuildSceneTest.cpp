@@ -3,7 +3,7 @@
 // pressed where they are drawn, spots and towers where they stand.
 
 #include "TowersTest.h"
-#include "app/BehaviourTypes.h"
+#include "game/BehaviourTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneFile.h"

@@ -2,7 +2,7 @@
 // upgrades and carry what the window draws.
 
 #include "TowersTest.h"
-#include "app/BehaviourTypes.h"
+#include "game/BehaviourTypes.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "towers/TowerKinds.h"

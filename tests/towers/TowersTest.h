@@ -4,7 +4,7 @@
 // of a level (build manager with its three panels, spots, tower templates,
 // standing ants).
 
-#include "app/GameStatics.h"
+#include "game/GameStatics.h"
 #include "core/player_stats.h"
 #include "enemies/enemy.h"
 #include "level/Gmanager.h"

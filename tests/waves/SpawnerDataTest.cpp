@@ -1,6 +1,6 @@
 // Level data that would make a wave misbehave is reported when the spawner is
 // created, naming the object and the field; at run time the bad ant is skipped.
-#include "enemies/superAntsCreator.h"
+#include "waves/superAntsCreator.h"
 #include "tests/waves/SpawnerFixture.h"
 
 namespace tw::test {

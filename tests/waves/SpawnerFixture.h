@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameStatics.h"
+#include "game/GameStatics.h"
 #include "core/player_stats.h"
 #include "level/Gmanager.h"
 #include "towers/buildManager.h"

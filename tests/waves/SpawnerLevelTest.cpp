@@ -1,6 +1,6 @@
 // The spawner within its level: ghost ants, the tutorial wait, special ants and
 // the win test when the final wave has finished spawning.
-#include "enemies/superAntsCreator.h"
+#include "waves/superAntsCreator.h"
 #include "tests/waves/SpawnerFixture.h"
 
 namespace tw::test {

@@ -1,6 +1,6 @@
 // Spawners loaded from scene files: level data problems are reported with the
 // scene's name when it loads, and good data plays.
-#include "app/BehaviourTypes.h"
+#include "game/BehaviourTypes.h"
 #include "enemies/WayPoints.h"
 #include "enemies/enemy.h"
 #include "platform/scene/SceneManager.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Null-safe writes to the widgets a level scene wires up. A level scene may
-// leave a widget unwired; the game's flow (rewards, progress, saving) must not
+// Null-safe writes to the widgets a scene wires up. A scene may leave a widget
+// unwired; the flow that writes it (a reward, a save, a panel change) must not
 // stop halfway because of it, so these do nothing for an empty reference.
 
 #include "platform/ui/Button.h"

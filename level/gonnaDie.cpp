@@ -1,6 +1,6 @@
-#include "enemies/gonnaDie.h"
+#include "level/gonnaDie.h"
 
-#include "enemies/sadReaction.h"
+#include "level/sadReaction.h"
 #include "platform/object/GameObject.h"
 
 namespace tw {

@@ -1,4 +1,4 @@
-#include "level/hud.h"
+#include "platform/ui/Hud.h"
 
 namespace tw::hud {
 

@@ -1,4 +1,4 @@
-#include "enemies/superAntsCreator.h"
+#include "waves/superAntsCreator.h"
 
 #include <string>
 

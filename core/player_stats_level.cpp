@@ -1,13 +1,12 @@
 // The per-level part of player_stats: the behaviour on a level scene's player
-// object. It lives with the level code because it works with the level
-// manager; the process-wide player state is in core/player_stats.cpp.
+// object (starting coins and lives, boosts, the cake, the speed controls); the
+// process-wide player state is in player_stats.cpp.
 
 #include "core/player_stats.h"
 
-#include "level/Gmanager.h"
-#include "level/hud.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
+#include "platform/ui/Hud.h"
 
 namespace tw {
 
@@ -29,7 +28,7 @@ void player_stats::Start() {
     for (const auto* indicator : {&lifeBoostUi, &coinBoostUi, &dropBoostUi}) hud::show(*indicator, false);
 }
 
-bool player_stats::inCoopLevel() const { return GM && GM->lvlIsMultiPlayer_tovik; }
+bool player_stats::inCoopLevel() const { return GM && GM->multiPlayer(); }
 
 void player_stats::updateStats() {
     money_upgCheck();

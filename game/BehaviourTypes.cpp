@@ -1,7 +1,7 @@
 // The one list of the game's behaviour types: the name a scene file uses and
 // the class it makes. Add a line here for every new game behaviour:
 //     registry.add<Gmanager>("Gmanager");
-#include "app/BehaviourTypes.h"
+#include "game/BehaviourTypes.h"
 
 // ---- player state and local save ----
 #include "core/Updater.h"
@@ -32,8 +32,8 @@
 #include "enemies/WayPoints3.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_mvt.h"
-#include "enemies/gonnaDie.h"
-#include "enemies/superAntsCreator.h"
+#include "level/gonnaDie.h"
+#include "waves/superAntsCreator.h"
 #include "waves/waveSpawner.h"
 #include "waves/waveSpawner1.h"
 
@@ -65,6 +65,14 @@
 #include "menus/leaderBoard.h"
 #include "menus/levelSelector.h"
 #include "menus/startG.h"
+
+// ---- online services ----
+#include "services/ads/cinemaMaster.h"
+#include "services/ads/cinemaMaster1.h"
+#include "services/ads/cinemaMaster2.h"
+#include "services/ads/cinemaMaster3.h"
+#include "services/gameservices/PlayGames.h"
+#include "services/remoteconfig/statChecker.h"
 
 namespace tw {
 
@@ -136,6 +144,15 @@ void registerMenuTypes(BehaviourRegistry& registry) {
     registry.add<PanelSwitch>("PanelSwitch");
 }
 
+void registerServiceTypes(BehaviourRegistry& registry) {
+    registry.add<cinemaMaster>("cinemaMaster");
+    registry.add<cinemaMaster1>("cinemaMaster1");
+    registry.add<cinemaMaster2>("cinemaMaster2");
+    registry.add<cinemaMaster3>("cinemaMaster3");
+    registry.add<PlayGames>("PlayGames");
+    registry.add<statChecker>("statChecker");
+}
+
 }  // namespace
 
 void registerGameTypes(BehaviourRegistry& registry) {
@@ -145,6 +162,7 @@ void registerGameTypes(BehaviourRegistry& registry) {
     registerTowerTypes(registry);
     registerAllyTypes(registry);
     registerMenuTypes(registry);
+    registerServiceTypes(registry);
 }
 
 void registerAllTypes(BehaviourRegistry& registry) {

@@ -1,4 +1,4 @@
-#include "app/GameStatics.h"
+#include "game/GameStatics.h"
 
 #include "ally/multiPlayerSceneManager.h"
 #include "core/Updater.h"
@@ -9,6 +9,11 @@
 #include "enemies/WayPoints3.h"
 #include "level/Gmanager.h"
 #include "menus/levelSelector.h"
+#include "services/ads/AdProvider.h"
+#include "services/gameservices/GameServicesPlatform.h"
+#include "services/gameservices/PlayGames.h"
+#include "services/remoteconfig/RemoteConfig.h"
+#include "services/remoteconfig/statChecker.h"
 #include "platform/system/Notice.h"
 #include "towers/buildManager.h"
 #include "towers/buildManager1.h"
@@ -31,6 +36,12 @@ void GameStatics::resetAll() {
     WayPoints2::resetToDefaults();
     WayPoints3::resetToDefaults();
     levelSelector::resetToDefaults();
+    PlayGames::resetToDefaults();
+    statChecker::resetToDefaults();
+    // The services go back to their embedded defaults, made afresh on first use.
+    AdProvider::install(nullptr);
+    GameServicesPlatform::install(nullptr);
+    RemoteConfig::install(nullptr);
     multiPlayerSceneManager::resetToDefaults();
 }
 

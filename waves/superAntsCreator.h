@@ -4,13 +4,15 @@
 // at the spawner's default point, at most `spawnMxAmount` per level.
 #include <vector>
 
-#include "enemies/specialAntsBluePrint.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 #include "waves/LevelDataError.h"
+#include "waves/specialAntsBluePrint.h"
 
 namespace tw {
 
+// The spawner's header includes this one (it holds a Ref to it), so code
+// that reads or sets `WS` includes waves/waveSpawner.h.
 class waveSpawner;
 
 class superAntsCreator : public Behaviour {
@@ -44,5 +46,3 @@ public:
 
 }  // namespace tw
 
-// Refs need the complete spawner wherever this behaviour is used.
-#include "waves/waveSpawner.h"
