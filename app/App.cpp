@@ -6,6 +6,7 @@
 #include "game/BehaviourTypes.h"
 #include "app/DataDirectory.h"
 #include "app/OnlineServices.h"
+#include "art/GameArt.h"
 #include "core/Ssystem.h"
 #include "core/Updater.h"
 #include "core/player_stats.h"
@@ -117,6 +118,7 @@ int App::runHeadless(std::ostream& out, std::ostream& err) {
 // The window's size and fullscreen mode are remembered in the preferences.
 int App::runWindowed(Preferences& preferences, const std::filesystem::path& assets,
                      const std::function<void()>& start, std::ostream& err) {
+    art::GameArt::registerStandard();
     sdl::WindowedRun run;
     run.onStart = start;
     run.assets = assets;

@@ -3,61 +3,25 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/sdl/AntArt.h"
-#include "platform/sdl/TowerArt.h"
-#include "platform/sdl/CakeArt.h"
-#include "platform/sdl/EffectArt.h"
-#include "platform/sdl/IconArt.h"
-#include "platform/sdl/TerrainArt.h"
-
 namespace tw::sdl {
-namespace {
 
-ArtCatalog makeStandard() {
-    ArtCatalog c;
-    const std::pair<const char*, AntKind> ants[] = {
-        {"ant", AntKind::Ordinary}, {"ant_armoured", AntKind::Armoured}, {"ant_fast", AntKind::Fast},
-        {"ant_golden", AntKind::Golden}, {"ant_icy", AntKind::Icy}, {"ant_fiery", AntKind::Fiery}};
-    for (const auto& ant : ants) {
-        const AntKind kind = ant.second;
-        c.add(ant.first, [kind](Painter& p, const ArtStyle& s) { AntArt::draw(p, kind, s); });
-    }
-    for (TowerKind kind : TowerArt::kinds) {
-        std::string name = "tower_" + std::string(TowerArt::name(kind));
-        c.add(name, [kind](Painter& p, const ArtStyle& s) { TowerArt::draw(p, kind, s); }, ArtTurn::Upright);
-        c.add(name + "_base", [kind](Painter& p, const ArtStyle& s) { TowerArt::drawBase(p, kind, s); }, ArtTurn::Upright);
-        c.add(name + "_head", [kind](Painter& p, const ArtStyle& s) { TowerArt::drawHead(p, kind, s); }, ArtTurn::Upright);
-    }
-    c.add("cake", CakeArt::drawCake, ArtTurn::Upright);
-    c.add("spot_free", TerrainArt::drawFreeSpot, ArtTurn::Upright);
-    c.add("spot_locked", TerrainArt::drawLockedSpot, ArtTurn::Upright);
-    c.add("path", TerrainArt::drawPath);
-    c.add("grass", TerrainArt::drawGrass);
-    c.add("bullet", EffectArt::drawBullet, ArtTurn::WithMotion);
-    c.add("bullet_heavy", EffectArt::drawHeavyBullet, ArtTurn::WithMotion);
-    c.add("burst", EffectArt::drawBurst);
-    c.add("puff", EffectArt::drawPuff);
-    c.add("smoke", EffectArt::drawSmoke, ArtTurn::Upright);
-    c.add("glow", EffectArt::drawGlow, ArtTurn::Upright);
-    c.add("range", EffectArt::drawRangePiece, ArtTurn::Upright);
-    c.add("icon_coin", IconArt::drawCoin, ArtTurn::Upright);
-    c.add("icon_cake", CakeArt::drawCupcake, ArtTurn::Upright);
-    c.add("icon_heart", IconArt::drawHeart, ArtTurn::Upright);
-    c.add("icon_star", IconArt::drawStar, ArtTurn::Upright);
-    c.add("icon_lock", IconArt::drawLock, ArtTurn::Upright);
-    c.add("icon_tick", IconArt::drawTick, ArtTurn::Upright);
-    return c;
-}
-
-}  // namespace
-
-const ArtCatalog& ArtCatalog::standard() {
-    static const ArtCatalog catalog = makeStandard();
+ArtCatalog& ArtCatalog::standard() {
+    static ArtCatalog catalog;
     return catalog;
 }
 
 void ArtCatalog::add(std::string name, ArtFunction draw, ArtTurn turn) {
     entries_.push_back({std::move(name), std::move(draw), turn});
+}
+
+void ArtCatalog::addBeam(std::string name, BeamFunction draw) { beams_.emplace_back(std::move(name), std::move(draw)); }
+
+void ArtCatalog::setDefaultBeam(BeamFunction draw) { defaultBeam_ = std::move(draw); }
+
+const BeamFunction* ArtCatalog::beamOf(std::string_view name) const {
+    for (const auto& [piece, draw] : beams_)
+        if (piece == name) return &draw;
+    return nullptr;
 }
 
 ArtName ArtCatalog::parseName(std::string_view sprite) {

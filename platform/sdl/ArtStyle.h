@@ -11,8 +11,8 @@ struct ArtStyle {
     Rgba tint{};           // multiplies the piece's own colours (hover colours, fades)
     float time = 0;        // seconds; drives idle motion such as legs, flames and sparkles
     float progress = 0;    // 0..1 through a short-lived effect (bursts)
-    float aim = 0;         // turn of a tower's head relative to the piece, radians
-    int level = 1;         // upgrade level shown as pips on towers
+    float aim = 0;         // turn of an upright piece's turning part, radians
+    int level = 1;         // level after the colon of the sprite name ("piece:2")
     unsigned seed = 0;     // varies tiles so neighbours do not look stamped
 };
 

@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/sdl/EngineTypes.h"
 
 namespace tw::sdl {
 
@@ -46,16 +47,15 @@ Vec2 InputTranslator::pixels(int x, int y) const {
 bool InputTranslator::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION: {
-            Vec2 p = pixels(event.motion.x, event.motion.y);
-            Input::pointerMove({p.x, p.y});
+            Input::pointerMove(toEngine(pixels(event.motion.x, event.motion.y)));
             return true;
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.button != SDL_BUTTON_LEFT) return false;
-            Vec2 p = pixels(event.button.x, event.button.y);
-            if (event.type == SDL_MOUSEBUTTONDOWN) Input::pointerDown({p.x, p.y});
-            else Input::pointerUp({p.x, p.y});
+            const ::tw::Vec2 p = toEngine(pixels(event.button.x, event.button.y));
+            if (event.type == SDL_MOUSEBUTTONDOWN) Input::pointerDown(p);
+            else Input::pointerUp(p);
             return true;
         }
         case SDL_TEXTINPUT:

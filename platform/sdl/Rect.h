@@ -15,7 +15,6 @@ struct Rect {
     constexpr Vec2 topLeft() const { return {x, y}; }
     constexpr float right() const { return x + w; }
     constexpr float bottom() const { return y + h; }
-    constexpr bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
     // Shrunk by d on every side (grown for negative d).
     constexpr Rect inset(float d) const { return {x + d, y + d, w - 2 * d, h - 2 * d}; }
     constexpr Rect offset(Vec2 d) const { return {x + d.x, y + d.y, w, h}; }

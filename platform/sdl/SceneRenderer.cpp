@@ -12,28 +12,21 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/Time.h"
-#include "platform/sdl/EffectArt.h"
+#include "platform/sdl/EngineTypes.h"
 
 namespace tw::sdl {
 namespace {
 
-Rgba toRgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+Vec2 toScreen(const Camera& camera, const Vec3& world) { return toVec2(camera.WorldToScreenPoint(world)); }
 
-Vec2 toScreen(const Camera& camera, const Vec3& world) {
-    ::tw::Vec2 p = camera.WorldToScreenPoint(world);
-    return {p.x, p.y};
-}
-
-// Beams look like what shoots them: the nearest renderer up the tree names the tower.
-BeamLook beamLookOf(const GameObject& object) {
+// Beams look like what shoots them: the nearest piece up the tree that has a beam.
+const BeamFunction* beamOf(const GameObject& object, const ArtCatalog& catalog) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         const auto* r = t->gameObject().GetComponent<Renderer>();
         if (!r) continue;
-        if (r->sprite.find("flu") != std::string::npos) return BeamLook::Wind;
-        if (r->sprite.find("poison") != std::string::npos) return BeamLook::Mist;
-        if (r->sprite.find("mag") != std::string::npos) return BeamLook::Ray;
+        if (const BeamFunction* beam = catalog.beamOf(ArtCatalog::parseName(r->sprite).base)) return beam;
     }
-    return BeamLook::Ray;
+    return catalog.defaultBeam();
 }
 
 }  // namespace
@@ -81,8 +74,7 @@ void SceneRenderer::draw(Engine& engine) {
         painter_.clear(Rgba::hex(0x202020));
         return;
     }
-    const ::tw::Rect shown = camera->viewport();
-    const Rect view{shown.x, shown.y, shown.width, shown.height};
+    const Rect view = toRect(camera->viewport());
     painter_.clear(toRgba(camera->letterboxColor));
     painter_.fillRect(view, toRgba(camera->backgroundColor));
     painter_.setClip(view);
@@ -156,11 +148,15 @@ void SceneRenderer::drawShape(const Renderer& renderer, Vec2 centre, Vec2 size, 
 
 void SceneRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
     if (line.positions.size() < 2) return;
-    BeamLook look = beamLookOf(line.gameObject());
+    const BeamFunction* beam = beamOf(line.gameObject(), sprites_.catalog());
     float width = std::max(1.0f, line.width * camera.pixelsPerUnit());
     for (std::size_t i = 0; i + 1 < line.positions.size(); ++i) {
-        EffectArt::drawBeam(painter_, toScreen(camera, line.positions[i]), toScreen(camera, line.positions[i + 1]), width,
-                            toRgba(line.color), look, static_cast<float>(Time::time()));
+        const Vec2 from = toScreen(camera, line.positions[i]), to = toScreen(camera, line.positions[i + 1]);
+        if (beam) {
+            (*beam)(painter_, from, to, width, toRgba(line.color), static_cast<float>(Time::time()));
+        } else {
+            painter_.line(from, to, width, toRgba(line.color));
+        }
     }
 }
 

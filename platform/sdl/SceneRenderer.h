@@ -8,8 +8,8 @@
 // world (orders 100, 110 and 120).
 //
 // On screen x runs right and world z up. A piece's facing is its object's
-// forward direction; tower pieces stay upright and turn their head instead,
-// and projectiles point where they move.
+// forward direction; upright pieces stay upright and turn a part instead,
+// and pieces drawn with their motion point where they move.
 
 #include <cstdint>
 #include <unordered_map>

@@ -27,6 +27,7 @@ public:
     SpriteDrawer(Painter& painter, SpriteImages& images, const ArtCatalog& catalog = ArtCatalog::standard());
 
     Found find(std::string_view sprite);
+    const ArtCatalog& catalog() const { return catalog_; }
     // `style.level` is replaced by the level in the name, if any.
     void draw(const Found& found, std::string_view sprite, ArtStyle style);
 

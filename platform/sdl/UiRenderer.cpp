@@ -15,13 +15,12 @@
 #include "platform/ui/Text.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Toggle.h"
+#include "platform/sdl/EngineTypes.h"
 #include "platform/sdl/WidgetArt.h"
 
 namespace tw::sdl {
 namespace {
 
-Rgba toRgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
-Rect toRect(const ::tw::Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
 // White keeps a skin piece's own colour; anything else becomes its base colour.
 Rgba skinColour(const Color& c, const Rgba& skinDefault) {

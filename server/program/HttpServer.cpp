@@ -1,5 +1,7 @@
 #include "HttpServer.h"
 
+#include "ConfigEndpoint.h"
+
 #include "server/accounts/ApiError.h"
 #include "server/accounts/JsonBody.h"
 
@@ -40,7 +42,7 @@ void logLine(const httplib::Request& request, int status) {
 }  // namespace
 
 HttpServer::HttpServer(accounts::AccountApi& api, const ServerOptions& options)
-    : api_(api), http_(makeServer(options)) {
+    : api_(api), configFile_(options.configFile), http_(makeServer(options)) {
     const int threads = options.threads;
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     http_->set_payload_max_length(accounts::JsonBody::maxBytes);
@@ -57,6 +59,16 @@ void HttpServer::route() {
         response.status = answer.status;
         if (!answer.body.empty()) response.set_content(answer.body, "application/json");
     };
+    // Routes are tried in the order added: the configuration comes before the API's catch-all.
+    if (!configFile_.empty()) {
+        http_->Get(ConfigEndpoint::path, [endpoint = ConfigEndpoint(configFile_, [](const std::string& line) {
+                                                 std::cerr << line << std::endl;
+                                             })](const httplib::Request&, httplib::Response& response) {
+            const ConfigAnswer answer = endpoint.answer();
+            response.status = answer.status;
+            response.set_content(answer.body, "application/json");
+        });
+    }
     const char* any = ".*";
     http_->Get(any, handler);
     http_->Post(any, handler);

@@ -31,6 +31,7 @@ private:
     void route();
 
     accounts::AccountApi& api_;
+    std::string configFile_;
     std::unique_ptr<httplib::Server> http_;
 };
 

@@ -43,6 +43,7 @@ ServerOptions ServerOptions::parse(int argc, const char* const* argv) {
         else if (option == "--tls-cert") options.tlsCert = value;
         else if (option == "--tls-key") options.tlsKey = value;
         else if (option == "--session-lifetime") options.sessionLifetimeSeconds = number(option, value, 1, 1LL << 40);
+        else if (option == "--config") options.configFile = value;
         else if (option == "--threads") options.threads = static_cast<int>(number(option, value, 1, 1024));
         else throw std::invalid_argument(option + ": unknown option");
     }

@@ -1,5 +1,5 @@
 // art_gallery [OUT.png] [--only PREFIX] [--cell PIXELS] [--level] [--engine]:
-// draws every art piece with its name into a PNG, so the look of the game can
+// draws every art piece of the game (art/) with its name into a PNG, so the look of the game can
 // be reviewed in one picture; --only and --cell make close-ups, --level draws
 // a made-up level at playing size, --engine builds a small scene in the
 // engine and draws it through the window backend's frame loop. Needs a
@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "EngineScene.h"
+#include "art/EffectArt.h"
+#include "art/GameArt.h"
 #include "platform/sdl/ArtCatalog.h"
-#include "platform/sdl/EffectArt.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/Palette.h"
 #include "platform/sdl/WidgetArt.h"
@@ -20,6 +21,8 @@
 #include "platform/sdl/WindowError.h"
 
 using namespace tw::sdl;
+using tw::art::BeamLook;
+using tw::art::EffectArt;
 
 namespace {
 
@@ -204,6 +207,7 @@ void drawLevel(Painter& p) {
 
 int main(int argc, char** argv) {
     Options options = parse(argc, argv);
+    tw::art::GameArt::registerStandard();
     if (options.engine) return runEngineScene(options.out);
     try {
         Window window({.title = "Art gallery", .width = 1600, .height = options.level ? 980 : 900, .vsync = false, .hidden = true});

@@ -1,12 +1,33 @@
 #include "CoopLevel.h"
 
 #include "UiJson.h"
+#include "towers/TowerKinds.h"
 
 #include <stdexcept>
 #include <string>
 
 namespace tw::levelgen {
 namespace {
+
+// The ally builds the kinds every player has from the start, paid in coins
+// and without a build limit, at their palette prices.
+bool allyBuilds(const TowerKind& kind) {
+    return kind.unlock == TowerUnlock::open && !kind.paidInCakes && !kind.buildLimited;
+}
+
+Json allyKinds(const std::string& prefix) {
+    Json names = Json::array();
+    for (const TowerKind& kind : towerKinds)
+        if (allyBuilds(kind)) names.push_back(prefix + std::string(kind.name));
+    return names;
+}
+
+Json allyPrices() {
+    Json prices = Json::array();
+    for (const TowerKind& kind : towerKinds)
+        if (allyBuilds(kind)) prices.push_back(kind.price);
+    return prices;
+}
 
 using ui::Anchor;
 using ui::Call;
@@ -22,7 +43,7 @@ Json names(const std::string& prefix, int count) {
 }
 
 Json withBehaviour(const std::string& name, const std::string& type, Json fields) {
-    return {{"name", name}, {"behaviours", {{{"type", type}, {"fields", std::move(fields)}}}}};
+    return {{"name", name}, {"behaviours", Json::array({{{"type", type}, {"fields", std::move(fields)}}})}};
 }
 
 // Places on the paths where a jinx box may appear: the middle of every
@@ -65,8 +86,8 @@ Json ally(const std::vector<PlannedSpot>& spots, const Json& jinxRefs) {
          {"jinxBox", "jinx_box"},
          {"AllNode", all},
          {"InitGameNode", opening},
-         {"turretToBuild", {"tower_slipper", "tower_boot", "tower_mag", "tower_flu"}},
-         {"turretToBuildCost", {100, 200, 150, 120}},
+         {"turretToBuild", allyKinds("tower_")},
+         {"turretToBuildCost", allyPrices()},
          {"WS", "Spawner"},
          {"P2Img", "Canvas/Partner/Frame/Picture"},
          {"P2Frame", "Canvas/Partner/Frame"},
@@ -116,7 +137,7 @@ Json partner() {
 }
 
 Json picker() {
-    Json buttons = Json::array();
+    std::vector<Json> buttons;
     for (int i = 0; i < CoopLevel::emojiCount; ++i) {
         const double x = 10 + (i % 4) * 62, y = -10 - (i / 4) * 62;
         buttons.push_back(ui::object("E" + std::to_string(i),
@@ -255,7 +276,7 @@ Json CoopLevel::jinxBoxTemplate() {
     Json box = {{"name", "jinx_box"}, {"tag", "JinxBox"}};
     box["behaviours"] = {{{"type", "SphereCollider"}, {"fields", {{"isTrigger", true}, {"radius", 0.7}}}},
                          {{"type", "Renderer"}, {"fields", {{"sprite", "jinx_box"}, {"size", {1.1, 1.1}}, {"sortingOrder", 2}}}}};
-    return Json{{"objects", {box}}};
+    return Json{{"objects", Json::array({box})}};
 }
 
 }  // namespace tw::levelgen

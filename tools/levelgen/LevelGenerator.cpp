@@ -16,6 +16,7 @@ LevelGenerator::LevelGenerator(const std::filesystem::path& parts) {
     add("build.json", Json{{"scenes", Campaign::buildList()}});
     const LevelScene::Parts shared = LevelScene::readParts(parts);
     for (const LevelPlan& level : Campaign::levels()) add("scenes/" + level.scene + ".json", LevelScene::build(level, shared));
+    add("scenes/level_demo.json", LevelScene::demo(shared));
     for (std::size_t k = 0; k < AntTemplates::counted().size(); ++k) {
         const auto kind = static_cast<AntTemplates::Counted>(k);
         for (int path = 0; path < AntTemplates::paths; ++path)

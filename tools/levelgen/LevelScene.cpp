@@ -1,7 +1,9 @@
 #include "LevelScene.h"
 
+
 #include "AntTemplates.h"
 #include "CoopLevel.h"
+#include "LevelServices.h"
 #include "MusicTrack.h"
 #include "MapLayout.h"
 #include "SpotPlanner.h"
@@ -165,6 +167,7 @@ Json levelManager(const LevelPlan& level, const LevelScene::Parts& parts) {
     own["waveS"] = "Spawner";
     own["BM"] = "BuildManager";
     own["PS"] = "Player";
+    LevelServices::wireLevelManager(level, own);
     Json o = object("Level");
     o["behaviours"] = Json::array({behaviour("Gmanager", wired(parts, "Gmanager", own)), behaviour("AudioSource")});
     return o;
@@ -202,6 +205,17 @@ Json palette() {
                         {"isActive", kind->unlock == TowerUnlock::open},
                         {"cost_is_cupcake", kind->paidInCakes}});
     return list;
+}
+
+Json buildManager(const LevelScene::Parts& parts) {
+    return withBehaviour("BuildManager", "buildManager",
+                         wired(parts, "buildManager",
+                               {{"StableUnlockPrice", LevelScene::unlockPrice},
+                                {"unlockTogglePoint", LevelScene::unlocksBeforeCakes}}));
+}
+
+Json shopObject(const LevelScene::Parts& parts) {
+    return withBehaviour("Shop", "shop", wired(parts, "shop", {{"turretes", palette()}}));
 }
 
 Json spotObject(std::size_t i, const PlannedSpot& spot) {
@@ -279,7 +293,8 @@ Json readJson(const std::filesystem::path& file) {
 }  // namespace
 
 LevelScene::Parts LevelScene::readParts(const std::filesystem::path& directory) {
-    return {readJson(directory / "level_canvas.json"), readJson(directory / "level_wiring.json")};
+    return {readJson(directory / "level_canvas.json"), readJson(directory / "level_wiring.json"),
+            readJson(directory / "achievements.json"), readJson(directory / "level_demo.json")};
 }
 
 Json LevelScene::build(const LevelPlan& level, const Parts& parts) {
@@ -311,21 +326,40 @@ Json LevelScene::build(const LevelPlan& level, const Parts& parts) {
     if (level.gambit) objects.push_back(spawner("HardSpawner", level, map, level.harderDifficulty, parts));
     if (level.goldenAnts) objects.push_back(specialAnts());
     objects.push_back(levelManager(level, parts));
+    for (Json& o : LevelServices::objects(level, parts.achievements)) objects.push_back(std::move(o));
     objects.push_back(playerObject(level, parts));
     objects.push_back(withBehaviour("Counters", "inLevUpdater", parts.wiring.at("inLevUpdater")));
-    objects.push_back(withBehaviour("BuildManager", "buildManager",
-                                    wired(parts, "buildManager",
-                                          {{"StableUnlockPrice", unlockPrice},
-                                           {"unlockTogglePoint", unlocksBeforeCakes}})));
-    objects.push_back(withBehaviour("Shop", "shop", wired(parts, "shop", {{"turretes", palette()}})));
+    objects.push_back(buildManager(parts));
+    objects.push_back(shopObject(parts));
     for (std::size_t i = 0; i < spots.size(); ++i) objects.push_back(spotObject(i, spots[i]));
     if (level.randomLocks > 0) objects.push_back(spotLocker(level, spots));
     Json levelCanvas = canvas(level, parts);
+    LevelServices::extendCanvas(level, levelCanvas);
     if (level.coop) {
         for (Json& o : CoopLevel::objects(map, spots)) objects.push_back(std::move(o));
         CoopLevel::extendCanvas(levelCanvas);
     }
     objects.push_back(levelCanvas);
+    return Json{{"objects", objects}};
+}
+
+Json LevelScene::demo(const Parts& parts) {
+    Json objects = Json::array();
+    for (Json o : parts.demo.at("objects")) {
+        if (o.contains("behaviours"))
+            for (Json& b : o["behaviours"]) {
+                const std::string type = b.at("type");
+                if (parts.wiring.contains(type)) b["fields"] = wired(parts, type, b.value("fields", Json::object()));
+            }
+        objects.push_back(std::move(o));
+    }
+    objects.push_back(buildManager(parts));
+    objects.push_back(shopObject(parts));
+    LevelPlan plan;
+    plan.scene = "level_demo";
+    plan.season = std::string(seasons.front().key);
+    plan.lvlId = 1;
+    objects.push_back(canvas(plan, parts));
     return Json{{"objects", objects}};
 }
 

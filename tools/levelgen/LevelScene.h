@@ -19,6 +19,8 @@ public:
     struct Parts {
         Json canvas;  // parts/level_canvas.json: the "Canvas" object
         Json wiring;  // parts/level_wiring.json: configured fields shared by every level, by behaviour type
+        Json achievements;  // parts/achievements.json: the achievement list, by position
+        Json demo;          // parts/level_demo.json: the demo level's own objects (map, waves, level manager)
     };
     // Throws std::runtime_error naming the file that cannot be read.
     static Parts readParts(const std::filesystem::path& directory);
@@ -32,6 +34,9 @@ public:
     static constexpr int unlocksBeforeCakes = 3;
 
     static Json build(const LevelPlan& level, const Parts& parts);
+    // The small demo level (not in the build list): its own objects, wired
+    // like every level, with the build manager, the palette and the canvas.
+    static Json demo(const Parts& parts);
 };
 
 }  // namespace tw::levelgen

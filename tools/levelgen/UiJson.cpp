@@ -44,11 +44,13 @@ Json button(const std::vector<Call>& calls) {
     return {{"type", "Button"}, {"fields", Json::object()}, {"events", {{"onClick", list}}}};
 }
 
-Json object(const std::string& name, Json behaviours, Json children, bool shown) {
+// The lists are taken as vectors: a braced list of one element would make
+// some compilers build that element instead of an array.
+Json object(const std::string& name, std::vector<Json> behaviours, std::vector<Json> children, bool shown) {
     Json o = {{"name", name}};
     if (!shown) o["active"] = false;
-    o["behaviours"] = std::move(behaviours);
-    if (!children.empty()) o["children"] = std::move(children);
+    o["behaviours"] = Json(std::move(behaviours));
+    if (!children.empty()) o["children"] = Json(std::move(children));
     return o;
 }
 

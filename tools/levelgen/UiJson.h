@@ -28,7 +28,7 @@ Json text(const std::string& value, int size, const std::string& colour = "#FFFF
 Json button(const std::vector<Call>& calls);
 
 // A named object with these behaviours and children; hidden when not shown.
-Json object(const std::string& name, Json behaviours, Json children = Json::array(), bool shown = true);
+Json object(const std::string& name, std::vector<Json> behaviours, std::vector<Json> children = {}, bool shown = true);
 Json label(const std::string& name, const std::string& value, int size, Anchor anchor,
            std::pair<double, double> position, std::pair<double, double> size2);
 Json captionButton(const std::string& name, const std::string& caption, Anchor anchor,

@@ -1,12 +1,11 @@
-#include "platform/sdl/EffectArt.h"
+#include "art/EffectArt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "platform/sdl/Palette.h"
 
-namespace tw::sdl {
+namespace tw::art {
 namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
@@ -149,4 +148,4 @@ void EffectArt::drawRange(Painter& p, Vec2 centre, float radius, const Rgba& col
     p.strokeCircle(centre, radius - ring / 2, ring, colour.fade(0.75f));
 }
 
-}  // namespace tw::sdl
+}  // namespace tw::art

@@ -3,10 +3,9 @@
 // (a cupcake), a heart for lives, a star, a padlock on locked controls and
 // a tick on won levels.
 
-#include "platform/sdl/ArtStyle.h"
-#include "platform/sdl/Painter.h"
+#include "art/ArtTypes.h"
 
-namespace tw::sdl {
+namespace tw::art {
 
 class IconArt {
 public:
@@ -17,4 +16,4 @@ public:
     static void drawTick(Painter& p, const ArtStyle& style);
 };
 
-}  // namespace tw::sdl
+}  // namespace tw::art

@@ -3,10 +3,9 @@
 // plate, two iced tiers with drips and a filling, sprinkles, a cherry and a
 // lit candle. Also the cupcake that stands for the Cakes currency.
 
-#include "platform/sdl/ArtStyle.h"
-#include "platform/sdl/Painter.h"
+#include "art/ArtTypes.h"
 
-namespace tw::sdl {
+namespace tw::art {
 
 class CakeArt {
 public:
@@ -14,4 +13,4 @@ public:
     static void drawCupcake(Painter& p, const ArtStyle& style);
 };
 
-}  // namespace tw::sdl
+}  // namespace tw::art

@@ -2,10 +2,9 @@
 // The ground: build spots (free and locked), path tiles and grass tiles.
 // Tiles fill the whole unit square so neighbours join without seams.
 
-#include "platform/sdl/ArtStyle.h"
-#include "platform/sdl/Painter.h"
+#include "art/ArtTypes.h"
 
-namespace tw::sdl {
+namespace tw::art {
 
 class TerrainArt {
 public:
@@ -15,4 +14,4 @@ public:
     static void drawGrass(Painter& p, const ArtStyle& style);
 };
 
-}  // namespace tw::sdl
+}  // namespace tw::art

@@ -1,11 +1,10 @@
-#include "platform/sdl/TerrainArt.h"
+#include "art/TerrainArt.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "platform/sdl/Palette.h"
 
-namespace tw::sdl {
+namespace tw::art {
 namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
@@ -107,4 +106,4 @@ void TerrainArt::drawGrass(Painter& p, const ArtStyle& style) {
     p.pop();
 }
 
-}  // namespace tw::sdl
+}  // namespace tw::art

@@ -1,12 +1,11 @@
-#include "platform/sdl/CakeArt.h"
+#include "art/CakeArt.h"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "platform/sdl/Palette.h"
 
-namespace tw::sdl {
+namespace tw::art {
 namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
@@ -131,4 +130,4 @@ void CakeArt::drawCupcake(Painter& p, const ArtStyle& style) {
     p.pop();
 }
 
-}  // namespace tw::sdl
+}  // namespace tw::art

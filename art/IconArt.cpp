@@ -1,12 +1,11 @@
-#include "platform/sdl/IconArt.h"
+#include "art/IconArt.h"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "platform/sdl/Palette.h"
 
-namespace tw::sdl {
+namespace tw::art {
 namespace {
 constexpr float pi = std::numbers::pi_v<float>;
 }
@@ -89,4 +88,4 @@ void IconArt::drawTick(Painter& p, const ArtStyle& style) {
     p.pop();
 }
 
-}  // namespace tw::sdl
+}  // namespace tw::art

@@ -5,8 +5,8 @@ The menu has 60 level buttons and a handful of pop-up windows; writing them
 by hand would repeat the same few blocks hundreds of times, so this script
 builds the scene from small helpers and the tables below.
 
-    menus/main_1_scene.py            rewrite assets/scenes/main_1.json
-    menus/main_1_scene.py --check    exit 1 when the committed file differs
+    tools/menugen/main_1_scene.py            rewrite assets/scenes/main_1.json
+    tools/menugen/main_1_scene.py --check    exit 1 when the committed file differs
 
 Layout (canvas units, 1280 x 720 reference, y up): a title bar; the season
 card on the left with one tab per season and a page of 20 level buttons
@@ -21,12 +21,13 @@ import json
 import sys
 from pathlib import Path
 
-SCENE = Path(__file__).resolve().parent.parent / "assets" / "scenes" / "main_1.json"
+SCENE = Path(__file__).resolve().parents[2] / "assets" / "scenes" / "main_1.json"
 
 # ---- game data ----
 
 # Build indices: 0 is this menu, then the seasons of 20 levels in this order,
-# then the gambit and the tournaments.
+# then the gambit and the tournaments, as the seasons table core/Seasons.h
+# derives them (the menu tests check the buttons against it).
 SEASON_FIRST_INDEX = {"oct_21": 1, "dec_21": 21, "jan_22": 41}
 LEVELS_PER_SEASON = 20
 GAMBIT_SCENE = "gambit_1"

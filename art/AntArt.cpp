@@ -1,11 +1,11 @@
-#include "platform/sdl/AntArt.h"
+#include "art/AntArt.h"
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
-#include "platform/sdl/Palette.h"
 
-namespace tw::sdl {
+namespace tw::art {
 namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
@@ -19,16 +19,16 @@ struct AntLook {
     float stride = 9;    // leg cycles per second, times 2 pi
 };
 
-AntLook lookOf(AntKind kind) {
+AntLook lookOf(AntArt::Kind kind) {
     switch (kind) {
-        case AntKind::Ordinary: return {Rgba::hex(0x4A2418), Rgba::hex(0xA0583A), Rgba::hex(0x2A140C)};
-        case AntKind::Armoured: return {Rgba::hex(0x5F6B76), Rgba::hex(0xD6DEE6), Rgba::hex(0x2E353C), 1.15f, 0.95f, 7};
-        case AntKind::Fast: return {Rgba::hex(0x17755C), Rgba::hex(0x6FE0B8), Rgba::hex(0x0C3A2E), 0.85f, 1.18f, 15};
-        case AntKind::Golden: return {Rgba::hex(0xD19A0A), Rgba::hex(0xFFF3A6), Rgba::hex(0x7A5600)};
-        case AntKind::Icy: return {Rgba::hex(0x5AAFD8), Rgba::hex(0xF2FBFF), Rgba::hex(0x2A6A8C)};
-        case AntKind::Fiery: return {Rgba::hex(0xA8231A), Rgba::hex(0xFFA040), Rgba::hex(0x4E0E08)};
+        case AntArt::Kind::Ordinary: return {Rgba::hex(0x4A2418), Rgba::hex(0xA0583A), Rgba::hex(0x2A140C)};
+        case AntArt::Kind::Armoured: return {Rgba::hex(0x5F6B76), Rgba::hex(0xD6DEE6), Rgba::hex(0x2E353C), 1.15f, 0.95f, 7};
+        case AntArt::Kind::Fast: return {Rgba::hex(0x17755C), Rgba::hex(0x6FE0B8), Rgba::hex(0x0C3A2E), 0.85f, 1.18f, 15};
+        case AntArt::Kind::Golden: return {Rgba::hex(0xD19A0A), Rgba::hex(0xFFF3A6), Rgba::hex(0x7A5600)};
+        case AntArt::Kind::Icy: return {Rgba::hex(0x5AAFD8), Rgba::hex(0xF2FBFF), Rgba::hex(0x2A6A8C)};
+        case AntArt::Kind::Fiery: return {Rgba::hex(0xA8231A), Rgba::hex(0xFFA040), Rgba::hex(0x4E0E08)};
     }
-    return lookOf(AntKind::Ordinary);
+    return lookOf(AntArt::Kind::Ordinary);
 }
 
 // A glossy body segment lit from the upper left.
@@ -141,31 +141,40 @@ void flames(Painter& p, float abdomen, float time) {
 
 }  // namespace
 
-void AntArt::draw(Painter& p, AntKind kind, const ArtStyle& style) {
+std::optional<AntArt::Kind> AntArt::named(std::string_view name) {
+    static constexpr std::pair<std::string_view, Kind> looks[] = {
+        {"ordinary", Kind::Ordinary}, {"armoured", Kind::Armoured}, {"fast", Kind::Fast},
+        {"golden", Kind::Golden},     {"icy", Kind::Icy},           {"fiery", Kind::Fiery}};
+    for (const auto& [kind, look] : looks)
+        if (kind == name) return look;
+    return std::nullopt;
+}
+
+void AntArt::draw(Painter& p, Kind kind, const ArtStyle& style) {
     AntLook look = lookOf(kind);
     float ab = look.abdomen;
     p.push();
     p.tint(style.tint);
-    if (kind == AntKind::Golden) p.glow({-0.05f, 0}, 0.6f, Rgba::hex(0xFFD84A, 0.55f));
-    if (kind == AntKind::Icy) p.glow({-0.05f, 0}, 0.55f, Rgba::hex(0x9FE6FF, 0.4f));
-    if (kind == AntKind::Fiery) p.glow({-0.12f, 0}, 0.55f, Rgba::hex(0xFF7A1A, 0.5f));
-    if (kind == AntKind::Fast) speedStreaks(p, style.time);
+    if (kind == AntArt::Kind::Golden) p.glow({-0.05f, 0}, 0.6f, Rgba::hex(0xFFD84A, 0.55f));
+    if (kind == AntArt::Kind::Icy) p.glow({-0.05f, 0}, 0.55f, Rgba::hex(0x9FE6FF, 0.4f));
+    if (kind == AntArt::Kind::Fiery) p.glow({-0.12f, 0}, 0.55f, Rgba::hex(0xFF7A1A, 0.5f));
+    if (kind == AntArt::Kind::Fast) speedStreaks(p, style.time);
     p.fillEllipse({-0.02f, 0.06f}, 0.42f, 0.2f, palette::shadow);  // cast shadow
     legs(p, look, style.time);
     antennae(p, look, style.time);
-    segment(p, {-0.23f * ab, 0}, 0.2f * ab, (kind == AntKind::Fast ? 0.12f : 0.15f) * ab, look);  // abdomen
-    if (kind == AntKind::Fiery) flames(p, ab, style.time);
+    segment(p, {-0.23f * ab, 0}, 0.2f * ab, (kind == AntArt::Kind::Fast ? 0.12f : 0.15f) * ab, look);  // abdomen
+    if (kind == AntArt::Kind::Fiery) flames(p, ab, style.time);
     p.fillEllipse({-0.03f, 0}, 0.035f, 0.028f, look.legs);                                      // waist
     segment(p, {0.07f, 0}, 0.1f, 0.065f, look);                                                  // thorax
     head(p, look);
-    if (kind == AntKind::Armoured) armourPlates(p, ab);
-    if (kind == AntKind::Golden) {
+    if (kind == AntArt::Kind::Armoured) armourPlates(p, ab);
+    if (kind == AntArt::Kind::Golden) {
         sparkle(p, {-0.3f, -0.1f}, 0.08f, style.time);
         sparkle(p, {0.12f, 0.12f}, 0.06f, style.time + 1.3f);
         sparkle(p, {0.3f, -0.14f}, 0.05f, style.time + 2.1f);
     }
-    if (kind == AntKind::Icy) snowflake(p, {-0.23f, 0}, 0.085f);
+    if (kind == AntArt::Kind::Icy) snowflake(p, {-0.23f, 0}, 0.085f);
     p.pop();
 }
 
-}  // namespace tw::sdl
+}  // namespace tw::art

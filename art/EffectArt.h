@@ -2,10 +2,9 @@
 // Short-lived and moving things: projectiles, bursts, smoke, beams between
 // two points and range indicators.
 
-#include "platform/sdl/ArtStyle.h"
-#include "platform/sdl/Painter.h"
+#include "art/ArtTypes.h"
 
-namespace tw::sdl {
+namespace tw::art {
 
 // How a beam looks: a hot light ray, a gust of air, or a drifting mist.
 enum class BeamLook { Ray, Wind, Mist };
@@ -29,4 +28,4 @@ public:
     static void drawRange(Painter& p, Vec2 centre, float radius, const Rgba& colour);
 };
 
-}  // namespace tw::sdl
+}  // namespace tw::art

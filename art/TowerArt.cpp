@@ -1,27 +1,29 @@
-#include "platform/sdl/TowerArt.h"
+#include "art/TowerArt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <utility>
 #include <vector>
 
-#include "platform/sdl/Palette.h"
 
-namespace tw::sdl {
+namespace tw::art {
 namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 constexpr float outline = 0.018f;  // ink border around head parts
 
-Rgba accentOf(TowerKind kind) {
+using Kind = TowerArt::Kind;
+
+Rgba accentOf(Kind kind) {
     switch (kind) {
-        case TowerKind::slipper: return Rgba::hex(0xF25C8A);
-        case TowerKind::boot: return Rgba::hex(0x9C6432);
-        case TowerKind::mag: return Rgba::hex(0xFFB020);
-        case TowerKind::flu: return Rgba::hex(0x62C4F2);
-        case TowerKind::tapflu: return Rgba::hex(0xFFD21F);
-        case TowerKind::poison: return Rgba::hex(0x62C02E);
+        case Kind::Slipper: return Rgba::hex(0xF25C8A);
+        case Kind::Boot: return Rgba::hex(0x9C6432);
+        case Kind::Magnifier: return Rgba::hex(0xFFB020);
+        case Kind::Bellows: return Rgba::hex(0x62C4F2);
+        case Kind::Glove: return Rgba::hex(0xFFD21F);
+        case Kind::SprayCan: return Rgba::hex(0x62C02E);
     }
     return palette::stone;
 }
@@ -223,19 +225,25 @@ void sprayCan(Painter& p, float time) {
 
 }  // namespace
 
-std::string_view TowerArt::name(TowerKind kind) {
-    static constexpr std::string_view names[] = {"slipper", "boot", "mag", "flu", "tapflu", "poison"};
-    return names[static_cast<int>(kind)];
-}
-
-std::optional<TowerKind> TowerArt::fromName(std::string_view n) {
-    for (TowerKind k : kinds) {
-        if (name(k) == n) return k;
-    }
+std::optional<Kind> TowerArt::named(std::string_view name) {
+    static constexpr std::pair<std::string_view, Kind> looks[] = {
+        {"slipper", Kind::Slipper}, {"boot", Kind::Boot},      {"mag", Kind::Magnifier},
+        {"flu", Kind::Bellows},     {"tapflu", Kind::Glove},   {"poison", Kind::SprayCan}};
+    for (const auto& [kind, look] : looks)
+        if (kind == name) return look;
     return std::nullopt;
 }
 
-void TowerArt::drawBase(Painter& p, TowerKind kind, const ArtStyle& style) {
+BeamLook TowerArt::beamOf(Kind kind) {
+    switch (kind) {
+        case Kind::Bellows:
+        case Kind::Glove: return BeamLook::Wind;
+        case Kind::SprayCan: return BeamLook::Mist;
+        default: return BeamLook::Ray;
+    }
+}
+
+void TowerArt::drawBase(Painter& p, Kind kind, const ArtStyle& style) {
     Rgba accent = accentOf(kind);
     p.push();
     p.tint(style.tint);
@@ -251,28 +259,28 @@ void TowerArt::drawBase(Painter& p, TowerKind kind, const ArtStyle& style) {
     p.pop();
 }
 
-void TowerArt::drawHead(Painter& p, TowerKind kind, const ArtStyle& style) {
+void TowerArt::drawHead(Painter& p, Kind kind, const ArtStyle& style) {
     p.push();
     p.tint(style.tint);
     p.rotate(style.aim);
     p.scale(0.92f);
     // Side-view heads stay upright when they aim to the left.
-    bool sideView = kind == TowerKind::boot || kind == TowerKind::poison || kind == TowerKind::tapflu;
+    bool sideView = kind == Kind::Boot || kind == Kind::SprayCan || kind == Kind::Glove;
     if (sideView && std::cos(style.aim) < 0) p.scale(1, -1);
     switch (kind) {
-        case TowerKind::slipper: slipper(p); break;
-        case TowerKind::boot: boot(p); break;
-        case TowerKind::mag: magnifier(p, style.time); break;
-        case TowerKind::flu: bellows(p); break;
-        case TowerKind::tapflu: glove(p, style.time); break;
-        case TowerKind::poison: sprayCan(p, style.time); break;
+        case Kind::Slipper: slipper(p); break;
+        case Kind::Boot: boot(p); break;
+        case Kind::Magnifier: magnifier(p, style.time); break;
+        case Kind::Bellows: bellows(p); break;
+        case Kind::Glove: glove(p, style.time); break;
+        case Kind::SprayCan: sprayCan(p, style.time); break;
     }
     p.pop();
 }
 
-void TowerArt::draw(Painter& p, TowerKind kind, const ArtStyle& style) {
+void TowerArt::draw(Painter& p, Kind kind, const ArtStyle& style) {
     drawBase(p, kind, style);
     drawHead(p, kind, style);
 }
 
-}  // namespace tw::sdl
+}  // namespace tw::art

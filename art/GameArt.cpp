@@ -1,0 +1,82 @@
+#include "art/GameArt.h"
+
+#include "art/AntArt.h"
+#include "art/CakeArt.h"
+#include "art/EffectArt.h"
+#include "art/IconArt.h"
+#include "art/TerrainArt.h"
+#include "art/TowerArt.h"
+#include "enemies/AntKinds.h"
+#include "towers/TowerKinds.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace tw::art {
+namespace {
+
+using sdl::ArtCatalog;
+using sdl::ArtTurn;
+
+template <class Look>
+Look lookOrThrow(std::optional<Look> look, std::string_view kind) {
+    if (!look) throw std::logic_error("no art for the kind '" + std::string(kind) + "'");
+    return *look;
+}
+
+void addAnts(ArtCatalog& c) {
+    for (const AntKind& kind : antKinds) {
+        const AntArt::Kind look = lookOrThrow(AntArt::named(kind.name), kind.name);
+        c.add(std::string(kind.sprite), [look](Painter& p, const ArtStyle& s) { AntArt::draw(p, look, s); });
+    }
+}
+
+sdl::BeamFunction beam(BeamLook look) {
+    return [look](Painter& p, Vec2 from, Vec2 to, float width, const Rgba& colour, float time) {
+        EffectArt::drawBeam(p, from, to, width, colour, look, time);
+    };
+}
+
+void addTowers(ArtCatalog& c) {
+    for (const TowerKind& kind : towerKinds) {
+        const TowerArt::Kind look = lookOrThrow(TowerArt::named(kind.name), kind.name);
+        const std::string name = "tower_" + std::string(kind.name);
+        c.add(name, [look](Painter& p, const ArtStyle& s) { TowerArt::draw(p, look, s); }, ArtTurn::Upright);
+        c.add(name + "_base", [look](Painter& p, const ArtStyle& s) { TowerArt::drawBase(p, look, s); }, ArtTurn::Upright);
+        c.add(name + "_head", [look](Painter& p, const ArtStyle& s) { TowerArt::drawHead(p, look, s); }, ArtTurn::Upright);
+        for (const std::string& piece : {name, name + "_base", name + "_head"}) c.addBeam(piece, beam(TowerArt::beamOf(look)));
+    }
+    c.setDefaultBeam(beam(BeamLook::Ray));
+}
+
+}  // namespace
+
+void GameArt::registerInto(ArtCatalog& c) {
+    addAnts(c);
+    addTowers(c);
+    c.add("cake", CakeArt::drawCake, ArtTurn::Upright);
+    c.add("spot_free", TerrainArt::drawFreeSpot, ArtTurn::Upright);
+    c.add("spot_locked", TerrainArt::drawLockedSpot, ArtTurn::Upright);
+    c.add("path", TerrainArt::drawPath);
+    c.add("grass", TerrainArt::drawGrass);
+    c.add("bullet", EffectArt::drawBullet, ArtTurn::WithMotion);
+    c.add("bullet_heavy", EffectArt::drawHeavyBullet, ArtTurn::WithMotion);
+    c.add("burst", EffectArt::drawBurst);
+    c.add("puff", EffectArt::drawPuff);
+    c.add("smoke", EffectArt::drawSmoke, ArtTurn::Upright);
+    c.add("glow", EffectArt::drawGlow, ArtTurn::Upright);
+    c.add("range", EffectArt::drawRangePiece, ArtTurn::Upright);
+    c.add("icon_coin", IconArt::drawCoin, ArtTurn::Upright);
+    c.add("icon_cake", CakeArt::drawCupcake, ArtTurn::Upright);
+    c.add("icon_heart", IconArt::drawHeart, ArtTurn::Upright);
+    c.add("icon_star", IconArt::drawStar, ArtTurn::Upright);
+    c.add("icon_lock", IconArt::drawLock, ArtTurn::Upright);
+    c.add("icon_tick", IconArt::drawTick, ArtTurn::Upright);
+}
+
+void GameArt::registerStandard() {
+    static const bool registered = (registerInto(ArtCatalog::standard()), true);
+    (void)registered;
+}
+
+}  // namespace tw::art
