@@ -2,6 +2,7 @@
 
 #include "ally/RandomPick.h"
 #include "level/Gmanager.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/Hud.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
@@ -47,9 +48,9 @@ Routine multiPlayerManager_a::lateStart() {
 
 // ---- what the level manager relays ----
 
-void multiPlayerManager_a::getMoney(int n) { credits += n; }
+void multiPlayerManager_a::getMoney(int n) { credits = Mathf::AddClamped(credits, n); }
 
-void multiPlayerManager_a::getMoneyFromSale(int money) { credits += money; }
+void multiPlayerManager_a::getMoneyFromSale(int money) { credits = Mathf::AddClamped(credits, money); }
 
 void multiPlayerManager_a::towerSold() { ++myTurretsSold; }
 

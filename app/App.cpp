@@ -20,6 +20,7 @@
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/sdl/WindowedRun.h"
 #include "services/probe/Connectivity.h"
 #include "services/probe/CurlProbe.h"
@@ -171,6 +172,7 @@ RunReport App::finalReport() const {
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Engine::current().stateHash()));
     report.add("stateHash", std::string(hash));
     addLevelReport(report);
+    report.add("texts", UiLayout::visibleTexts());
     return report;
 }
 

@@ -32,6 +32,9 @@ std::int64_t parseFrames(const std::string& text) {
     return value;
 }
 
+// Longer runs would overflow the frame count they are turned into.
+constexpr double maxSeconds = 1e9;
+
 double parseSeconds(const std::string& text) {
     std::size_t used = 0;
     double value = 0;
@@ -40,8 +43,8 @@ double parseSeconds(const std::string& text) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (text.empty() || used != text.size() || !std::isfinite(value) || value <= 0)
-        throw BadArgument("--seconds expects a positive number of seconds, got '" + text + "'");
+    if (text.empty() || used != text.size() || !std::isfinite(value) || value <= 0 || value > maxSeconds)
+        throw BadArgument("--seconds expects a positive number of seconds up to 1000000000, got '" + text + "'");
     return value;
 }
 

@@ -1,6 +1,7 @@
 #include "app/LevelView.h"
 
 #include "enemies/AntKinds.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
@@ -167,9 +168,11 @@ int LevelView::numberIn(std::string_view text) {
     const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
     const auto first = std::find_if(text.begin(), text.end(), digit);
     if (first == text.end()) return -1;
-    int value = 0;
-    for (auto it = first; it != text.end() && digit(*it); ++it) value = value * 10 + (*it - '0');
-    return value;
+    const bool negative = first != text.begin() && *(first - 1) == '-';
+    std::int64_t value = 0;  // stops growing once past any int
+    for (auto it = first; it != text.end() && digit(*it); ++it)
+        value = std::min<std::int64_t>(value * 10 + (*it - '0'), std::int64_t(1) << 40);
+    return Mathf::ClampToInt(double(negative ? -value : value));
 }
 
 }  // namespace tw

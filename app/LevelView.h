@@ -70,7 +70,7 @@ public:
     const PaletteButton* button(std::string_view name) const;
     // Whether a UI element that catches the pointer lies at this screen point.
     static bool underUi(Vec2 screen);
-    // The first whole number in a text, or -1.
+    // The first whole number in a text (with its minus sign, held within int), or -1 when there is none.
     static int numberIn(std::string_view text);
 
 private:

@@ -1,7 +1,9 @@
 #pragma once
 // The one JSON line a headless run prints at exit, describing the final
 // state. Fields keep the order they were added in:
-//     {"scene":"main_1","frames":60,"gameSeconds":1.0,"stateHash":"9c0e..."}
+//     {"scene":"main_1","frames":60,"gameSeconds":1.0,"stateHash":"9c0e...",
+//      "texts":["Tartwall","2","Cakes",...]}
+// ("texts": the visible text widgets on screen, top to bottom, left to right).
 
 #include <string>
 

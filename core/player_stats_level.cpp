@@ -3,6 +3,7 @@
 // process-wide player state is in player_stats.cpp.
 
 #include "core/player_stats.h"
+#include "platform/math/Mathf.h"
 
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
@@ -99,7 +100,7 @@ Routine player_stats::boostsAfterDelay() {
 // replaced, by design of the boost.
 void player_stats::checkforboosts() {
     if (hascoineboost) {
-        Money = startMoney + coinboost;
+        Money = Mathf::AddClamped(startMoney, coinboost);
         hud::show(coinBoostUi, true);
     }
     if (haslifeboost) {
@@ -112,8 +113,8 @@ void player_stats::checkforboosts() {
 // With the drop boost the gain is coinMulti × amount in single precision,
 // truncated toward zero (5 pays 7, 50 pays 75 at 1.5).
 void player_stats::getMoney(int amount) {
-    if (hasdropboost && boostingAllowed) Money += static_cast<int>(coinMulti * static_cast<float>(amount));
-    else Money += amount;
+    const int paid = hasdropboost && boostingAllowed ? Mathf::ClampToInt(coinMulti * static_cast<float>(amount)) : amount;
+    Money = Mathf::AddClamped(Money, paid);
 }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "level/LoadingBar.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/Hud.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
@@ -160,7 +161,7 @@ void Gmanager::payWinReward() {
         hud::setText(title_text, Wining_text);
         return;
     }
-    ps::Cupcakes += CakeRewardForW;
+    ps::Cupcakes = Mathf::AddClamped(ps::Cupcakes, CakeRewardForW);
     hud::setText(title_text, Wining_text + hud::fill(winRewardText, CakeRewardForW));
     hud::show(cupcakeInBag, true);
     hud::setText(winningCakeText, "(+" + std::to_string(CakeRewardForW) + ")");
@@ -209,7 +210,7 @@ void Gmanager::consumeBoosts() {
 
 void Gmanager::skipL() {
     if (ps::Cupcakes >= ps::skipCost) {
-        ps::Cupcakes -= ps::skipCost;
+        ps::Cupcakes = Mathf::AddClamped(ps::Cupcakes, -std::int64_t(ps::skipCost));
         ps::skipCost += 1;
         hud::show(game_over_UI, false);
         gameIsWon();
@@ -251,7 +252,7 @@ void Gmanager::Reset_G() {
             hud::show(cantRetryUI, true);
             return;
         }
-        ps::Cupcakes -= RewardedLvEntryCost;
+        ps::Cupcakes = Mathf::AddClamped(ps::Cupcakes, -std::int64_t(RewardedLvEntryCost));
         Time::setTimeScale(startTimeScale);
         Ssystem::saveLocally();
     } else {
@@ -308,8 +309,10 @@ void Gmanager::Pause() {
     hud::show(pause_UI, true);
 }
 
+// A pause while paused (time scale 0) keeps the speed stored by the first
+// one: storing 0 would leave the level frozen after unPause().
 void Gmanager::ppause() {
-    prePauseTimeScale = Time::timeScale();
+    if (Time::timeScale() != 0) prePauseTimeScale = Time::timeScale();
     if (BM) BM->disSelectTToBuild();
     Time::setTimeScale(0);
 }

@@ -4,9 +4,10 @@
 #include "core/player_stats.h"
 #include "platform/ui/Hud.h"
 #include "level/LoadingBar.h"
+#include "platform/math/Mathf.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
-#include "platform/scene/SceneManager.h"
 
 #include <algorithm>
 
@@ -80,9 +81,9 @@ void levelSelector::infLevSelector(const std::string& sceneName) {
         hud::show(errorUI, true);
         return;
     }
-    player_stats::Cupcakes -= infLevCost;
+    player_stats::Cupcakes = Mathf::AddClamped(player_stats::Cupcakes, -std::int64_t(infLevCost));
     if (!Ssystem::saveLocally()) {
-        player_stats::Cupcakes += infLevCost;
+        player_stats::Cupcakes = Mathf::AddClamped(player_stats::Cupcakes, infLevCost);
         Log::error("The champion's gambit fee was not charged: the local save failed");
         hud::setText(TextplaceHolder, saveFailedText);
         hud::show(errorUI, true);

@@ -2,9 +2,10 @@
 
 #include "core/GameSound.h"
 #include "core/player_stats.h"
-#include "platform/system/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/math/Mathf.h"
 #include "platform/object/Object.h"
+#include "platform/system/Log.h"
 #include "platform/ui/PointerEvent.h"
 #include "towers/Effects.h"
 #include "towers/LevelEnd.h"
@@ -151,7 +152,7 @@ void BuildFlow<Self>::towerBuildChecks() {
         refuseUpgrade(tower->payWithCupcakes ? self().not_enough_cupcakes_upg : self().not_enough_money_msg);
         return;
     }
-    purse -= tower->upg_cost;
+    purse = Mathf::AddClamped(purse, -std::int64_t(tower->upg_cost));
     GameSound::play(GameSound::upgrade);
     tower->self_upg();
     selectedTurret.reset();
@@ -172,7 +173,7 @@ void BuildFlow<Self>::sell_selected_tower() {
     if (!tower) return;
     if (!tower->leaving()) {
         self().beforeSale(*tower);
-        player_stats::Money += tower->tur_price / 2;
+        player_stats::Money = Mathf::AddClamped(player_stats::Money, tower->tur_price / 2);
         GameSound::play(GameSound::sell);
         tower->self_sell();
     }

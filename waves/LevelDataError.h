@@ -1,19 +1,18 @@
 #pragma once
-// A problem in a level's configured data found when the scene loads (an index
-// outside a list, an empty list, arrays shorter than they must be).
-#include <string>
+// A problem in a level's configured data (an index outside a list, an empty
+// list, arrays shorter than they must be, a count range upside down). The
+// scene loader refuses a scene file with one (FieldProblem.h); a behaviour
+// built in code logs them when it is created.
 #include <vector>
 
+#include "platform/fields/FieldProblem.h"
 #include "platform/object/Behaviour.h"
 
 namespace tw {
 
 struct LevelDataError {
-    std::string field;    // e.g. "waveParam[2].spawnPointEntry"
-    std::string message;  // what is wrong with it
-
     // Logs each error as "SCENE: object 'O': behaviour 'B': field 'F': message".
-    static void report(const Behaviour& where, const std::vector<LevelDataError>& errors);
+    static void report(const Behaviour& where, const std::vector<FieldProblem>& errors);
 };
 
 }  // namespace tw

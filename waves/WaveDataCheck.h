@@ -19,8 +19,11 @@ public:
     // A per-group array needs an entry for each additional group.
     void length(const std::string& field, std::size_t length, std::size_t groups);
     void templates(const std::string& field, std::size_t count);
+    void notNegative(const std::string& field, float value);
+    // A count drawn from [min, max] needs min <= max.
+    void range(const std::string& maxField, int min, int max);
 
-    std::vector<LevelDataError> errors;
+    std::vector<FieldProblem> errors;
 
 private:
     int points_;

@@ -299,8 +299,9 @@ void WaveSpawnerCore<Self, W>::spawnAnt(const std::vector<Template>& templates, 
 // ---- level data ----
 
 template <class Self, class W>
-std::vector<LevelDataError> WaveSpawnerCore<Self, W>::dataErrors() const {
+std::vector<FieldProblem> WaveSpawnerCore<Self, W>::dataErrors() const {
     WaveDataCheck check(MultiSpawnPoints.size());
+    check.notNegative("timeBetweenWaves", timeBetweenWaves);
     for (std::size_t i = 0; i < waveParam.size(); ++i)
         checkWave(check, "waveParam[" + std::to_string(i) + "].", waveParam[i]);
     return check.errors;
@@ -310,6 +311,9 @@ std::vector<LevelDataError> WaveSpawnerCore<Self, W>::dataErrors() const {
 template <class Self, class W>
 void WaveSpawnerCore<Self, W>::checkWave(WaveDataCheck& check, const std::string& wave, const W& w) const {
     check.templates(wave + "enemyTemplate", w.enemyTemplate.size());
+    check.notNegative(wave + "enemyCountMin", float(w.enemyCountMin));
+    // A fixed wave uses the minimum alone; only a drawn count needs a range.
+    if (w.enemiesAreRandomlySelected) check.range(wave + "enemyCountMax", w.enemyCountMin, w.enemyCountMax);
     if (multipleSpawnPoints && RandomSpawnPoints) check.randomPoints(wave + "spawnPointEntry");
     if (multipleSpawnPoints && !RandomSpawnPoints) check.point(wave + "spawnPointEntry", w.spawnPointEntry);
     if (w.additionalSpawns) checkAdds(check, wave, w);

@@ -87,7 +87,7 @@ public:
 
     // Level data problems (indices outside MultiSpawnPoints, empty template
     // lists, short per-group arrays), one line each naming the field.
-    std::vector<LevelDataError> dataErrors() const;
+    std::vector<FieldProblem> dataErrors() const;
 
 protected:
     template <class V>

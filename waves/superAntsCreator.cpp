@@ -35,8 +35,8 @@ void superAntsCreator::spawnSpecialAnt(int n) {
     spawnedAmount += 1;
 }
 
-std::vector<LevelDataError> superAntsCreator::dataErrors() const {
-    std::vector<LevelDataError> errors;
+std::vector<FieldProblem> superAntsCreator::dataErrors() const {
+    std::vector<FieldProblem> errors;
     if (ant.size() < entriesUsed)
         errors.push_back({"ant", std::to_string(ant.size()) + " entries; the special-ant list needs at least 3"});
     for (std::size_t i = 0; i < ant.size() && i < entriesUsed; ++i)

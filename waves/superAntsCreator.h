@@ -32,7 +32,7 @@ public:
     void spawnSpecialAnt(int n);
 
     // Level data problems: fewer than three entries, an entry without a template.
-    std::vector<LevelDataError> dataErrors() const;
+    std::vector<FieldProblem> dataErrors() const;
 
     template <class V>
     void fields(V& v) {

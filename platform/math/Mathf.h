@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace tw::Mathf {
 
@@ -19,6 +21,19 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 }
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
+}
+
+// Whole-number amounts (coins, cakes, credits) stay within int: a sum or a
+// product past a bound stops at the bound instead of wrapping around.
+constexpr int ClampToInt(double v) {
+    if (!(v == v)) return 0;  // NaN
+    if (v >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+constexpr int AddClamped(int value, std::int64_t amount) {
+    const std::int64_t sum = std::int64_t(value) + std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX);
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace tw::Mathf

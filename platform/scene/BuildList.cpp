@@ -1,6 +1,7 @@
 #include "platform/scene/BuildList.h"
 
 #include "platform/scene/JsonFile.h"
+#include "platform/scene/PlainName.h"
 #include "platform/scene/SceneError.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ BuildList BuildList::load(const std::filesystem::path& file) {
         if (!entry.is_string() || entry.get<std::string>().empty())
             throw SceneError(where + "scene " + std::to_string(names.size()) +
                              ": expected a scene name, got " + JsonFile::kindOf(entry));
+        if (const auto problem = PlainName::problem(entry.get<std::string>(), "scene"))
+            throw SceneError(where + "scene " + std::to_string(names.size()) + ": " + *problem);
         if (!seen.insert(entry.get<std::string>()).second)
             throw SceneError(where + "scene '" + entry.get<std::string>() + "' is listed twice");
         names.push_back(entry.get<std::string>());

@@ -56,10 +56,11 @@ SceneData SceneReader::read(const nlohmann::json& document) {
     if (objects == document.end() || !objects->is_array())
         failAt(file_, "expected an object with an array \"objects\"");
     for (std::size_t i = 0; i < objects->size(); ++i)
-        readObject((*objects)[i], -1, "objects[" + std::to_string(i) + "]");
+        readObject((*objects)[i], -1, "objects[" + std::to_string(i) + "]", 1);
     object_ = -1;
     resolveReferences();
     for (const PendingEvent& pending : events_) resolveEvent(pending);
+    checkData();
     return std::move(data_);
 }
 
@@ -78,9 +79,11 @@ void SceneReader::failAt(const std::string& where, const std::string& message) c
     throw SceneError(where + ": " + message);
 }
 
-void SceneReader::readObject(const nlohmann::json& json, int parent, const std::string& position) {
+void SceneReader::readObject(const nlohmann::json& json, int parent, const std::string& position, int depth) {
     const std::string parentPath = parent < 0 ? "" : data_.objects[static_cast<std::size_t>(parent)].path;
     const std::string at = file_ + ": " + (parent < 0 ? position : "object '" + parentPath + "': " + position);
+    if (depth > maxObjectDepth)
+        failAt(file_, "objects are nested more than " + std::to_string(maxObjectDepth) + " deep");
     if (!json.is_object()) failAt(at, "expected an object entry, got " + JsonFile::kindOf(json));
     const auto name = json.find("name");
     if (name == json.end() || !name->is_string() || name->get<std::string>().empty())
@@ -109,8 +112,22 @@ void SceneReader::readObject(const nlohmann::json& json, int parent, const std::
     if (const auto children = json.find("children"); children != json.end()) {
         if (!children->is_array()) fail("children", "expected array, got " + JsonFile::kindOf(*children));
         for (std::size_t i = 0; i < children->size(); ++i)
-            readObject((*children)[i], self, "children[" + std::to_string(i) + "]");
+            readObject((*children)[i], self, "children[" + std::to_string(i) + "]", depth + 1);
     }
+}
+
+void SceneReader::checkData() {
+    for (std::size_t i = 0; i < data_.objects.size(); ++i) {
+        object_ = static_cast<int>(i);
+        for (const BehaviourData& behaviour : data_.objects[i].behaviours) {
+            if (!behaviour.entry->dataErrors) continue;
+            behaviour_ = behaviour.entry->name;
+            const std::vector<FieldProblem> problems = behaviour.entry->dataErrors(*behaviour.instance);
+            if (!problems.empty()) fail(problems.front().field, problems.front().message);
+        }
+    }
+    object_ = -1;
+    behaviour_.clear();
 }
 
 void SceneReader::readObjectProperties(const nlohmann::json& json, ObjectData& data) {

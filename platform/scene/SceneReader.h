@@ -43,11 +43,17 @@ private:
         nlohmann::json call;
     };
 
-    void readObject(const nlohmann::json& json, int parent, const std::string& position);
+    // Deeper nesting is refused before it can exhaust the stack.
+    static constexpr int maxObjectDepth = 64;
+
+    // `depth` counts the object itself: 1 for an object of the top level.
+    void readObject(const nlohmann::json& json, int parent, const std::string& position, int depth);
     void readObjectProperties(const nlohmann::json& json, ObjectData& data);
     void readBehaviour(const nlohmann::json& json, ObjectData& data, std::size_t index);
     void readEvents(const nlohmann::json& json, const BehaviourData& behaviour);
     void resolveReferences();
+    // Each behaviour's own check of its data (BehaviourEntry::dataErrors).
+    void checkData();
     void resolveEvent(const PendingEvent& pending);
     void checkCallKeys(const std::string& where, const nlohmann::json& call) const;
     const BehaviourData& findBehaviour(const std::string& where, const ObjectData& object, const std::string& typeName) const;

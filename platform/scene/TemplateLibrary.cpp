@@ -1,6 +1,7 @@
 #include "platform/scene/TemplateLibrary.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/scene/PlainName.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneFile.h"
 
@@ -9,16 +10,9 @@ namespace tw {
 TemplateLibrary::TemplateLibrary(const BehaviourRegistry& registry, std::filesystem::path directory)
     : registry_(registry), directory_(std::move(directory)) {}
 
-bool TemplateLibrary::validName(const std::string& name) {
-    if (name.empty() || name[0] == '.') return false;
-    for (unsigned char c : name)
-        if (!std::isalnum(c) && c != '_' && c != '-' && c != '.') return false;
-    return true;
-}
-
 Template TemplateLibrary::get(const std::string& name) {
     if (const auto it = loaded_.find(name); it != loaded_.end() && it->second) return it->second;
-    if (!validName(name)) throw SceneError("'" + name + "' is not a valid template name");
+    if (const auto problem = PlainName::problem(name, "template")) throw SceneError(*problem);
     if (loading_.count(name)) throw SceneError("template '" + name + "' names itself (through its own fields)");
     loading_.insert(name);
     try {

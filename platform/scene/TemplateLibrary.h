@@ -26,8 +26,6 @@ public:
     Template get(const std::string& name);
     bool has(const std::string& name) const { return loaded_.count(name) != 0; }
     const std::filesystem::path& directory() const { return directory_; }
-    // A name fit for a file name: letters, digits, '_', '-', '.', not starting with '.'.
-    static bool validName(const std::string& name);
 
 private:
     Template load(const std::string& name);

@@ -8,8 +8,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/system/ScreenState.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tw {
 
@@ -72,6 +74,24 @@ bool UiLayout::catchesPointer(const UiElement& e) {
         if (dynamic_cast<const Selectable*>(b.get())) return true;
     }
     return false;
+}
+
+std::vector<std::string> UiLayout::visibleTexts() {
+    std::vector<UiElement> elements;
+    build(elements);
+    std::vector<std::pair<const UiElement*, const Text*>> shown;
+    for (const UiElement& e : elements) {
+        const auto* text = e.object->GetComponent<Text>();
+        if (text && text->isActiveAndEnabled() && e.alpha > 0 && !text->text.empty()) shown.emplace_back(&e, text);
+    }
+    // Whole pixels, so texts on one line sort by their left edge.
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+        const float ay = std::round(a.first->screenRect.y), by = std::round(b.first->screenRect.y);
+        return ay != by ? ay < by : a.first->screenRect.x < b.first->screenRect.x;
+    });
+    std::vector<std::string> texts;
+    for (const auto& entry : shown) texts.push_back(entry.second->text);
+    return texts;
 }
 
 GameObject* UiLayout::pick(const std::vector<UiElement>& elements, Vec2 screen) {

@@ -7,6 +7,7 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vec2.h"
 
+#include <string>
 #include <vector>
 
 namespace tw {
@@ -32,6 +33,9 @@ public:
     // canvas groups block raycasts), or nullptr.
     static GameObject* pick(const std::vector<UiElement>& elements, Vec2 screen);
     static bool catchesPointer(const UiElement& element);
+    // The text of every active, enabled and visible (alpha above 0) non-empty
+    // text widget on screen, top to bottom and, on one line, left to right.
+    static std::vector<std::string> visibleTexts();
 };
 
 }  // namespace tw

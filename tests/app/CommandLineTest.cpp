@@ -27,6 +27,8 @@ TEST(CommandLine, DefaultsToTheMainMenuWithNoLimit) {
     EXPECT_FALSE(parsed.options.headless);
     EXPECT_FALSE(parsed.options.frames || parsed.options.seconds || parsed.options.seed);
     EXPECT_DOUBLE_EQ(*CommandLine::parse({"--seconds", "1.5"}).options.seconds, 1.5);
+    EXPECT_DOUBLE_EQ(*CommandLine::parse({"--seconds", "1e9"}).options.seconds, 1e9);
+    EXPECT_DOUBLE_EQ(*CommandLine::parse({"--seconds", "1e-300"}).options.seconds, 1e-300);
 }
 
 TEST(CommandLine, BadArgumentsGiveExitTwoAndOneLine) {
@@ -46,6 +48,10 @@ TEST(CommandLine, BadArgumentsGiveExitTwoAndOneLine) {
         {{"--seconds", "abc"}, "--seconds expects a positive number"},
         {{"--seconds", "-1"}, "--seconds expects a positive number"},
         {{"--seconds", "inf"}, "--seconds expects a positive number"},
+        {{"--seconds", "nan"}, "--seconds expects a positive number"},
+        {{"--seconds", "1e300"}, "--seconds expects a positive number of seconds up to 1000000000"},
+        {{"--seconds", "1e18"}, "--seconds expects a positive number of seconds up to 1000000000"},
+        {{"--seconds", "1000000001"}, "--seconds expects a positive number"},
         {{"--scene="}, "--scene expects a value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--seconds", "1", "--frames", "5"}, "cannot be combined"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +35,11 @@ TEST(AutoplayCommand, TheAutoplayerWinsAndTheRunStopsWhenTheLevelIsDecided) {
     EXPECT_GT(line["lives"].get<int>(), 0);
     EXPECT_GE(line["coins"].get<int>(), 0);
     EXPECT_LT(line["frames"].get<int>(), plenty);
+    // The texts on screen at exit show the win panel, read top to bottom.
+    const auto texts = line["texts"].get<std::vector<std::string>>();
+    const auto title = std::find(texts.begin(), texts.end(), "Well Done! Let's see if you can solve the next level");
+    ASSERT_NE(title, texts.end());
+    EXPECT_NE(std::find(title, texts.end(), "Next level"), texts.end()) << "the button stands below the title";
 }
 
 TEST(AutoplayCommand, WithoutTheAutoplayerTheLevelIsLostAndUnfinishedRunsSaySo) {
@@ -44,7 +50,9 @@ TEST(AutoplayCommand, WithoutTheAutoplayerTheLevelIsLostAndUnfinishedRunsSaySo) 
     const auto running = exitLine("--scene oct_21_1 --frames 60");
     EXPECT_EQ(running["result"], "running");
     EXPECT_EQ(running["frames"], 60);
-    EXPECT_EQ(exitLine("--frames 5").count("result"), 0u);  // the menu is no level
+    const auto menu = exitLine("--frames 5");
+    EXPECT_EQ(menu.count("result"), 0u);  // the menu is no level
+    EXPECT_EQ(menu["texts"][0], "Tartwall");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "GameRun.h"
 
 #include "app/Autoplayer.h"
+#include "app/LevelView.h"
 #include "level/Gmanager.h"
 #include "platform/object/GameObject.h"
 #include "platform/system/Log.h"
@@ -38,6 +39,14 @@ protected:
     const fs::path data = fs::temp_directory_path() / ("tartwall-autoplayer-" + std::to_string(::getpid()));
     GameRun run{data};
 };
+
+TEST(LevelViewText, ReadsTheFirstWholeNumberWithItsSignWithinInt) {
+    const std::pair<const char*, int> cases[] = {
+        {"Upgrade for 150 Ant Coins", 150}, {"-20", -20}, {"coins: -7 left", -7},
+        {"99999999999999999999", INT32_MAX}, {"-99999999999999999999", INT32_MIN}, {"no number", -1}, {"", -1},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(LevelView::numberIn(text), number) << text;
+}
 
 TEST_F(AutoplayerTest, TapsGoldenAntsToDeath) {
     run.start("jan_22_6");  // a level with golden ants

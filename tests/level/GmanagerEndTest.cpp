@@ -168,6 +168,18 @@ TEST_F(LevelTest, CakeRewardedWinPaysAndShowsTheBadge) {
     EXPECT_EQ(text("GameOver/CakeBag/Text"), "(+3)");
 }
 
+// Currencies stop at their bounds instead of wrapping to the other end.
+TEST_F(LevelTest, ACakeRewardOrACoinPayoutAtTheBoundStaysThere) {
+    editLevel([](nlohmann::json& s) { fieldsOf(s, "Level", "Gmanager")["lvlIsCakeRewarded"] = true; });
+    startLevel();
+    ps::Cupcakes = INT32_MAX;
+    gm().gameIsWon();
+    EXPECT_EQ(ps::Cupcakes, INT32_MAX);
+    ps::Money = INT32_MAX - 1;
+    gm().givePlayerMoney(5);
+    EXPECT_EQ(ps::Money, INT32_MAX);
+}
+
 TEST_F(LevelTest, ALevelIsWonOnceWhateverDiesOrArrivesAfterwards) {
     editLevel([](nlohmann::json& s) { fieldsOf(s, "Level", "Gmanager")["lvlIsCakeRewarded"] = true; });
     startLevel();

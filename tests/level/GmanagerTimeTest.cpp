@@ -70,6 +70,34 @@ TEST_F(LevelTest, PauseFreezesTimeKeepsTheStepAndUnpauseRestoresTheSpeed) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 2.2f);
 }
 
+// The HUD's pause button can be pressed again while paused (the tutorial
+// pauses too): the speed to return to stays the one before the first pause.
+TEST_F(LevelTest, PausingTwiceStillResumesAtTheSpeedBefore) {
+    using Step = void (Gmanager::*)();
+    const struct {
+        const char* what;
+        Step first, second;
+    } cases[] = {
+        {"Pause twice", &Gmanager::Pause, &Gmanager::Pause},
+        {"tutorial pause, then Pause", &Gmanager::ppause, &Gmanager::Pause},
+        {"Pause, then tutorial pause", &Gmanager::Pause, &Gmanager::ppause},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startLevel();
+        gm().slowdownx05();
+        (gm().*c.first)();
+        (gm().*c.second)();
+        gm().unPause();
+        EXPECT_FLOAT_EQ(Time::timeScale(), 0.55f);
+        gm().Pause();  // a pause after the resume stores the speed anew
+        gm().normalSpeed();
+        gm().Pause();
+        gm().unPause();
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    }
+}
+
 TEST_F(LevelTest, TutorialPauseShowsNoPanelAndLeavesTheStatistics) {
     startLevel();
     gm().slowdownx05();

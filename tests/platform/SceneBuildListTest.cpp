@@ -34,7 +34,7 @@ TEST(SceneBuildList, TheShippedListStartsWithTheMainMenu) {
 TEST(SceneBuildList, RejectsBadFilesNamingTheFileAndTheProblem) {
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
         const char* message;
     };
     const Case cases[] = {
@@ -43,6 +43,12 @@ TEST(SceneBuildList, RejectsBadFilesNamingTheFileAndTheProblem) {
         {"empty", R"({"scenes": []})", "non-empty array \"scenes\""},
         {"number", R"({"scenes": ["main_1", 3]})", "scene 1: expected a scene name, got integer"},
         {"twice", R"({"scenes": ["main_1", "main_1"]})", "scene 'main_1' is listed twice"},
+        {"escape", R"({"scenes": ["main_1", "../../outside/escaped"]})",
+         "scene 1: '../../outside/escaped' is not a valid scene name"},
+        {"absolute", R"({"scenes": ["/etc/passwd"]})", "scene 0: '/etc/passwd' is not a valid scene name"},
+        {"hidden", R"({"scenes": [".hidden"]})", "'.hidden' is not a valid scene name"},
+        {"long", R"({"scenes": [")" + std::string(5000, 'a') + R"("]})",
+         "a scene name of 5000 characters is too long (at most 100)"},
     };
     for (const Case& c : cases) {
         const auto path = writeTemp(c.name, c.text);

@@ -183,6 +183,46 @@ TEST_F(SceneFileTest, LoadErrorsNameTheFileTheObjectAndTheField) {
         << "a failed load leaves no scene objects behind";
 }
 
+// A hostile file nests objects thousands deep; reading it must fail with the
+// file's name, not overflow the stack.
+TEST_F(SceneFileTest, ObjectsNestedTooDeepAreALoadErrorNamingTheFile) {
+    for (const int depth : {64, 65, 12000}) {
+        SCOPED_TRACE(depth);
+        nlohmann::json object = {{"name", "Leaf"}};
+        for (int i = 1; i < depth; ++i) {
+            nlohmann::json parent = {{"name", "Box"}, {"children", nlohmann::json::array()}};
+            parent["children"].push_back(std::move(object));
+            object = std::move(parent);
+        }
+        const nlohmann::json document = {{"objects", nlohmann::json::array({object})}};
+        if (depth <= 64) {
+            EXPECT_NO_THROW(SceneFile::parse(document, "deep.json", registry, templates));
+            continue;
+        }
+        try {
+            SceneFile::parse(document, "deep.json", registry, templates);
+            ADD_FAILURE() << "no error";
+        } catch (const SceneError& e) {
+            EXPECT_EQ(std::string(e.what()), "deep.json: objects are nested more than 64 deep");
+        }
+    }
+}
+
+TEST_F(SceneFileTest, ABadTemplateNameIsALoadErrorNamingTheField) {
+    for (const std::string& name : {std::string(5000, 'r'), std::string("../scenes/main_1")}) {
+        const nlohmann::json document = {
+            {"objects", {{{"name", "Tower"}, {"behaviours", {{{"type", "Recorder"}, {"fields", {{"spawn", name}}}}}}}}}};
+        try {
+            SceneFile::parse(document, "names.json", registry, templates);
+            ADD_FAILURE() << "no error";
+        } catch (const SceneError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("names.json: object 'Tower': behaviour 'Recorder': field 'spawn': ", 0), 0u)
+                << e.what();
+            EXPECT_NE(std::string(e.what()).find("template name"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(SceneFileTest, EngineWidgetsPassTheirValuesToWiredMethods) {
     registerEngineTypes(registry);
     const auto document = nlohmann::json::parse(R"({"objects": [

@@ -80,3 +80,24 @@ TEST_F(TransformTest, DeactivatingAParentDeactivatesTheSubtree) {
 
 }  // namespace
 }  // namespace tw::test
+
+TEST(Mathf, WholeAmountsStopAtTheBoundsOfInt) {
+    const struct {
+        int value;
+        std::int64_t amount;
+        int sum;
+    } sums[] = {
+        {2, 3, 5},
+        {INT32_MAX, 3, INT32_MAX},
+        {INT32_MAX - 1, 1, INT32_MAX},
+        {INT32_MIN, -1, INT32_MIN},
+        {-5, INT64_MAX, INT32_MAX - 5},
+        {5, INT64_MIN, INT32_MIN + 5},
+        {0, -3, -3},
+    };
+    for (const auto& c : sums) EXPECT_EQ(tw::Mathf::AddClamped(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
+    EXPECT_EQ(tw::Mathf::ClampToInt(1e300), INT32_MAX);
+    EXPECT_EQ(tw::Mathf::ClampToInt(-1e300), INT32_MIN);
+    EXPECT_EQ(tw::Mathf::ClampToInt(7.9), 7);
+    EXPECT_EQ(tw::Mathf::ClampToInt(std::nan("")), 0);
+}

@@ -32,8 +32,11 @@ void GameFixture::TearDown() {
     scenes.reset();
     fs::remove_all(root);
     if (errorsExpected) return;
-    for (const LogLine& line : Log::lines())
-        if (!tolerated(line)) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    for (const LogLine& line : Log::lines()) {
+        if (!tolerated(line)) {
+            EXPECT_NE(line.level, LogLevel::Error) << line.text;
+        }
+    }
 }
 
 void GameFixture::editScene(const std::string& name, const std::function<void(nlohmann::json&)>& edit) {

@@ -1,10 +1,15 @@
-// Spawners loaded from scene files: level data problems are reported with the
-// scene's name when it loads, and good data plays.
+// Spawners loaded from scene files: level data that cannot play is a load
+// error naming the file, object, behaviour and field; good data plays.
 #include "game/BehaviourTypes.h"
 #include "enemies/WayPoints.h"
 #include "enemies/enemy.h"
+#include "platform/scene/SceneError.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/waves/SpawnerFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace tw::test {
 namespace {
@@ -32,15 +37,54 @@ protected:
     }
 };
 
-TEST_F(SpawnerSceneTest, BadWaveDataIsReportedWithSceneObjectAndField) {
+// Level data that cannot play is a load error naming scene, object,
+// behaviour and field; the first problem of the file is the one named.
+TEST_F(SpawnerSceneTest, BadWaveDataIsALoadErrorNamingSceneObjectBehaviourAndField) {
+    const std::string where = "scenes/waves_ok.json: object 'Spawner': behaviour 'waveSpawner': field ";
+    const struct {
+        const char* what;
+        std::function<void(nlohmann::json& spawner)> edit;
+        std::string error;
+    } cases[] = {
+        {"negative time between waves", [](nlohmann::json& f) { f["timeBetweenWaves"] = -100; },
+         "'timeBetweenWaves': must not be negative, got -100"},
+        {"drawn count upside down",
+         [](nlohmann::json& f) {
+             f["waveParam"][0]["enemiesAreRandomlySelected"] = true;
+             f["waveParam"][0]["enemyCountMin"] = 9;
+             f["waveParam"][0]["enemyCountMax"] = 2;
+         },
+         "'waveParam[0].enemyCountMax': 2 is less than enemyCountMin 9"},
+        {"negative count", [](nlohmann::json& f) { f["waveParam"][0]["enemyCountMin"] = -3; },
+         "'waveParam[0].enemyCountMin': must not be negative, got -3"},
+        {"empty template list", [](nlohmann::json& f) { f["waveParam"][0]["enemyTemplate"] = nlohmann::json::array(); },
+         "'waveParam[0].enemyTemplate': the template list is empty"},
+        {"point outside the list", [](nlohmann::json& f) { f["waveParam"][0]["spawnPointEntry"] = 4; },
+         "'waveParam[0].spawnPointEntry': index 4 is outside MultiSpawnPoints"},
+    };
+    const std::filesystem::path assets = std::filesystem::temp_directory_path() / ("tw_waves_" + std::to_string(::getpid()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(assets);
+        std::filesystem::copy(TW_TEST_DATA "/waves", assets, std::filesystem::copy_options::recursive);
+        const auto file = assets / "scenes" / "waves_ok.json";
+        nlohmann::json scene;
+        std::ifstream(file) >> scene;
+        for (auto& object : scene["objects"])
+            if (object["name"] == "Spawner") c.edit(object["behaviours"][0]["fields"]);
+        std::ofstream(file) << scene.dump();
+        SceneManager scenes(registry, assets);
+        try {
+            scenes.load("waves_ok");
+            ADD_FAILURE() << "loaded";
+        } catch (const SceneError& e) {
+            EXPECT_NE(std::string(e.what()).find(where + c.error), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(assets);
+    // A fixed wave uses the minimum alone, so its maximum may be anything.
     SceneManager scenes(registry, TW_TEST_DATA "/waves");
-    scenes.load("waves_bad");
-    const std::string where = "waves_bad: object 'Spawner': behaviour 'waveSpawner': field ";
-    for (const char* problem : {"'waveParam[1].enemyTemplate': the template list is empty",
-                                "'waveParam[1].spawnPointEntry': index 4 is outside MultiSpawnPoints (2 points)",
-                                "'waveParam[1].amountOfSpawns': 1 entries for 2 additional groups"})
-        EXPECT_TRUE(Log::contains(where + problem)) << problem;
-    EXPECT_FALSE(Log::contains("waveParam[0]"));
+    EXPECT_NO_THROW(scenes.load("waves_ok"));
 }
 
 TEST_F(SpawnerSceneTest, GoodWaveDataSpawnsAntsThatWalkThePath) {
