@@ -22,6 +22,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/sdl/WindowedRun.h"
+#include "services/account/AccountServices.h"
 #include "services/probe/Connectivity.h"
 #include "services/probe/CurlProbe.h"
 #include "services/probe/ScriptedProbe.h"
@@ -49,6 +50,11 @@ int App::run(std::ostream& out, std::ostream& err) {
     if (options_.seed) Random::InitState(*options_.seed);
     OnlineServices::install(options_, dataDir_);
     chooseProbe();
+    const std::unique_ptr<AccountServices> accounts = chooseAccountServices(preferences);
+    AccountServices::attach(accounts.get());
+    struct Detach {
+        ~Detach() { AccountServices::attach(nullptr); }
+    } detach;
     BehaviourRegistry registry;
     registerAllTypes(registry);
     try {
@@ -75,6 +81,17 @@ void App::chooseProbe() const {
     const std::string mode = options_.probe.value_or(options_.headless ? "online" : "real");
     if (mode == "real") Connectivity::use(std::make_unique<CurlProbe>());
     else Connectivity::use(std::make_unique<ScriptedProbe>(*ScriptedProbe::parse(mode)));
+}
+
+// The account server of --server (remembered), else the one remembered,
+// else the built-in store on --cloud-db or cloud.sqlite in the data directory.
+std::unique_ptr<AccountServices> App::chooseAccountServices(Preferences& preferences) const {
+    if (options_.server == "embedded") preferences.deleteKey(serverKey);
+    else if (options_.server) preferences.setString(serverKey, *options_.server);
+    const std::string server = preferences.getString(serverKey);
+    const std::string data = dataDir_.string();
+    if (!server.empty()) return AccountServices::remote(server, data);
+    return AccountServices::embedded(options_.cloudDb.value_or(data + "/" + AccountServices::embeddedFileName), data);
 }
 
 bool App::prepareDataDirectory(std::ostream& err) {

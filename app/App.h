@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 
 namespace tw {
 
+class AccountServices;
 class Gmanager;
 class Preferences;
 
@@ -27,11 +29,14 @@ public:
     static constexpr const char* windowWidthKey = "windowWidth";
     static constexpr const char* windowHeightKey = "windowHeight";
     static constexpr const char* fullscreenKey = "fullscreen";
+    // The preferences key remembering --server.
+    static constexpr const char* serverKey = "accountServer";
     // A headless run in a level stops this many frames after it is decided.
     static constexpr int framesAfterDecision = 3;
 
 private:
     bool prepareDataDirectory(std::ostream& err);
+    std::unique_ptr<AccountServices> chooseAccountServices(Preferences& preferences) const;
     void chooseProbe() const;
     int runHeadless(std::ostream& out, std::ostream& err);
     // `start` loads the first scene once the window's sound and drawing are in place.

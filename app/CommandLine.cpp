@@ -53,6 +53,11 @@ std::string probeMode(const std::string& text) {
     throw BadArgument("--probe expects real, online, offline or fail-after:N, got '" + text + "'");
 }
 
+std::string serverUrl(const std::string& text) {
+    if (text == "embedded" || text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0) return text;
+    throw BadArgument("--server expects an http:// or https:// URL, or embedded, got '" + text + "'");
+}
+
 std::string nonEmpty(const std::string& option, const std::string& text) {
     if (text.empty()) throw BadArgument(option + " expects a value");
     return text;
@@ -103,6 +108,8 @@ const std::map<std::string, ValueSetter>& valued() {
         {"--sign-in", [](Options& o, const std::string& v) { o.signInFails = parseSignInFails(v); }},
         {"--config-url", [](Options& o, const std::string& v) { o.configUrl = parseUrl(v); }},
         {"--probe", [](Options& o, const std::string& v) { o.probe = probeMode(v); }},
+        {"--server", [](Options& o, const std::string& v) { o.server = serverUrl(v); }},
+        {"--cloud-db", [](Options& o, const std::string& v) { o.cloudDb = nonEmpty("--cloud-db", v); }},
     };
     return table;
 }
@@ -173,6 +180,10 @@ std::string CommandLine::usage() {
            "  --probe MODE        the co-op connectivity check: real (the network, the\n"
            "                      default with a window), online (the headless default),\n"
            "                      offline, or fail-after:N (N checks pass, then all fail)\n"
+           "  --server URL        keep accounts and cloud saves on the tartwall-server at URL\n"
+           "                      (remembered; \"embedded\" goes back to the built-in store)\n"
+           "  --cloud-db FILE     the built-in account store's file (default cloud.sqlite in\n"
+           "                      the data directory); data directories may share one\n"
            "\n"
            "A headless run prints one JSON line describing the final state at exit; in a\n"
            "level it also gives the result (\"won\", \"lost\" or \"running\"), the waves\n"

@@ -29,6 +29,10 @@ struct Options {
     // The connectivity probe: "real", "online", "offline" or "fail-after:N";
     // unset: the real network in a window, "online" headless.
     std::optional<std::string> probe;
+    // The account server's URL, or "embedded" for the in-process store;
+    // remembered in the preferences. --cloud-db is the embedded store's file.
+    std::optional<std::string> server;
+    std::optional<std::string> cloudDb;
 };
 
 struct ParsedCommandLine {

@@ -65,8 +65,8 @@
 #include "menus/leaderBoard.h"
 #include "menus/levelSelector.h"
 #include "menus/startG.h"
-
 // ---- online services ----
+#include "services/account/Auth.h"
 #include "services/ads/cinemaMaster.h"
 #include "services/ads/cinemaMaster1.h"
 #include "services/ads/cinemaMaster2.h"
@@ -145,6 +145,7 @@ void registerMenuTypes(BehaviourRegistry& registry) {
 }
 
 void registerServiceTypes(BehaviourRegistry& registry) {
+    registry.add<Auth>("Auth");
     registry.add<cinemaMaster>("cinemaMaster");
     registry.add<cinemaMaster1>("cinemaMaster1");
     registry.add<cinemaMaster2>("cinemaMaster2");

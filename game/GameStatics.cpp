@@ -9,6 +9,7 @@
 #include "enemies/WayPoints3.h"
 #include "level/Gmanager.h"
 #include "menus/levelSelector.h"
+#include "services/account/Auth.h"
 #include "services/ads/AdProvider.h"
 #include "services/gameservices/GameServicesPlatform.h"
 #include "services/gameservices/PlayGames.h"
@@ -36,6 +37,7 @@ void GameStatics::resetAll() {
     WayPoints2::resetToDefaults();
     WayPoints3::resetToDefaults();
     levelSelector::resetToDefaults();
+    Auth::resetToDefaults();
     PlayGames::resetToDefaults();
     statChecker::resetToDefaults();
     // The services go back to their embedded defaults, made afresh on first use.

@@ -7,7 +7,8 @@ namespace {
 
 TEST(CommandLine, ReadsEveryOptionInBothForms) {
     const auto parsed = CommandLine::parse({"--headless", "--seed", "42", "--scene=multi_1", "--frames", "10",
-                                            "--data-dir", "/tmp/d", "--assets=/tmp/a", "--probe", "fail-after:3"});
+                                            "--data-dir", "/tmp/d", "--assets=/tmp/a", "--probe", "fail-after:3",
+                                            "--server", "https://play.example.org:8420", "--cloud-db=/tmp/c.sqlite"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const Options& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -17,6 +18,8 @@ TEST(CommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.assetsDir, "/tmp/a");
     EXPECT_EQ(o.probe, "fail-after:3");
+    EXPECT_EQ(o.server, "https://play.example.org:8420");
+    EXPECT_EQ(o.cloudDb, "/tmp/c.sqlite");
     EXPECT_FALSE(o.seconds.has_value());
 }
 
@@ -57,6 +60,8 @@ TEST(CommandLine, BadArgumentsGiveExitTwoAndOneLine) {
         {{"--seconds", "1", "--frames", "5"}, "cannot be combined"},
         {{"--probe", "flaky"}, "--probe expects real, online, offline or fail-after:N"},
         {{"--probe", "fail-after:x"}, "--probe expects real, online, offline or fail-after:N"},
+        {{"--server", "ftp://x"}, "--server expects an http:// or https:// URL, or embedded"},
+        {{"--cloud-db", ""}, "--cloud-db expects a value"},
     };
     for (const Case& c : cases) {
         const auto parsed = CommandLine::parse(c.args);

@@ -53,7 +53,16 @@ void ServerProcess::kill() {
     pid_ = -1;
 }
 
+void ServerProcess::freeze() {
+    if (pid_ > 0) ::kill(pid_, SIGSTOP);
+}
+
+void ServerProcess::thaw() {
+    if (pid_ > 0) ::kill(pid_, SIGCONT);
+}
+
 ServerProcess::~ServerProcess() {
+    thaw();
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);

@@ -23,6 +23,10 @@ public:
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     // Stops the process the hard way (SIGKILL), as a crash or power cut would.
     void kill();
+    // Freezes (SIGSTOP) and thaws (SIGCONT) the process: connections are
+    // still accepted by the system but nothing answers, as a stuck server.
+    void freeze();
+    void thaw();
 
 private:
     void readPort(int output);
