@@ -13,6 +13,7 @@
 #include "level/Gmanager.h"
 #include "platform/system/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputSystem.h"
 #include "platform/system/FileSystem.h"
 #include "platform/system/Log.h"
 #include "platform/system/Notice.h"
@@ -29,6 +30,8 @@
 #include "waves/waveSpawner.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <cstdio>
 #include <ostream>
 #include <system_error>
@@ -36,7 +39,14 @@
 namespace tw {
 
 int App::run(std::ostream& out, std::ostream& err) {
+    if (options_.replay && !prepareReplay(err)) return 1;
     if (!prepareDataDirectory(err)) return 1;
+    std::string error;
+    if (replay_ && !replay_->writeStartFiles(dataDir_, error)) {
+        err << "tartwall: " << error << '\n';
+        return 1;
+    }
+    const nlohmann::json startFiles = options_.record ? RunRecorder::startFiles(dataDir_) : nlohmann::json();
     const AssetLookup assets = AssetDirectory::find(options_.assetsDir, TARTWALL_ASSET_DIR);
     if (assets.directory.empty()) {
         err << assets.error << '\n';
@@ -47,6 +57,7 @@ int App::run(std::ostream& out, std::ostream& err) {
     Application::setPersistentDataPath(dataDir_);
     Preferences preferences(FileSystem::posix(), dataDir_.string());
     Ssystem::attach(FileSystem::posix(), preferences, dataDir_.string());
+    if (options_.record && !startRecording(startFiles, err)) return 1;
     if (options_.seed) Random::InitState(*options_.seed);
     OnlineServices::install(options_, dataDir_);
     chooseProbe();
@@ -66,9 +77,12 @@ int App::run(std::ostream& out, std::ostream& err) {
             scenes.load(options_.scene);
             if (options_.autoplay) Autoplayer::start();
         };
-        if (!options_.headless) return runWindowed(preferences, assets.directory, start, err);
-        start();
-        return runHeadless(out, err);
+        if (recorder_) recorder_->listen(engine.input());
+        if (replay_) engine.input().setLiveInputIgnored(true);
+        const int code = options_.headless ? (start(), runHeadless(out, err))
+                                           : runWindowed(preferences, assets.directory, start, err);
+        if (recorder_) recorder_->finish(engine.frameCount());
+        return code;
     } catch (const SceneError& e) {
         err << "tartwall: " << e.what() << '\n';
         return 1;
@@ -81,6 +95,35 @@ void App::chooseProbe() const {
     const std::string mode = options_.probe.value_or(options_.headless ? "online" : "real");
     if (mode == "real") Connectivity::use(std::make_unique<CurlProbe>());
     else Connectivity::use(std::make_unique<ScriptedProbe>(*ScriptedProbe::parse(mode)));
+}
+
+bool App::prepareReplay(std::ostream& err) {
+    replay_.emplace();
+    std::string error;
+    if (!replay_->read(*options_.replay, error)) {
+        err << "tartwall: " << error << '\n';
+        return false;
+    }
+    replay_->applyTo(options_);
+    options_.headless = true;
+    if (options_.dataDir) return true;
+    // The recorded files must not replace the player's own progress.
+    std::string pattern = (std::filesystem::temp_directory_path() / "tartwall-replay-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        err << "tartwall: cannot create a data directory for the replay\n";
+        return false;
+    }
+    options_.dataDir = pattern;
+    return true;
+}
+
+bool App::startRecording(const nlohmann::json& startFiles, std::ostream& err) {
+    if (!options_.seed) options_.seed = std::random_device{}();  // a replay needs the run's seed
+    recorder_.emplace();
+    std::string error;
+    if (recorder_->open(*options_.record, options_, *options_.seed, startFiles, error)) return true;
+    err << "tartwall: " << error << '\n';
+    return false;
 }
 
 // The account server of --server (remembered), else the one remembered,
@@ -126,7 +169,8 @@ int App::runHeadless(std::ostream& out, std::ostream& err) {
     Engine& engine = Engine::current();
     int framesSinceDecided = 0;
     for (std::int64_t i = 0; (limit < 0 || i < limit) && !Application::isQuitRequested(); ++i) {
-        engine.frame(headlessFrameSeconds);
+        if (replay_) replay_->prepare(engine.frameCount() + 1, engine.input());
+        engine.frame(replay_ ? replay_->frameSeconds() : headlessFrameSeconds);
         if (levelDecided() && ++framesSinceDecided > framesAfterDecision) break;
     }
     out << finalReport().line() << std::endl;

@@ -4,6 +4,8 @@
 // (headless here; the window backend drives its own).
 
 #include "app/CommandLine.h"
+#include "app/RunRecorder.h"
+#include "app/RunReplay.h"
 #include "app/RunReport.h"
 
 #include <filesystem>
@@ -36,6 +38,10 @@ public:
 
 private:
     bool prepareDataDirectory(std::ostream& err);
+    // --replay: the recording's options, headless, in a fresh data directory unless one is given.
+    bool prepareReplay(std::ostream& err);
+    // --record: the header, before anything of the run has happened.
+    bool startRecording(const nlohmann::json& startFiles, std::ostream& err);
     std::unique_ptr<AccountServices> chooseAccountServices(Preferences& preferences) const;
     void chooseProbe() const;
     int runHeadless(std::ostream& out, std::ostream& err);
@@ -51,6 +57,8 @@ private:
 
     Options options_;
     std::filesystem::path dataDir_;
+    std::optional<RunRecorder> recorder_;
+    std::optional<RunReplay> replay_;
 };
 
 }  // namespace tw

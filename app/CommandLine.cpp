@@ -108,6 +108,8 @@ const std::map<std::string, ValueSetter>& valued() {
         {"--sign-in", [](Options& o, const std::string& v) { o.signInFails = parseSignInFails(v); }},
         {"--config-url", [](Options& o, const std::string& v) { o.configUrl = parseUrl(v); }},
         {"--probe", [](Options& o, const std::string& v) { o.probe = probeMode(v); }},
+        {"--record", [](Options& o, const std::string& v) { o.record = nonEmpty("--record", v); }},
+        {"--replay", [](Options& o, const std::string& v) { o.replay = nonEmpty("--replay", v); }},
         {"--server", [](Options& o, const std::string& v) { o.server = serverUrl(v); }},
         {"--cloud-db", [](Options& o, const std::string& v) { o.cloudDb = nonEmpty("--cloud-db", v); }},
     };
@@ -145,6 +147,8 @@ ParsedCommandLine CommandLine::parse(const std::vector<std::string>& args) {
             throw BadArgument("--seconds and --frames cannot be combined");
         if (result.options.screenshot && result.options.headless)
             throw BadArgument("--screenshot needs the window; it cannot be combined with --headless");
+        if (result.options.record && result.options.replay)
+            throw BadArgument("--record and --replay cannot be combined");
     } catch (const BadArgument& e) {
         result.exitCode = badArgument;
         result.error = std::string("tartwall: ") + e.what() + " (see tartwall --help)";
@@ -168,6 +172,8 @@ std::string CommandLine::usage() {
            "  --headless          run without a window, as fast as possible, 1/60 s per frame\n"
            "  --seconds S         run S seconds of unscaled time, then exit\n"
            "  --frames N          run N frames, then exit\n"
+           "  --record FILE       write the run's inputs to FILE (JSON lines) for --replay\n"
+           "  --replay FILE       play a recorded run again, headless, to the same state hash\n"
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles it)\n"
            "  --screenshot FILE   save the last frame drawn as a PNG (with --frames N)\n"
            "  --autoplay          let the autoplayer play the level through the pointer\n"

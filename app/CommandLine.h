@@ -29,6 +29,8 @@ struct Options {
     // The connectivity probe: "real", "online", "offline" or "fail-after:N";
     // unset: the real network in a window, "online" headless.
     std::optional<std::string> probe;
+    std::optional<std::string> record;  // write the run's inputs here (RunRecorder)
+    std::optional<std::string> replay;  // play a recorded run again, headless (RunReplay)
     // The account server's URL, or "embedded" for the in-process store;
     // remembered in the preferences. --cloud-db is the embedded store's file.
     std::optional<std::string> server;

@@ -32,7 +32,8 @@ std::vector<GameObject*> chainOf(GameObject* o) {
 void InputSystem::dispatch() {
     keysDown_.clear();
     processing_.swap(queue_);
-    for (const Queued& q : processing_) {
+    if (observer_) observer_(processing_);
+    for (const InputEvent& q : processing_) {
         switch (q.kind) {
             case Kind::Move: move(q.at); break;
             case Kind::Down: down(q.at); break;

@@ -13,11 +13,13 @@
 //    (a Button calls its handlers, a Toggle flips, a Dropdown opens, an
 //    InputField takes focus); dragging over a Slider sets its value.
 
+#include "platform/input/InputEvent.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,14 +36,24 @@ struct PointerEvent;
 
 class InputSystem {
 public:
-    void pointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen, {}}); }
-    void pointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen, {}}); }
-    void pointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen, {}}); }
-    void typeText(std::string text) { queue_.push_back({Kind::Text, {}, std::move(text)}); }
+    void pointerMove(Vec2 screen) { live({Kind::Move, screen, {}}); }
+    void pointerDown(Vec2 screen) { live({Kind::Down, screen, {}}); }
+    void pointerUp(Vec2 screen) { live({Kind::Up, screen, {}}); }
+    void typeText(std::string text) { live({Kind::Text, {}, std::move(text)}); }
     // Key names: "escape", "space", "enter", "backspace", "1", "a", "f11", ...
-    void key(std::string name) { queue_.push_back({Kind::Key, {}, std::move(name)}); }
+    void key(std::string name) { live({Kind::Key, {}, std::move(name)}); }
+    // Queues an event whatever setLiveInputIgnored says (a replay's events).
+    void queue(InputEvent event) { queue_.push_back(std::move(event)); }
+    // While a recording is replayed, events from the window, tests or the
+    // autoplayer are dropped: the recording holds the ones that happened.
+    void setLiveInputIgnored(bool ignored) { liveIgnored_ = ignored; }
 
     void dispatch();
+    // Told at every dispatch (once a frame) of the events it is about to
+    // dispatch, possibly none: a recorder of the run's input listens here.
+    void setDispatchObserver(std::function<void(const std::vector<InputEvent>&)> observer) {
+        observer_ = std::move(observer);
+    }
 
     Vec2 position() const { return position_; }
     bool isPressed() const { return pressed_; }
@@ -54,12 +66,7 @@ public:
     InputField* focusedField() const;
 
 private:
-    enum class Kind { Move, Down, Up, Text, Key };
-    struct Queued {
-        Kind kind;
-        Vec2 at;
-        std::string text;
-    };
+    using Kind = InputEvent::Kind;
     struct Hit {
         GameObject* object = nullptr;
         bool ui = false;
@@ -78,7 +85,13 @@ private:
     static void bubble(GameObject* from, int which, const PointerEvent& e);
     static Selectable* controlOf(GameObject* object);
 
-    std::vector<Queued> queue_, processing_;
+    std::vector<InputEvent> queue_, processing_;
+    std::function<void(const std::vector<InputEvent>&)> observer_;
+    bool liveIgnored_ = false;
+
+    void live(InputEvent event) {
+        if (!liveIgnored_) queue(std::move(event));
+    }
     std::vector<UiElement> elements_;
     std::vector<std::string> keysDown_;
     Vec2 position_, pressPosition_;

@@ -13,6 +13,7 @@
 #include "platform/sdl/AudioPlayer.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/InputTranslator.h"
+#include "platform/sdl/LibraryMessages.h"
 #include "platform/sdl/NoticeBanner.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -117,6 +118,7 @@ int loop(Engine& engine, Backend& b, const WindowedRun& run) {
 }  // namespace
 
 int runWindowed(Engine& engine, const WindowedRun& run, std::ostream& err) {
+    LibraryMessages::routeToLog();
     std::unique_ptr<Window> window;
     try {
         window = std::make_unique<Window>(run.window);
@@ -125,6 +127,7 @@ int runWindowed(Engine& engine, const WindowedRun& run, std::ostream& err) {
         return 1;
     }
     auto backend = std::make_unique<Backend>(*window, run);
+    if (!backend->audio.available()) err << "tartwall: No sound device; playing without sound\n";
     syncScreen(*backend);
     return loop(engine, *backend, run);
 }

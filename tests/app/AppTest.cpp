@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -50,6 +52,25 @@ TEST(App, HeadlessRunPrintsOneJsonLineAtExit) {
     // directory again: a first run shows the welcome panel, later runs do not).
     const auto again = tempDataDir("headless_again");
     EXPECT_EQ(runProgram("--headless --seconds 1 --seed 3 --data-dir " + again.string()).out, r.out);
+}
+
+// Without a sound card SDL and ALSA would fill standard error; their messages
+// go to the log and the player gets one line of ours.
+TEST(App, LibraryNoiseGoesToTheLogAndOneLineSaysThereIsNoSound) {
+    const auto data = tempDataDir("noise");
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=tartwall_no_such_card " +
+                                std::string(TARTWALL_EXE) + " --frames 5 --data-dir " + data.string() + " 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string err;
+    std::array<char, 256> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) err += buffer.data();
+    ASSERT_EQ(pipe ? pclose(pipe) : -1, 0) << err;
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    EXPECT_EQ(err.find("XDG_RUNTIME_DIR"), std::string::npos) << err;
+    std::ifstream logFile(data / "tartwall.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    if (log.find("No sound device") != std::string::npos)
+        EXPECT_EQ(err, "tartwall: No sound device; playing without sound\n");
 }
 
 TEST(App, ArgumentsAndFailuresGiveTheirExitCodes) {

@@ -58,6 +58,7 @@ TEST(CommandLine, BadArgumentsGiveExitTwoAndOneLine) {
         {{"--scene="}, "--scene expects a value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--seconds", "1", "--frames", "5"}, "cannot be combined"},
+        {{"--record", "a", "--replay", "b"}, "--record and --replay cannot be combined"},
         {{"--probe", "flaky"}, "--probe expects real, online, offline or fail-after:N"},
         {{"--probe", "fail-after:x"}, "--probe expects real, online, offline or fail-after:N"},
         {{"--server", "ftp://x"}, "--server expects an http:// or https:// URL, or embedded"},

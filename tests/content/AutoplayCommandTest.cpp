@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -86,6 +87,41 @@ TEST(AutoplayCommand, ALevelStartedDirectlyKeepsTheSavedProgress) {
     const auto after = nlohmann::json::parse(run(exe + " save show " + (data / "Android_dependencies.ada").string()));
     EXPECT_EQ(after["CupCakes"], 1234567);
     EXPECT_EQ(after["jan_22_maxLevel"], 13);
+    fs::remove_all(data);
+}
+
+}  // namespace
+
+namespace {
+
+// A run recorded with --record plays again with --replay to the same state
+// hash, from the progress the recording started with; the recorded presses
+// are what makes it: without them the level is not won.
+TEST(RecordAndReplay, AReplayReachesTheRecordedStateHash) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("tartwall-record-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const std::string exe = TARTWALL_EXE;
+    const std::string saved = std::string(TW_TEST_DATA) + "/save/progressed.json";
+    run(exe + " save write " + (data / "Android_dependencies.ada").string() + " < " + saved);
+    run(exe + " save write " + (data / "AndroidDependencies.bin").string() + " < " + saved);
+    const std::string recording = (data / "run.jsonl").string();
+
+    const auto recorded = nlohmann::json::parse(run(exe + " --headless --autoplay --scene jan_22_1 --frames 60000 --data-dir " +
+                                                    data.string() + " --record " + recording));
+    ASSERT_EQ(recorded["result"], "won");
+    const auto replayed = nlohmann::json::parse(run(exe + " --replay " + recording));
+    EXPECT_EQ(replayed, recorded);
+
+    std::ifstream in(recording);
+    std::string line, withoutPresses;
+    while (std::getline(in, line))
+        if (line.find("\"events\"") == std::string::npos) withoutPresses += line + "\n";
+    std::ofstream(recording) << withoutPresses;
+    const auto unpressed = nlohmann::json::parse(run(exe + " --replay " + recording));
+    EXPECT_NE(unpressed["result"], "won");
+    EXPECT_NE(unpressed["stateHash"], recorded["stateHash"]);
     fs::remove_all(data);
 }
 
