@@ -84,9 +84,11 @@ void statChecker::versionEval() { gameNeedsUpdate = answered_ && !cloudV.empty()
 void statChecker::decide() {
     versionEval();
     if (gameNeedsUpdate) {
+        Log::info("remote configuration: version " + cloudV + " is out, this is " + currentV + ": update notice");
         hud::setText(Descritpion, gameNeedsUpdateD);
         updateG();
     } else if (gameIsD) {
+        Log::info("remote configuration: the game is marked inactive: inactive notice");
         hud::setText(Descritpion, GameIsInactiveD);
         Disable();
     } else {

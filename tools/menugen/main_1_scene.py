@@ -127,7 +127,7 @@ def button(name, anchor, pos, size, colour, caption, calls, caption_size=24, sub
     children = []
     if sub:
         children.append(label(caption, caption_size, inset=(8, size[1] * 0.42, 8, 6)))
-        children.append(obj("Sub", rect((0, 0), (0, 8), (-16, size[1] * 0.34), pivot=(0.5, 0), anchor_max=(1, 0)),
+        children.append(obj("Sub", rect((0, 0), (0, 4), (-16, size[1] * 0.42 - 5), pivot=(0.5, 0), anchor_max=(1, 0)),
                             text(sub, 17, WHITE)))
     else:
         children.append(label(caption, caption_size))
@@ -147,7 +147,8 @@ def window(name, size, title, body, active=False):
 
 MENU = "Menu"
 POPUPS = "Popups"
-POPUP_PANELS = ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", "Canvas/QuitConfirm"]
+POPUP_PANELS = ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", "Canvas/Achievements",
+                "Canvas/AdMessage", "Canvas/QuitConfirm"]
 QUIT_PANEL = POPUP_PANELS.index("Canvas/QuitConfirm")
 CARD = "Canvas/SeasonCard"
 
@@ -353,6 +354,115 @@ def loading():
     ], active=False)
 
 
+# ---- online services: achievements, the cake ad, the configuration gate ----
+
+# The achievement list by position, shared with the level generator (the
+# gambit level shows the gambit achievement's unlock pop-up).
+ACHIEVEMENTS = json.loads((Path(__file__).resolve().parents[1] / "levelgen" / "parts" /
+                           "achievements.json").read_text(encoding="utf-8"))
+ACH_PANEL = "Canvas/Achievements"
+ACH_ROWS = [a for a in ACHIEVEMENTS if a["AchName"]]  # positions 2 to 4 hold no achievement
+UPDATE_TEXT = "A new version of Tartwall is out! Please update the game to keep playing."
+INACTIVE_TEXT = "Tartwall is taking a break right now. Please come back a little later!"
+
+
+def ach_row_path(a, part=""):
+    return f"{ACH_PANEL}/Window/List/A{a['position']}" + (f"/{part}" if part else "")
+
+
+def achievement_row(i, a):
+    col, row = divmod(i, 5)
+    return obj(f"A{a['position']}", rect((0, 1), (col * 520, -row * 84), (504, 76), pivot=(0, 1)), image("#FBEBD3"),
+               children=[
+                   obj("Picture", rect((0, 0.5), (10, 0), (56, 56), pivot=(0, 0.5)), image(WHITE, a["AchSprite"]),
+                       children=[obj("Cover", fill(), image("#2B1A12C0"))]),
+                   obj("Name", rect((0, 1), (76, -4), (270, 26), pivot=(0, 1)),
+                       text(a["AchName"], 19, CHOCOLATE, bold=True, align="MiddleLeft")),
+                   obj("Description", rect((0, 1), (76, -31), (270, 20), pivot=(0, 1)),
+                       text(a["AchDes"], 14, INK, align="MiddleLeft")),
+                   obj("Bar", rect((0, 0), (76, 8), (200, 14), pivot=(0, 0)),
+                       {"type": "Slider", "fields": {"interactable": False}}),
+                   obj("Percent", rect((0, 0), (284, 4), (70, 20), pivot=(0, 0)),
+                       text("0%", 14, CHOCOLATE, align="MiddleLeft")),
+                   button("Claim", (1, 0.5), (-10, 0), (136, 52), MINT, "Claim Reward",
+                          [call("AchievementList", "PlayGames", "claimAchReward", a["position"])], caption_size=16,
+                          sub=f"+{a['AchRew']} cakes", pivot=(1, 0.5)),
+               ])
+
+
+def achievements_panel():
+    rows = [achievement_row(i, a) for i, a in enumerate(ACH_ROWS)]
+    signing = obj("SignIn", rect((0.5, 0), (0, 24), (1040, 58), pivot=(0.5, 0)), children=[
+        button("Platform", (0, 0.5), (0, 0), (250, 58), SKY, "Sign in",
+               [call("AchievementList", "PlayGames", "InitPlayGamesServices")], caption_size=20, pivot=(0, 0.5)),
+        button("Local", (0, 0.5), (266, 0), (250, 58), SKY, "Quick sign-in",
+               [call("AchievementList", "PlayGames", "GplayLogIn")], caption_size=20, pivot=(0, 0.5)),
+        button("Screen", (0, 0.5), (532, 0), (250, 58), GOLD, "All achievements",
+               [call("AchievementList", "PlayGames", "ShowAchievements")], caption_size=20, pivot=(0, 0.5)),
+        button("Close", (1, 0.5), (0, 0), (200, 58), STEEL, "Close", [call(POPUPS, "PanelSwitch", "HideAll")],
+               pivot=(1, 0.5)),
+    ])
+    overlay = obj("SigningIn", fill(), image("#1A0F0ADD", catches=True), children=[
+        obj("Text", rect((0.5, 0.5), (0, 0), (800, 60), pivot=(0.5, 0.5)), text("Loading...", 30, CREAM, bold=True))])
+    return window("Achievements", (1100, 640), "Achievements", [
+        obj("List", rect((0.5, 1), (0, -84), (1024, 420), pivot=(0.5, 1)), children=rows), signing, overlay])
+
+
+def achievements_object():
+    entries = []
+    for a in ACHIEVEMENTS:
+        entry = {k: v for k, v in a.items() if k != "position"}
+        if a["AchName"]:
+            entry.update({"claimButton": ach_row_path(a, "Claim"), "ClaimButtonText": ach_row_path(a, "Claim/Label"),
+                          "blackHidingSprite": ach_row_path(a, "Picture/Cover"),
+                          "progressBar": ach_row_path(a, "Bar"), "progresPct": ach_row_path(a, "Percent")})
+        entries.append(entry)
+    return obj("AchievementList", {"type": "PlayGames", "fields": {
+        "loadingUi": f"{ACH_PANEL}/Window/SigningIn", "loadingUIText": f"{ACH_PANEL}/Window/SigningIn/Text",
+        "Achivement": entries}})
+
+
+def ad_message():
+    return window("AdMessage", (640, 330), "Free cake", [
+        obj("Message", rect((0.5, 0.5), (0, 10), (560, 140), pivot=(0.5, 0.5)), text("", 22, INK)),
+        button("Ok", (0.5, 0), (0, 28), (200, 62), "#F25C8A", "OK", [call(POPUPS, "PanelSwitch", "HideAll")],
+               pivot=(0.5, 0)),
+    ])
+
+
+def ads_object():
+    return obj("Ads", {"type": "cinemaMaster", "fields": {
+        "errorUI": "Canvas/AdMessage", "errorText": "Canvas/AdMessage/Window/Message"}})
+
+
+def service_buttons():
+    return obj("Services", rect((0, 0), (24, 18), (440, 64), pivot=(0, 0)), children=[
+        button("Achievements", (0, 0), (0, 0), (210, 64), GOLD, "Achievements",
+               [call(POPUPS, "PanelSwitch", "Show", 4), call("AchievementList", "PlayGames", "refreshAch")],
+               caption_size=22, pivot=(0, 0)),
+        button("FreeCake", (0, 0), (226, 0), (210, 64), "#F25C8A", "Free cake", [call("Ads", "cinemaMaster",
+                                                                                      "PlayRewardedAd")],
+               caption_size=22, sub="Watch an ad", pivot=(0, 0)),
+    ])
+
+
+def gate_notice():
+    return window("Notice", (700, 360), "Tartwall", [
+        obj("Message", rect((0.5, 0.5), (0, 10), (600, 150), pivot=(0.5, 0.5)), text("", 24, INK)),
+        button("Ok", (0.5, 0), (0, 28), (200, 62), CHOCOLATE, "OK", [call("Gate", "statChecker", "okStat")],
+               pivot=(0.5, 0)),
+    ])
+
+
+def gate_object():
+    blocked = ["Canvas/EventsCard/Gambit", "Canvas/EventsCard/Tournament", "Canvas/EventsCard/Leaderboard",
+               "Canvas/Services/Achievements", "Canvas/Services/FreeCake"]
+    return obj("Gate", {"type": "statChecker", "fields": {
+        "gameUI": "Canvas/Notice", "Descritpion": "Canvas/Notice/Window/Message",
+        "gameNeedsUpdateD": UPDATE_TEXT, "GameIsInactiveD": INACTIVE_TEXT,
+        "statC": CARD, "GM": MENU, "player": "Boot", "buttons": blocked}})
+
+
 def menu_object():
     by_key = {s["key"]: s for s in SEASONS}
     buttons = lambda key: [level_button_path(by_key[key], n) for n in range(1, LEVELS_PER_SEASON + 1)]
@@ -374,12 +484,14 @@ def scene():
     # Esc closes the open pop-up (its dismissing button); with none open it asks whether to quit.
     keys = {"type": "KeyBindings", "fields": {"escapeButtons": [
         "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
-        "Canvas/Leaderboard/Window/Close", "Canvas/FirstRun/Window/Play"]},
+        "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
+        "Canvas/FirstRun/Window/Play"]},
         "events": {"onEscape": [call(POPUPS, "PanelSwitch", "Show", QUIT_PANEL)]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
                                                                 "screenMatchMode": "expand"}}, keys, children=(
-        background() + [top_bar(), season_card(), events_card(),
-                        confirmation(), error_panel(), leaderboard(), first_run(), quit_confirmation(), loading()]))
+        background() + [top_bar(), season_card(), events_card(), service_buttons(),
+                        confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
+                        ad_message(), quit_confirmation(), loading(), gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
     # The menu's own music loop (written by tools/synth_audio).
     music = obj("Music", {"type": "AudioSource", "fields": {"loop": True}},
@@ -389,6 +501,9 @@ def scene():
         menu_object(),
         music,
         obj(POPUPS, popups),
+        achievements_object(),
+        ads_object(),
+        gate_object(),
         canvas,
     ]}
 

@@ -1,0 +1,126 @@
+// The online services from outside: a lost level skipped by a scripted
+// finished ad counts as won (as the saved season progress shows through
+// `tartwall save show`), and the configuration gate of the program against a
+// served configuration file and against a server that does not answer.
+#include "GameRun.h"
+
+#include "app/OnlineServices.h"
+#include "core/player_stats.h"
+#include "level/Gmanager.h"
+#include "platform/system/Log.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string runProgram(const std::string& args) {
+    const std::string command = std::string(TARTWALL_EXE) + " " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 512> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    if (pipe) pclose(pipe);
+    return out;
+}
+
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ServicesFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::clear();
+        fs::remove_all(data);
+    }
+    void TearDown() override { fs::remove_all(data); }
+    const fs::path data = fs::temp_directory_path() / ("tartwall-services-flow-" + std::to_string(::getpid()));
+};
+
+TEST_F(ServicesFlowTest, ALostLevelSkippedByAFinishedAdCountsAsWon) {
+    {
+        GameRun run(data);
+        Options options;
+        options.ads = "finished";
+        OnlineServices::install(options, data);
+        run.start("oct_21_1");
+        player_stats::Cupcakes = 0;  // the skip must be paid by the ad
+        ASSERT_TRUE(run.playUntilDecided(60 * 60 * 20));
+        ASSERT_TRUE(Gmanager::GMInstance->gameLost);
+        run.tap("Canvas/GameOver/Skip");
+        ASSERT_TRUE(GameRun::shown("Canvas/GameOver/WatchAd"));
+        run.tap("Canvas/GameOver/WatchAd");
+        run.frames(3);
+        EXPECT_TRUE(Gmanager::GMInstance->gameWon);
+    }
+    const auto saved = nlohmann::json::parse(runProgram("save show " + (data / "Android_dependencies.ada").string()));
+    EXPECT_EQ(saved["oct_21_maxLevel"], 2);
+}
+
+// The configuration on a local HTTP server, in a thread.
+class configServer {
+public:
+    explicit configServer(std::string body) : body_(std::move(body)) {
+        server_.Get("/v1/config", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(body_, "application/json");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~configServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/v1/config"; }
+
+private:
+    std::string body_;
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(ServicesFlowTest, AServedOtherVersionShowsTheUpdateNotice) {
+    configServer server(R"({"Cversion": "7412355uz", "DAct": false})");
+    const std::string line =
+        runProgram("--headless --seconds 1 --data-dir " + data.string() + " --config-url " + server.url());
+    ASSERT_FALSE(line.empty());
+    const auto report = nlohmann::json::parse(line);
+    EXPECT_EQ(report["scene"], "main_1");
+    EXPECT_NE(fileText(data / "tartwall.log").find("version 7412355uz is out, this is 7412354uz: update notice"),
+              std::string::npos);
+}
+
+TEST_F(ServicesFlowTest, WithTheServerUnreachableTheMenuPlaysOn) {
+    int closedPort = 0;
+    {
+        httplib::Server probe;
+        closedPort = probe.bind_to_any_port("127.0.0.1");
+    }  // nothing listens there any more
+    const std::string url = "http://127.0.0.1:" + std::to_string(closedPort) + "/v1/config";
+    const std::string line = runProgram("--headless --seconds 1 --data-dir " + data.string() + " --config-url " + url);
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(nlohmann::json::parse(line)["scene"], "main_1");
+    const std::string log = fileText(data / "tartwall.log");
+    EXPECT_NE(log.find("Failed to register task with " + url), std::string::npos);
+    EXPECT_NE(log.find("no answer in time, the game plays on"), std::string::npos);
+    EXPECT_EQ(log.find("notice"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tw
