@@ -75,8 +75,8 @@ void Auth::Start() {
 
 Routine Auth::dependencyCheck() {
     AccountServices* services = AccountServices::attached();
-    if (!services) {
-        Log::error("Could not resolve all account dependencies: no account service in this run");
+    if (!services) {  // a run without account services (a tool, a test): nothing to check
+        Log::info("No account service in this run");
         co_return;
     }
     const ServiceDone check = services->accounts().checkDependencies();

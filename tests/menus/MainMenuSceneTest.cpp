@@ -9,6 +9,7 @@
 #include "level/Gmanager.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
+#include "platform/ui/InputField.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +79,32 @@ TEST_F(MenuTest, AFirstRunShowsTheWelcomePanelAndItsButtonClosesIt) {
     EXPECT_TRUE(shown("Canvas/FirstRun"));
     tap("Canvas/FirstRun/Window/Play");
     EXPECT_FALSE(shown("Canvas/FirstRun"));
+}
+
+TEST_F(MenuTest, TheAccountButtonOpensTheAccountPanelAndItsForms) {
+    writeSave();
+    loadMenu();
+    runFrames(2);
+    EXPECT_FALSE(shown("Canvas/AccountPanel"));
+    tap("Canvas/TopBar/AccountButton");
+    ASSERT_TRUE(shown("Canvas/AccountPanel"));
+    EXPECT_THAT(text("Canvas/AccountPanel/Window/Name"), ::testing::StartsWith("Guest_"));
+    EXPECT_FALSE(interactable("Canvas/AccountPanel/Window/Save")) << "guests have no cloud save";
+    EXPECT_FALSE(shown("Canvas/AccountPanel/Window/LogOut"));
+    tap("Canvas/AccountPanel/Window/Init");
+    ASSERT_TRUE(shown("Canvas/AccountChoice"));
+    EXPECT_FALSE(shown("Canvas/AccountPanel"));
+    tap("Canvas/AccountChoice/Window/Register");
+    ASSERT_TRUE(shown("Canvas/AccountRegister"));
+    EXPECT_EQ(text("Canvas/AccountRegister/Window/Status"), "Oh.. a new challenger. Did you come to outsmart us?");
+    tap("Canvas/AccountRegister/Window/Submit");
+    EXPECT_EQ(text("Canvas/AccountRegister/Window/Status"), "Missing User Name");
+    tap("Canvas/AccountRegister/Window/Back");
+    ASSERT_TRUE(shown("Canvas/AccountChoice"));
+    tap("Canvas/AccountChoice/Window/LogIn");
+    EXPECT_TRUE(shown("Canvas/AccountLogIn"));
+    EXPECT_EQ(object("Canvas/AccountLogIn/Window/Password").GetComponent<tw::InputField>()->contentType,
+              tw::ContentType::Password);
 }
 
 TEST_F(MenuTest, SeasonTabsSwitchPagesAndLevelButtonsLoadTheirLevel) {

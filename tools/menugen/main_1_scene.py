@@ -49,6 +49,9 @@ SEASONAL_LEADERS = [("Marzipan", "03:58"), ("Juniper", "04:12"), ("Toffee Tom", 
                     ("Hazel", "05:05"), ("Biscuit", "05:31")]
 GAMBIT_LEADERS = [("Hazel", "9"), ("Crumble", "7"), ("Juniper", "6"), ("Pip", "4"), ("Sprinkles", "3")]
 
+# Guest names end with one of these (the account controller picks one of ten).
+GUEST_SUFFIXES = ["Ant", "Bee", "Cake", "Donut", "Eclair", "Fudge", "Glaze", "Honey", "Icing", "Jam"]
+
 # ---- colours ----
 
 INK = "#2B1A12"
@@ -135,6 +138,12 @@ def button(name, anchor, pos, size, colour, caption, calls, caption_size=24, sub
                children=children)
 
 
+def input_field(name, anchor, pos, size, placeholder, content="Standard", pivot=None):
+    """A one-line text entry (passwords are shown masked)."""
+    return obj(name, rect(anchor, pos, size, pivot), image(WHITE, catches=True),
+               {"type": "InputField", "fields": {"placeholder": placeholder, "contentType": content}})
+
+
 def window(name, size, title, body, active=False):
     """A pop-up: a dimmed backdrop that catches the pointer and a cream window."""
     win = obj("Window", rect((0.5, 0.5), (0, 0), size, pivot=(0.5, 0.5)), image(WHITE, "ui_panel", catches=True),
@@ -147,9 +156,7 @@ def window(name, size, title, body, active=False):
 
 MENU = "Menu"
 POPUPS = "Popups"
-POPUP_PANELS = ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", "Canvas/Achievements",
-                "Canvas/AdMessage", "Canvas/QuitConfirm"]
-QUIT_PANEL = POPUP_PANELS.index("Canvas/QuitConfirm")
+QUIT_PANEL = "Canvas/QuitConfirm"
 CARD = "Canvas/SeasonCard"
 
 
@@ -233,8 +240,10 @@ def top_bar():
             text("Tartwall", 44, CREAM, bold=True, align="MiddleLeft")),
         obj("Tagline", rect((0, 0.5), (108, -26), (520, 24), pivot=(0, 0.5)),
             text("Keep the ants away from the cake!", 18, "#F3D9B8", align="MiddleLeft")),
-        button("Quit", (1, 0.5), (-262, 0), (120, 56), STEEL, "Quit", [call(POPUPS, "PanelSwitch", "Show", QUIT_PANEL)],
-               pivot=(1, 0.5)),
+        obj("Player", rect((1, 0.5), (-420, 0), (220, 40), pivot=(1, 0.5)),
+            text("", 20, CREAM, bold=True, align="MiddleRight")),
+        button("AccountButton", (1, 0.5), (-256, 0), (150, 56), SKY, "Account",
+               [show_account("Canvas/AccountPanel")], caption_size=22, pivot=(1, 0.5)),
         obj("CakesBox", rect((1, 0.5), (-24, 0), (220, 60), pivot=(1, 0.5)), image(WHITE, "ui_panel"), children=[
             obj("Icon", rect((0, 0.5), (12, 0), (46, 46), pivot=(0, 0.5)), image(WHITE, "icon_cake")),
             obj("Count", rect((0, 0.5), (64, 0), (60, 44), pivot=(0, 0.5)),
@@ -463,6 +472,113 @@ def gate_object():
         "statC": CARD, "GM": MENU, "player": "Boot", "buttons": blocked}})
 
 
+ACCOUNT = "Account"
+ACCOUNT_PANELS = ["Canvas/AccountPanel", "Canvas/AccountChoice", "Canvas/AccountLogIn", "Canvas/AccountRegister"]
+
+
+def show_account(panel):
+    """Shows one of the account windows (and hides the other pop-ups)."""
+    return call(POPUPS, "PanelSwitch", "Show", popup_panels().index(panel))
+
+
+def account_panel():
+    """The player's name and cakes, and the account controls: cloud save and
+    restore and log-out for account holders, log-in or sign-up for guests."""
+    auth = lambda method: call(ACCOUNT, "Auth", method)
+    return window("AccountPanel", (700, 460), "Account", [
+        obj("Name", rect((0.5, 1), (0, -88), (600, 44), pivot=(0.5, 1)), text("", 28, INK, bold=True)),
+        obj("CakesLabel", rect((0.5, 1), (-60, -136), (120, 36), pivot=(0.5, 1)), text("Cakes:", 22, CHOCOLATE)),
+        obj("Cakes", rect((0.5, 1), (60, -136), (120, 36), pivot=(0.5, 1)), text("0", 24, CHOCOLATE, bold=True)),
+        button("Save", (0.5, 1), (-150, -196), (260, 64), MINT, "Save to cloud", [auth("voluntarySave")],
+               pivot=(0.5, 1)),
+        button("Restore", (0.5, 1), (150, -196), (260, 64), SKY, "Restore from cloud", [auth("RestorData")],
+               pivot=(0.5, 1)),
+        button("LogOut", (0.5, 1), (0, -280), (260, 58), STEEL, "Log out", [auth("signout")], pivot=(0.5, 1)),
+        button("Init", (0.5, 1), (0, -280), (320, 58), GOLD, "Log in or sign up",
+               [show_account("Canvas/AccountChoice")], pivot=(0.5, 1)),
+        button("Close", (0.5, 0), (0, 24), (200, 58), STEEL, "Close", [call(POPUPS, "PanelSwitch", "HideAll")],
+               pivot=(0.5, 0)),
+    ])
+
+
+def account_choice():
+    return window("AccountChoice", (640, 380), "Keep your cakes safe", [
+        obj("Message", rect((0.5, 1), (0, -86), (560, 80), pivot=(0.5, 1)),
+            text("Log in to keep your progress in the cloud, or sign up for a new account.", 22, INK)),
+        button("LogIn", (0.5, 0), (-140, 112), (240, 62), MINT, "Log in", [show_account("Canvas/AccountLogIn")],
+               pivot=(0.5, 0)),
+        button("Register", (0.5, 0), (140, 112), (240, 62), SKY, "Sign up",
+               [show_account("Canvas/AccountRegister")], pivot=(0.5, 0)),
+        button("Guest", (0.5, 0), (0, 28), (280, 58), STEEL, "Play as a guest",
+               [call(POPUPS, "PanelSwitch", "HideAll")], pivot=(0.5, 0)),
+    ])
+
+
+def account_form(name, title, fields, status, confirm, size):
+    """A form of labelled input fields, a status line and confirm/back buttons."""
+    body = []
+    for i, (field, placeholder, content) in enumerate(fields):
+        body.append(input_field(field, (0.5, 1), (0, -92 - i * 64), (520, 52), placeholder, content, pivot=(0.5, 1)))
+    y = -92 - len(fields) * 64
+    body.append(obj("Status", rect((0.5, 1), (0, y - 4), (580, 52), pivot=(0.5, 1)), text(status, 19, INK)))
+    body.append(button("Submit", (0.5, 0), (-130, 26), (220, 60), MINT, confirm[0],
+                       [call(ACCOUNT, "Auth", confirm[1])], pivot=(0.5, 0)))
+    body.append(button("Back", (0.5, 0), (130, 26), (220, 60), STEEL, "Back",
+                       [call(ACCOUNT, "Auth", "clearFields"), show_account("Canvas/AccountChoice")], pivot=(0.5, 0)))
+    return window(name, size, title, body)
+
+
+def account_log_in():
+    panel = account_form("AccountLogIn", "Log in", [("Email", "E-mail", "EmailAddress"),
+                                                    ("Password", "Password", "Password")],
+                         "Who is that in the horizon is see...  Is it our beloved hero ?", ("Log in", "LoginButton"),
+                         (660, 480))
+    panel["children"][0]["children"].append(
+        obj("Forgot", rect((0.5, 0), (0, 96), (560, 28), pivot=(0.5, 0)),
+            text("Forgot your password? Our support team can help.", 17, INK)))
+    return panel
+
+
+def account_register():
+    return account_form("AccountRegister", "Sign up", [("Name", "Player name", "Standard"),
+                                                       ("Email", "E-mail", "EmailAddress"),
+                                                       ("Password", "Password", "Password"),
+                                                       ("Confirm", "Password again", "Password")],
+                        "Oh.. a new challenger. Did you come to outsmart us?", ("Sign up", "RegeButton"),
+                        (660, 600))
+
+
+def account_message():
+    return window("AccountMessage", (640, 340), "Account", [
+        obj("Message", rect((0.5, 0.5), (0, 10), (560, 150), pivot=(0.5, 0.5)), text("", 21, INK)),
+        button("Ok", (0.5, 0), (0, 28), (200, 62), "#F25C8A", "OK", [show_account("Canvas/AccountPanel")],
+               pivot=(0.5, 0)),
+    ])
+
+
+def account_busy():
+    return obj("AccountBusy", fill(), image("#1A0F0ABB", catches=True), children=[
+        obj("Caption", rect((0.5, 0.5), (0, 0), (400, 50), pivot=(0.5, 0.5)),
+            text("Please wait...", 30, CREAM, bold=True)),
+    ], active=False)
+
+
+def account_object():
+    """The account controller; it survives scene loads."""
+    panel, log_in, register = "Canvas/AccountPanel/Window", "Canvas/AccountLogIn/Window", "Canvas/AccountRegister/Window"
+    return obj(ACCOUNT, {"type": "Auth", "fields": {
+        "ChoiceUI": "Canvas/AccountChoice", "RegesteryUI": "Canvas/AccountRegister", "LogInUI": "Canvas/AccountLogIn",
+        "loadingUI": "Canvas/AccountBusy", "ErrorUISettings": "Canvas/AccountMessage",
+        "ErrorTextField": "Canvas/AccountMessage/Window/Message",
+        "PlayerName": panel + "/Name", "playerN": "Canvas/TopBar/Player", "playerC": panel + "/Cakes",
+        "saveButton": panel + "/Save", "initButton": panel + "/Init", "LogOut": panel + "/LogOut",
+        "forgotPassword": log_in + "/Forgot", "emailField": log_in + "/Email", "passField": log_in + "/Password",
+        "Uname": register + "/Name", "EmailRege": register + "/Email", "Pass": register + "/Password",
+        "PassConfirm": register + "/Confirm", "LogInMessage": log_in + "/Status",
+        "WarningRegeText": register + "/Status",
+        "successColor": "#2E9E5B", "FailedColor": "#D8343F", "Dcolor": INK, "m": GUEST_SUFFIXES}})
+
+
 def menu_object():
     by_key = {s["key"]: s for s in SEASONS}
     buttons = lambda key: [level_button_path(by_key[key], n) for n in range(1, LEVELS_PER_SEASON + 1)]
@@ -479,19 +595,36 @@ def menu_object():
     return obj(MENU, selector, cakes, quit_panel)
 
 
+def popup_panels():
+    """The pop-ups the Popups switch shows by position (one at a time)."""
+    return ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
+            "Canvas/AdMessage"] + ACCOUNT_PANELS + [QUIT_PANEL]
+
+
+def show_quit():
+    return call(POPUPS, "PanelSwitch", "Show", popup_panels().index(QUIT_PANEL))
+
+
+def quit_button():
+    """Bottom right, in the band kept for the menu's buttons: asks before quitting."""
+    return button("Quit", (1, 0), (-24, 24), (150, 64), STEEL, "Quit", [show_quit()], pivot=(1, 0))
+
+
 def scene():
-    popups = {"type": "PanelSwitch", "fields": {"panels": POPUP_PANELS}}
+    popups = {"type": "PanelSwitch", "fields": {"panels": popup_panels()}}
     # Esc closes the open pop-up (its dismissing button); with none open it asks whether to quit.
     keys = {"type": "KeyBindings", "fields": {"escapeButtons": [
         "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
         "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
+        "Canvas/AccountPanel/Window/Close", "Canvas/AccountLogIn/Window/Back", "Canvas/AccountRegister/Window/Back",
         "Canvas/FirstRun/Window/Play"]},
-        "events": {"onEscape": [call(POPUPS, "PanelSwitch", "Show", QUIT_PANEL)]}}
+        "events": {"onEscape": [show_quit()]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
                                                                 "screenMatchMode": "expand"}}, keys, children=(
-        background() + [top_bar(), season_card(), events_card(), service_buttons(),
+        background() + [top_bar(), season_card(), events_card(), service_buttons(), quit_button(),
                         confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
-                        ad_message(), quit_confirmation(), loading(), gate_notice()]))
+                        ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
+                        account_message(), account_busy(), quit_confirmation(), loading(), gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
     # The menu's own music loop (written by tools/synth_audio).
     music = obj("Music", {"type": "AudioSource", "fields": {"loop": True}},
@@ -499,6 +632,7 @@ def scene():
     return {"objects": [
         obj("Boot", {"type": "Updater", "fields": {"initUI": "Canvas/FirstRun"}}),
         menu_object(),
+        account_object(),
         music,
         obj(POPUPS, popups),
         achievements_object(),
