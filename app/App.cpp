@@ -58,6 +58,12 @@ int App::run(std::ostream& out, std::ostream& err) {
     Preferences preferences(FileSystem::posix(), dataDir_.string());
     Ssystem::attach(FileSystem::posix(), preferences, dataDir_.string());
     if (options_.record && !startRecording(startFiles, err)) return 1;
+    // A headless run has no screen to show a notice on (a failed save, even the first run's).
+    struct ListenerScope {
+        ~ListenerScope() { Notice::setListener(nullptr); }
+    } listenerScope;
+    if (options_.headless)
+        Notice::setListener([&err](const std::string& text) { err << "tartwall: " << text << std::endl; });
     if (options_.seed) Random::InitState(*options_.seed);
     OnlineServices::install(options_, dataDir_);
     chooseProbe();
@@ -79,7 +85,7 @@ int App::run(std::ostream& out, std::ostream& err) {
         };
         if (recorder_) recorder_->listen(engine.input());
         if (replay_) engine.input().setLiveInputIgnored(true);
-        const int code = options_.headless ? (start(), runHeadless(out, err))
+        const int code = options_.headless ? (start(), runHeadless(out))
                                            : runWindowed(preferences, assets.directory, start, err);
         if (recorder_) recorder_->finish(engine.frameCount());
         return code;
@@ -163,8 +169,7 @@ std::int64_t App::frameLimit() const {
     return -1;
 }
 
-int App::runHeadless(std::ostream& out, std::ostream& err) {
-    Notice::setListener([&err](const std::string& text) { err << "tartwall: " << text << std::endl; });
+int App::runHeadless(std::ostream& out) {
     const std::int64_t limit = frameLimit();
     Engine& engine = Engine::current();
     int framesSinceDecided = 0;

@@ -44,7 +44,7 @@ private:
     bool startRecording(const nlohmann::json& startFiles, std::ostream& err);
     std::unique_ptr<AccountServices> chooseAccountServices(Preferences& preferences) const;
     void chooseProbe() const;
-    int runHeadless(std::ostream& out, std::ostream& err);
+    int runHeadless(std::ostream& out);
     // `start` loads the first scene once the window's sound and drawing are in place.
     int runWindowed(Preferences& preferences, const std::filesystem::path& assets,
                     const std::function<void()>& start, std::ostream& err);

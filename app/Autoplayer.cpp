@@ -33,7 +33,13 @@ constexpr const TowerKind& goldenAntTower() {
 
 constexpr std::string_view goldenAntKind = goldenAntTower().button;
 
-static_assert(std::ranges::all_of(Autoplayer::rotation, [](std::string_view kind) { return findTowerKind(kind); }),
+// By name, not through findTowerKind's pointer: under AddressSanitizer GCC
+// cannot compare a global's address with null in a constant expression.
+static_assert(std::ranges::all_of(Autoplayer::rotation,
+                                  [](std::string_view kind) {
+                                      return std::ranges::any_of(towerKinds,
+                                                                 [&](const TowerKind& row) { return row.name == kind; });
+                                  }),
               "the build rotation names tower kinds");
 
 // Whether a step kept every `period` seconds is due at `now`. The next one is

@@ -145,9 +145,7 @@ std::optional<AntArt::Kind> AntArt::named(std::string_view name) {
     static constexpr std::pair<std::string_view, Kind> looks[] = {
         {"ordinary", Kind::Ordinary}, {"armoured", Kind::Armoured}, {"fast", Kind::Fast},
         {"golden", Kind::Golden},     {"icy", Kind::Icy},           {"fiery", Kind::Fiery}};
-    for (const auto& [kind, look] : looks)
-        if (kind == name) return look;
-    return std::nullopt;
+    return lookNamed(looks, name);
 }
 
 void AntArt::draw(Painter& p, Kind kind, const ArtStyle& style) {

@@ -6,6 +6,11 @@
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/Palette.h"
 
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <utility>
+
 namespace tw::art {
 
 using sdl::ArtStyle;
@@ -15,5 +20,13 @@ using sdl::Rect;
 using sdl::Rgba;
 using sdl::Vec2;
 namespace palette = sdl::palette;
+
+// The look of the kind `name` in an art file's table of (kind name, look) pairs.
+template <class Look, std::size_t N>
+constexpr std::optional<Look> lookNamed(const std::pair<std::string_view, Look> (&looks)[N], std::string_view name) {
+    for (const auto& [kind, look] : looks)
+        if (kind == name) return look;
+    return std::nullopt;
+}
 
 }  // namespace tw::art

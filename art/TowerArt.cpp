@@ -229,9 +229,7 @@ std::optional<Kind> TowerArt::named(std::string_view name) {
     static constexpr std::pair<std::string_view, Kind> looks[] = {
         {"slipper", Kind::Slipper}, {"boot", Kind::Boot},      {"mag", Kind::Magnifier},
         {"flu", Kind::Bellows},     {"tapflu", Kind::Glove},   {"poison", Kind::SprayCan}};
-    for (const auto& [kind, look] : looks)
-        if (kind == name) return look;
-    return std::nullopt;
+    return lookNamed(looks, name);
 }
 
 BeamLook TowerArt::beamOf(Kind kind) {

@@ -23,7 +23,8 @@ struct Season {
 inline constexpr int levelsPerSeason = 20;
 inline constexpr int tournamentLevels = 6;
 
-// In calendar order: the save file's order of the progress fields.
+// In calendar order: the save file's order of the progress fields. The menu
+// generator (tools/menugen) reads these rows as written: {"key", "Title", bool}.
 inline constexpr std::array<Season, 12> seasons = {{
     {"oct_21", "October 2021", true},
     {"nov_21", "November 2021", false},

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -206,6 +207,16 @@ TEST_F(SaveFaults, AFailedSaveIsToldWithItsReason) {
         EXPECT_NE(outcome.err.find(std::string(toldFailure) + ": "), std::string::npos) << outcome.err;
         EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
     }
+}
+
+// A folder named like the preferences file: the first run's save cannot set
+// the marker, and the run says so on standard error.
+TEST_F(SaveFaults, AFolderInPlaceOfThePreferencesIsToldAtTheFirstRun) {
+    std::filesystem::create_directory(data.file("preferences.json"));
+    const Outcome outcome = play(1);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_NE(outcome.err.find(std::string(toldFailure) + ": the save marker could not be stored"), std::string::npos)
+        << outcome.err;
 }
 
 }  // namespace

@@ -18,32 +18,62 @@ top and start hidden.
 """
 
 import json
+import re
 import sys
 from pathlib import Path
 
-SCENE = Path(__file__).resolve().parents[2] / "assets" / "scenes" / "main_1.json"
+ROOT = Path(__file__).resolve().parents[2]
+SCENE = ROOT / "assets" / "scenes" / "main_1.json"
+SEASONS_TABLE = ROOT / "core" / "Seasons.h"
 
 # ---- game data ----
 
-# Build indices: 0 is this menu, then the seasons of 20 levels in this order,
-# then the gambit and the tournaments, as the seasons table core/Seasons.h
-# derives them (the menu tests check the buttons against it).
-SEASON_FIRST_INDEX = {"oct_21": 1, "dec_21": 21, "jan_22": 41}
-LEVELS_PER_SEASON = 20
+
+def read_seasons_table(path=SEASONS_TABLE):
+    """The seasons table of the game (core/Seasons.h): its rows (key, title,
+    has levels), the current season and the levels per season."""
+    text = path.read_text(encoding="utf-8")
+    rows = re.findall(r'\{"(\w+)", "([^"]+)", (true|false)\}', text)
+    current = re.search(r'currentSeason = "(\w+)"', text)
+    per_season = re.search(r"levelsPerSeason = (\d+)", text)
+    if not rows or not current or not per_season:
+        sys.exit(f"{path}: cannot read the seasons table (rows, currentSeason, levelsPerSeason)")
+    return [(key, title, has == "true") for key, title, has in rows], current.group(1), int(per_season.group(1))
+
+
+TABLE, CURRENT_SEASON, LEVELS_PER_SEASON = read_seasons_table()
 GAMBIT_SCENE = "gambit_1"
 GAMBIT_COST = 3
 GAMBIT_PRIZE = 6  # equal to the gambit level's own cake reward
 
-# Tabs in calendar order; the current season is shown first.
-SEASONS = [
-    {"key": "oct_21", "page": "Oct", "tab": "October 2021", "title": "October 2021",
-     "hint": "An autumn of hungry ants. Win a level to open the next one.", "colour": "#E07B39"},
-    {"key": "dec_21", "page": "Dec", "tab": "December 2021", "title": "December 2021",
-     "hint": "Winter ants march on the holiday cake. Win a level to open the next one.", "colour": "#3F8FD8"},
-    {"key": "jan_22", "page": "Jan", "tab": "January 2022", "title": "January 2022 \u2014 current season",
-     "hint": "The newest levels. Win a level to open the next one.", "colour": "#F25C8A"},
-]
-CURRENT_SEASON = "jan_22"
+# The menu's look of each season with levels: the hint under its title and
+# the colour of its level buttons.
+SEASON_LOOKS = {
+    "oct_21": ("An autumn of hungry ants. Win a level to open the next one.", "#E07B39"),
+    "dec_21": ("Winter ants march on the holiday cake. Win a level to open the next one.", "#3F8FD8"),
+    "jan_22": ("The newest levels. Win a level to open the next one.", "#F25C8A"),
+}
+
+
+def seasons_with_levels():
+    """Tabs in table (calendar) order, each with the build index of its first
+    level: 0 is this menu, then the seasons' levels in this order."""
+    seasons, first = [], 1
+    for key, title, has_levels in TABLE:
+        if not has_levels:
+            continue
+        if key not in SEASON_LOOKS:
+            sys.exit(f"{Path(__file__).name}: no SEASON_LOOKS entry for the season '{key}' of {SEASONS_TABLE}")
+        hint, colour = SEASON_LOOKS[key]
+        shown = title + " \u2014 current season" if key == CURRENT_SEASON else title
+        seasons.append({"key": key, "page": title[:3], "tab": title, "title": shown, "hint": hint,
+                        "colour": colour, "first": first, "month": title})
+        first += LEVELS_PER_SEASON
+    return seasons
+
+
+SEASONS = seasons_with_levels()
+CURRENT = next(s for s in SEASONS if s["key"] == CURRENT_SEASON)
 
 SEASONAL_LEADERS = [("Marzipan", "03:58"), ("Juniper", "04:12"), ("Toffee Tom", "04:40"),
                     ("Hazel", "05:05"), ("Biscuit", "05:31")]
@@ -179,7 +209,7 @@ def add_level_marks(level, path, n):
 
 def season_page(season):
     cols, w, h, gap_x, gap_y = 5, 148, 70, 18, 14
-    first = SEASON_FIRST_INDEX[season["key"]]
+    first = season["first"]
     buttons = []
     for j in range(LEVELS_PER_SEASON):
         row, col = divmod(j, cols)
@@ -347,7 +377,7 @@ def first_run():
         obj("Cake", rect((0.5, 1), (0, -84), (96, 96), pivot=(0.5, 1)), image(WHITE, "cake")),
         obj("Message", rect((0.5, 0.5), (0, -34), (600, 96), pivot=(0.5, 0.5)), text(body, 22, INK)),
         obj("Hint", rect((0.5, 0), (0, 98), (600, 30), pivot=(0.5, 0)),
-            text("Start with level 1 of January 2022.", 18, CHOCOLATE)),
+            text(f"Start with level 1 of {CURRENT['month']}.", 18, CHOCOLATE)),
         button("Play", (0.5, 0), (0, 26), (240, 62), MINT, "Let's play!", [call(POPUPS, "PanelSwitch", "HideAll")],
                pivot=(0.5, 0)),
     ])
@@ -583,7 +613,7 @@ def menu_object():
     by_key = {s["key"]: s for s in SEASONS}
     buttons = lambda key: [level_button_path(by_key[key], n) for n in range(1, LEVELS_PER_SEASON + 1)]
     earlier = [{"SeasonName": key, "SeasonTMPUIName": f"{CARD}/{by_key[key]['page']}/Title",
-                "LevelsButton": buttons(key)} for key in ("oct_21", "dec_21")]
+                "LevelsButton": buttons(key)} for key in by_key if key != CURRENT_SEASON]
     selector = {"type": "levelSelector", "fields": {
         "LoadingUI": "Canvas/Loading", "progressBar": "Canvas/Loading/Bar",
         "levelButtons": buttons(CURRENT_SEASON), "PermaLevelsParams": earlier,
