@@ -657,7 +657,7 @@ def scene():
                         account_message(), account_busy(), quit_confirmation(), loading(), gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
     # The menu's own music loop (written by tools/synth_audio).
-    music = obj("Music", {"type": "AudioSource", "fields": {"loop": True}},
+    music = obj("Music", {"type": "AudioSource", "fields": {"loop": True, "volume": 0.7}},
                 {"type": "mixer", "fields": {"source": "Music", "clips": ["music_menu"]}})
     return {"objects": [
         obj("Boot", {"type": "Updater", "fields": {"initUI": "Canvas/FirstRun"}}),
