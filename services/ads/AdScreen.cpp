@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,22 +60,32 @@ AdScreen& AdScreen::open(AdOutcome outcome) {
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
     canvas->referenceResolution = {1280, 720};
-    paint(*root, backdropColour, true);
+    GameObject* backdrop = GameObject::Create("Backdrop", &root->transform());
+    place(*backdrop, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    paint(*backdrop, backdropColour, true);
 
     GameObject* cardObject = GameObject::Create("Card", &root->transform());
-    RectTransform& cardRect = place(*cardObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, cardStartY}, {560, 340});
-    paint(*cardObject, cardColour, true);
+    RectTransform& cardRect = place(*cardObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, cardStartY}, {600, 400});
+    paint(*cardObject, cardColour, true).sprite = "ui_panel";
     Transform& inCard = cardObject->transform();
-    write(inCard, "Badge", "SPONSORED BREAK", {0, 130}, {520, 40}, 20, accentColour);
-    write(inCard, "Title", "Fresh from the Tartwall bakery", {0, 70}, {520, 50}, 30, inkColour);
-    write(inCard, "Line", "The ants are napping while this plays.", {0, 20}, {520, 40}, 22, inkColour);
-    Text& countdownText = write(inCard, "Countdown", "", {0, -60}, {520, 50}, 28, accentColour);
+    write(inCard, "Badge", "SPONSORED BREAK", {0, 160}, {520, 36}, 20, accentColour);
+    write(inCard, "Title", "Fresh from the Tartwall bakery", {0, 112}, {540, 50}, 30, inkColour);
+    GameObject* cake = GameObject::Create("Cake", &inCard);
+    place(*cake, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {120, 120});
+    paint(*cake, Color::white(), false).sprite = "cake";
+    write(inCard, "Line", "The ants are napping while this plays.", {0, -64}, {540, 36}, 22, inkColour);
+    Text& countdownText = write(inCard, "Countdown", "", {0, -110}, {520, 44}, 28, accentColour);
+    GameObject* bar = GameObject::Create("Progress", &inCard);
+    place(*bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -160}, {440, 20});
+    auto* progress = bar->AddComponent<Slider>();
+    progress->interactable = false;
     Button& closeButton = addCloseControl(inCard);
 
     auto* screen = root->AddComponent<AdScreen>();
     screen->outcome = outcome;
     screen->card = &cardRect;
     screen->countdown = &countdownText;
+    screen->progress = progress;
     closeButton.onClick.AddListener([ref = Ref<AdScreen>(screen)] {
         if (ref) ref->close();
     });
@@ -83,7 +94,7 @@ AdScreen& AdScreen::open(AdOutcome outcome) {
 
 Button& AdScreen::addCloseControl(Transform& parent) {
     GameObject* object = GameObject::Create("Close", &parent);
-    place(*object, {1, 1}, {1, 1}, {-34, -34}, {52, 52});
+    place(*object, {1, 1}, {1, 1}, {-40, -40}, {52, 52});
     paint(*object, accentColour, true);
     auto* button = object->AddComponent<Button>();
     write(object->transform(), "Label", "X", {0, 0}, {52, 52}, 26, Color::white());
@@ -127,6 +138,7 @@ void AdScreen::animate(float elapsed) {
     if (card) card->anchoredPosition.y = cardStartY + (cardRestY - cardStartY) * ease + bob;
     const int left = static_cast<int>(std::ceil(viewSeconds - elapsed));
     hud::setText(countdown, hud::fill(countdownText, std::max(left, 1)));
+    hud::setValue(progress, elapsed / viewSeconds);
 }
 
 }  // namespace tw

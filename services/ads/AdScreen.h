@@ -16,6 +16,7 @@
 namespace tw {
 
 class Button;
+class Slider;
 
 class AdScreen : public Behaviour {
 public:
@@ -27,6 +28,7 @@ public:
     AdOutcome outcome = AdOutcome::Played;
     Ref<RectTransform> card;
     Ref<Text> countdown;
+    Ref<Slider> progress;
     Event<> onStarted;
     Event<ShowResult> onEnded;
 

@@ -9,6 +9,7 @@
 #include "level/Gmanager.h"
 #include "platform/system/Log.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,8 @@ namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* updateNotice = "A new version of Tartwall is out! Please update the game to keep playing.";
 
 std::string runProgram(const std::string& args) {
     const std::string command = std::string(TARTWALL_EXE) + " " + args + " 2>/dev/null";
@@ -102,6 +105,7 @@ TEST_F(ServicesFlowTest, AServedOtherVersionShowsTheUpdateNotice) {
     ASSERT_FALSE(line.empty());
     const auto report = nlohmann::json::parse(line);
     EXPECT_EQ(report["scene"], "main_1");
+    EXPECT_THAT(report["texts"].get<std::vector<std::string>>(), ::testing::Contains(updateNotice));
     EXPECT_NE(fileText(data / "tartwall.log").find("version 7412355uz is out, this is 7412354uz: update notice"),
               std::string::npos);
 }
@@ -115,7 +119,10 @@ TEST_F(ServicesFlowTest, WithTheServerUnreachableTheMenuPlaysOn) {
     const std::string url = "http://127.0.0.1:" + std::to_string(closedPort) + "/v1/config";
     const std::string line = runProgram("--headless --seconds 1 --data-dir " + data.string() + " --config-url " + url);
     ASSERT_FALSE(line.empty());
-    EXPECT_EQ(nlohmann::json::parse(line)["scene"], "main_1");
+    const auto report = nlohmann::json::parse(line);
+    EXPECT_EQ(report["scene"], "main_1");
+    EXPECT_THAT(report["texts"].get<std::vector<std::string>>(), ::testing::Not(::testing::Contains(updateNotice)));
+    EXPECT_THAT(report["texts"].get<std::vector<std::string>>(), ::testing::Contains("Champion's Gambit"));
     const std::string log = fileText(data / "tartwall.log");
     EXPECT_NE(log.find("Failed to register task with " + url), std::string::npos);
     EXPECT_NE(log.find("no answer in time, the game plays on"), std::string::npos);

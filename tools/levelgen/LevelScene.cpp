@@ -145,6 +145,13 @@ Json specialAnts() {
     return o;
 }
 
+// The season's music loops, written by synth_audio; the level plays one at random.
+Json musicOf(const std::string& season) {
+    Json clips = Json::array();
+    for (const synth::MusicTrack::Style& track : synth::MusicTrack::stylesOf(season)) clips.push_back(track.name);
+    return clips;
+}
+
 Json levelManager(const LevelPlan& level, const LevelScene::Parts& parts) {
     Json own = {{"seasonalLevel", level.season}, {"lvlId", level.lvlId}};
     if (level.cakeReward > 0) {
@@ -157,9 +164,7 @@ Json levelManager(const LevelPlan& level, const LevelScene::Parts& parts) {
         own["lvlIsPayedToEnter"] = true;
         own["RewardedLvEntryCost"] = level.entryCost;
     }
-    // The season's music loops, written by synth_audio; the level plays one at random.
-    own["clips"] = Json::array();
-    for (const synth::MusicTrack::Style& track : synth::MusicTrack::stylesOf(level.season)) own["clips"].push_back(track.name);
+    own["clips"] = musicOf(level.season);
     if (level.coop) {
         own["lvlIsMultiPlayer_tovik"] = true;
         own["tovik"] = "Ally";
@@ -350,6 +355,7 @@ Json LevelScene::demo(const Parts& parts) {
             for (Json& b : o["behaviours"]) {
                 const std::string type = b.at("type");
                 if (parts.wiring.contains(type)) b["fields"] = wired(parts, type, b.value("fields", Json::object()));
+                if (type == "Gmanager") b["fields"]["clips"] = musicOf(b["fields"].at("seasonalLevel"));
             }
         objects.push_back(std::move(o));
     }

@@ -471,7 +471,21 @@ def ad_message():
 
 def ads_object():
     return obj("Ads", {"type": "cinemaMaster", "fields": {
-        "errorUI": "Canvas/AdMessage", "errorText": "Canvas/AdMessage/Window/Message"}})
+        "errorUI": "Canvas/AdMessage", "errorText": "Canvas/AdMessage/Window/Message", "Authy": ACCOUNT}})
+
+
+def restore_message():
+    return window("RestoreMessage", (640, 330), "Restore from cloud", [
+        obj("Message", rect((0.5, 0.5), (0, 10), (560, 140), pivot=(0.5, 0.5)), text("", 22, INK)),
+        button("Ok", (0.5, 0), (0, 28), (200, 62), "#F25C8A", "OK", [call(POPUPS, "PanelSwitch", "HideAll")],
+               pivot=(0.5, 0)),
+    ])
+
+
+def restore_ads_object():
+    """The restore ad the account controller plays before a cloud restore."""
+    return obj("RestoreAds", {"type": "cinemaMaster2", "fields": {
+        "errorUIAds": "Canvas/RestoreMessage", "text": "Canvas/RestoreMessage/Window/Message", "authy": ACCOUNT}})
 
 
 def service_buttons():
@@ -606,7 +620,8 @@ def account_object():
         "Uname": register + "/Name", "EmailRege": register + "/Email", "Pass": register + "/Password",
         "PassConfirm": register + "/Confirm", "LogInMessage": log_in + "/Status",
         "WarningRegeText": register + "/Status",
-        "successColor": "#2E9E5B", "FailedColor": "#D8343F", "Dcolor": INK, "m": GUEST_SUFFIXES}})
+        "successColor": "#2E9E5B", "FailedColor": "#D8343F", "Dcolor": INK, "m": GUEST_SUFFIXES,
+        "CM2": "RestoreAds"}})
 
 
 def menu_object():
@@ -628,7 +643,7 @@ def menu_object():
 def popup_panels():
     """The pop-ups the Popups switch shows by position (one at a time)."""
     return ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
-            "Canvas/AdMessage"] + ACCOUNT_PANELS + [QUIT_PANEL]
+            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL]
 
 
 def show_quit():
@@ -654,7 +669,8 @@ def scene():
         background() + [top_bar(), season_card(), events_card(), service_buttons(), quit_button(),
                         confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
                         ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
-                        account_message(), account_busy(), quit_confirmation(), loading(), gate_notice()]))
+                        account_message(), account_busy(), restore_message(), quit_confirmation(), loading(),
+                        gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
     # The menu's own music loop (written by tools/synth_audio).
     music = obj("Music", {"type": "AudioSource", "fields": {"loop": True, "volume": 0.7}},
@@ -667,6 +683,7 @@ def scene():
         obj(POPUPS, popups),
         achievements_object(),
         ads_object(),
+        restore_ads_object(),
         gate_object(),
         canvas,
     ]}
