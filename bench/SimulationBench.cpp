@@ -17,7 +17,7 @@
 // doing (live ants, projectiles in flight, beams on). Steps and frames run a
 // fixed number of iterations so no ant walks off the end of the path.
 
-#include "support/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "support/ProcessMemory.h"
 #include "support/StressLevel.h"
 
@@ -34,7 +34,7 @@
 
 namespace {
 
-using tw::bench::AllocationCounter;
+using tw::AllocationCounter;
 using tw::bench::ProcessMemory;
 using tw::bench::StressLevel;
 using Clock = std::chrono::steady_clock;

@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
+#include "platform/ui/Hud.h"
 #include "services/account/AccountServices.h"
 #include "services/account/CloudSaveRecord.h"
 
@@ -52,8 +53,8 @@ void Auth::Awake() {
     if (Auth* older = authInstance.get(); older && older != this) Object::Destroy(&older->gameObject());
     SceneManager::DontDestroyOnLoad(&gameObject());
     authInstance = this;
-    setShown(loadingUI, false);
-    setShown(ErrorUISettings, false);
+    hud::show(loadingUI, false);
+    hud::show(ErrorUISettings, false);
 }
 
 void Auth::Start() {
@@ -119,12 +120,12 @@ Routine Auth::CheckAutoLogIn() {
         updatePlayerInfo();
         autoLogIn();
     } else if (!ps::isGuest) {
-        setShown(ChoiceUI, true);
+        hud::show(ChoiceUI, true);
     }
 }
 
 void Auth::autoLogIn() {
-    if (!User) setShown(ChoiceUI, true);
+    if (!User) hud::show(ChoiceUI, true);
 }
 
 // ---- Guest and player info ----
@@ -136,8 +137,8 @@ void Auth::CreateGuest() {
     ps::playerName = "Guest_" + std::to_string(number) + (suffix < static_cast<int>(m.size()) ? m[suffix] : "");
     if (PlayerName) PlayerName->text = *ps::playerName;
     if (saveButton) saveButton->interactable = false;
-    setShown(LogOut, false);
-    setShown(initButton, true);
+    hud::show(LogOut, false);
+    hud::show(initButton, true);
 }
 
 void Auth::updatePlayerInfo() {
@@ -147,8 +148,8 @@ void Auth::updatePlayerInfo() {
     if (playerN) playerN->text = name;
     if (playerC) playerC->text = std::to_string(ps::Cupcakes);
     if (saveButton) saveButton->interactable = !ps::isGuest;
-    setShown(LogOut, !ps::isGuest);
-    setShown(initButton, ps::isGuest);
+    hud::show(LogOut, !ps::isGuest);
+    hud::show(initButton, ps::isGuest);
 }
 
 // ---- Cloud save ----
@@ -201,13 +202,13 @@ void Auth::voluntarySave() {
 
 // Shown, issued, hidden: the writes finish in the background.
 void Auth::cloudSave() {
-    setShown(loadingUI, true);
+    hud::show(loadingUI, true);
     const std::string name = ps::playerName.value_or("");
     UpdateUsernameAuth(name);
     const nlohmann::json record = CloudSaveRecord::fromPlayerState(name);
     const CloudNode node = userNode();
     StartCoroutine(retried([node, record] { return node.UpdateChildrenAsync(record); }));
-    setShown(loadingUI, false);
+    hud::show(loadingUI, false);
 }
 
 void Auth::UpdateUsernameAuth(const std::string& name) {
@@ -261,20 +262,20 @@ void Auth::RestorData() {
 void Auth::startDRestor() { StartCoroutine(Drestore()); }
 
 Routine Auth::Drestore() {
-    setShown(loadingUI, true);
+    hud::show(loadingUI, true);
     co_await wait(Random::Range(1.2f, 1.0f + 0.5f * static_cast<float>(ps::restoreCount)));
-    setShown(loadingUI, false);
+    hud::show(loadingUI, false);
     co_await LoadUserData();
 }
 
 Routine Auth::LoadUserData() {
-    setShown(loadingUI, true);
+    hud::show(loadingUI, true);
     co_await wait(0.75f);
     const ServiceTask<nlohmann::json> read =
         User && DBreference ? userNode().GetValueAsync()
                             : ServiceTask<nlohmann::json>::failedWith(ServiceError::unauthorized("no user is signed in"));
     co_await untilDone(read);
-    setShown(loadingUI, false);
+    hud::show(loadingUI, false);
     if (read.failed()) {
         --ps::restoreCount;
         showMessage(restoreFailedText);
@@ -286,17 +287,17 @@ Routine Auth::LoadUserData() {
         co_return;
     }
     co_await wait(0.75f);
-    setShown(loadingUI, false);
+    hud::show(loadingUI, false);
     showMessage(restoredText);
 }
 
 // The full set, else the reduced one; then the restored state is this data
 // directory's own (saved locally, and its cloud copy is now ours).
 bool Auth::applyRestoredCopy(const nlohmann::json& node) {
-    setShown(loadingUI, true);
+    hud::show(loadingUI, true);
     if (!CloudSaveRecord::restore(node, true) && !CloudSaveRecord::restore(node, false)) {
         Log::warning("the cloud copy of " + User->UserId + " has no usable values");
-        setShown(loadingUI, false);
+        hud::show(loadingUI, false);
         return false;
     }
     updatePlayerInfo();
@@ -327,9 +328,9 @@ Routine Auth::Login(std::string email, std::string password) {
     setStatus(LogInMessage, "Logged in Succesfully", successColor);
     co_await wait(Displayafterloadfor);
     ps::isGuest = false;
-    setShown(ChoiceUI, false);
-    setShown(RegesteryUI, false);
-    setShown(LogInUI, false);
+    hud::show(ChoiceUI, false);
+    hud::show(RegesteryUI, false);
+    hud::show(LogInUI, false);
     ps::playerName = User ? User->DisplayName : "";
     updatePlayerInfo();
 }
@@ -388,11 +389,7 @@ void Auth::clearFields() {
 
 void Auth::showMessage(std::string_view text) {
     if (ErrorTextField) ErrorTextField->text = std::string(text);
-    setShown(ErrorUISettings, true);
-}
-
-void Auth::setShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
+    hud::show(ErrorUISettings, true);
 }
 
 void Auth::setStatus(const Ref<Text>& field, std::string_view text, Color color) {

@@ -27,6 +27,7 @@
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Hud.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "services/account/AccountService.h"
@@ -182,12 +183,11 @@ private:
     // Shows the busy overlay until `task` (a local of the caller) is done.
     template <class T>
     Routine whileLoading(const ServiceTask<T>& task) {
-        setShown(loadingUI, true);
+        hud::show(loadingUI, true);
         co_await untilDone(task);
-        setShown(loadingUI, false);
+        hud::show(loadingUI, false);
     }
     void showMessage(std::string_view text);
-    void setShown(const Ref<GameObject>& object, bool shown);
     void setStatus(const Ref<Text>& field, std::string_view text, Color color);
     CloudNode userNode() const;
 

@@ -1,5 +1,7 @@
 // tartwall --headless in a level: the exit line tells how the level ended,
 // and the run stops once the level is decided.
+#include "tests/support/TempDirectory.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,16 +16,14 @@
 namespace {
 
 nlohmann::json exitLine(const std::string& args) {
-    const auto data = std::filesystem::temp_directory_path() / ("tartwall-autoplay-cli-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    const TempDirectory data("autoplay-cli");
     const std::string command =
-        std::string(TARTWALL_EXE) + " --headless --seed 5 --data-dir " + data.string() + " " + args + " 2>/dev/null";
+        std::string(TARTWALL_EXE) + " --headless --seed 5 --data-dir " + data.path() + " " + args + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 512> buffer{};
     while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
     if (pipe) pclose(pipe);
-    std::filesystem::remove_all(data);
     return nlohmann::json::parse(out);
 }
 
@@ -41,6 +41,19 @@ TEST(AutoplayCommand, TheAutoplayerWinsAndTheRunStopsWhenTheLevelIsDecided) {
     const auto title = std::find(texts.begin(), texts.end(), "Well Done! Let's see if you can solve the next level");
     ASSERT_NE(title, texts.end());
     EXPECT_NE(std::find(title, texts.end(), "Next level"), texts.end()) << "the button stands below the title";
+}
+
+// The whole simulation is deterministic: the first shipped level, played by
+// the autoplayer with a fixed seed, ends in the state it ended in when this
+// value was recorded. A change that alters how a level plays (the level's
+// data, the rules, the autoplayer, what the state hash covers) changes it;
+// re-record it then, on purpose, from the exit line of
+//     tartwall --headless --seed 5 --scene oct_21_1 --autoplay
+TEST(AutoplayCommand, AShippedLevelPlaysToTheRecordedStateHash) {
+    constexpr const char* recorded = "a13b7fe8324b66cc";
+    const auto line = exitLine("--scene oct_21_1 --autoplay --frames " + std::to_string(plenty));
+    EXPECT_EQ(line["stateHash"], recorded) << line.dump();
+    EXPECT_EQ(line["frames"], 3741);
 }
 
 TEST(AutoplayCommand, WithoutTheAutoplayerTheLevelIsLostAndUnfinishedRunsSaySo) {
@@ -73,9 +86,8 @@ std::string run(const std::string& command) {
 // state over the player's progress when the level ends.
 TEST(AutoplayCommand, ALevelStartedDirectlyKeepsTheSavedProgress) {
     namespace fs = std::filesystem;
-    const fs::path data = fs::temp_directory_path() / ("tartwall-direct-level-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data);
+    const TempDirectory scratch("direct-level");
+    const fs::path data = scratch.dir();
     const std::string exe = TARTWALL_EXE;
     const std::string saved = std::string(TW_TEST_DATA) + "/save/progressed.json";
     run(exe + " save write " + (data / "Android_dependencies.ada").string() + " < " + saved);
@@ -87,7 +99,6 @@ TEST(AutoplayCommand, ALevelStartedDirectlyKeepsTheSavedProgress) {
     const auto after = nlohmann::json::parse(run(exe + " save show " + (data / "Android_dependencies.ada").string()));
     EXPECT_EQ(after["CupCakes"], 1234567);
     EXPECT_EQ(after["jan_22_maxLevel"], 13);
-    fs::remove_all(data);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the autoplayer does with what it sees, in shipped levels: it taps the
 // golden ants (no tower can hurt them) until they die, and through a long
 // level it upgrades towers to their last level and unlocks locked spots.
+#include "ContentTest.h"
 #include "GameRun.h"
 
 #include "app/Autoplayer.h"
@@ -24,19 +25,14 @@ namespace fs = std::filesystem;
 
 constexpr int maxFrames = 60 * 60 * 30;
 
-class AutoplayerTest : public ::testing::Test {
+class AutoplayerTest : public ContentTest<> {
 protected:
     void SetUp() override {
-        Log::clear();
+        ContentTest::SetUp();
         Random::InitState(3);
         Autoplayer::start();
     }
-    void TearDown() override {
-        fs::remove_all(data);
-        for (const LogLine& line : Log::lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
-    }
 
-    const fs::path data = fs::temp_directory_path() / ("tartwall-autoplayer-" + std::to_string(::getpid()));
     GameRun run{data};
 };
 

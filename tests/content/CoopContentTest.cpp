@@ -1,6 +1,7 @@
 // The co-op level as shipped: the autoplayer wins it beside the computer ally
 // whatever tier the ally draws (one CTest case per seed), and a run in which
 // the player builds nothing is lost even with the ally's towers.
+#include "ContentTest.h"
 #include "GameRun.h"
 
 #include "ally/multiPlayerManager_a.h"
@@ -20,18 +21,8 @@ namespace fs = std::filesystem;
 
 constexpr int maxFrames = 60 * 60 * 20;
 
-class CoopContentTest : public ::testing::TestWithParam<std::uint64_t> {
+class CoopContentTest : public ContentTest<::testing::TestWithParam<std::uint64_t>> {
 protected:
-    void SetUp() override {
-        Log::clear();
-        data = fs::temp_directory_path() / ("tartwall-coop-" + std::to_string(::getpid()) + "-" +
-                                            std::to_string(GetParam()));
-        fs::remove_all(data);
-    }
-    void TearDown() override {
-        fs::remove_all(data);
-        for (const LogLine& line : Log::lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
-    }
 
     void play(GameRun& run, bool autoplay) {
         Random::InitState(GetParam());
@@ -49,8 +40,6 @@ protected:
                std::string(enumNames(a.AI)[static_cast<std::size_t>(a.AI)]) + ", ally towers " +
                std::to_string(a.towersStanding()) + ", ally credits " + std::to_string(a.credits);
     }
-
-    fs::path data;
 };
 
 TEST_P(CoopContentTest, TheAutoplayerWinsBesideTheAlly) {

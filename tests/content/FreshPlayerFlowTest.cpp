@@ -3,6 +3,7 @@
 // it, opens level 1 of the current season, lets the autoplayer win it, goes
 // back to the menu and finds level 2 open; after quitting and starting the
 // program again on the same data directory, level 2 is still open.
+#include "ContentTest.h"
 #include "GameRun.h"
 
 #include "app/Autoplayer.h"
@@ -25,22 +26,11 @@ constexpr const char* level2 = "Canvas/SeasonCard/Jan/Levels/L2";
 constexpr const char* level3 = "Canvas/SeasonCard/Jan/Levels/L3";
 constexpr int levelFrames = 60 * 60 * 20;
 
-class FreshPlayerFlowTest : public ::testing::Test {
+class FreshPlayerFlowTest : public ContentTest<> {
 protected:
-    void SetUp() override {
-        Log::clear();
-        fs::remove_all(data);
-    }
-    void TearDown() override {
-        fs::remove_all(data);
-        // The first run looks for a save file that is not there yet: the
-        // loader logs that as "Error" (and then writes both files).
-        for (const LogLine& line : Log::lines()) {
-            if (line.text == "Error") continue;
-            EXPECT_NE(line.level, LogLevel::Error) << line.text;
-        }
-    }
-    const fs::path data = fs::temp_directory_path() / ("tartwall-fresh-player-" + std::to_string(::getpid()));
+    // The first run looks for a save file that is not there yet: the loader
+    // logs that as "Error" (and then writes both files).
+    bool tolerated(const LogLine& line) const override { return line.text == "Error"; }
 };
 
 TEST_F(FreshPlayerFlowTest, WinsTheFirstLevelAndKeepsLevelTwoOpenAcrossRuns) {

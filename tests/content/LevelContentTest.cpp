@@ -2,6 +2,7 @@
 // autoplayer wins it owning the upgrades a player plausibly has bought when
 // they get there (the table below), and a run in which nothing is built (and
 // nothing tapped) loses it. One CTest case per level, so they run in parallel.
+#include "ContentTest.h"
 #include "GameRun.h"
 
 #include "app/Autoplayer.h"
@@ -79,18 +80,8 @@ std::vector<std::string> shippedLevels() {
 // Long enough for the longest level many times over.
 constexpr int maxFrames = 60 * 60 * 40;
 
-class LevelContentTest : public ::testing::TestWithParam<std::string> {
+class LevelContentTest : public ContentTest<::testing::TestWithParam<std::string>> {
 protected:
-    void SetUp() override {
-        Log::clear();
-        data = fs::temp_directory_path() /
-               ("tartwall-content-" + std::to_string(::getpid()) + "-" + GetParam());
-        fs::remove_all(data);
-    }
-    void TearDown() override {
-        fs::remove_all(data);
-        for (const LogLine& line : Log::lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
-    }
 
     // Loads the level owning `owned`; the run's seed is fixed.
     void play(GameRun& run, const Owned& owned, bool autoplay) {
@@ -108,7 +99,6 @@ protected:
     }
 
     static constexpr std::uint64_t seed = 20220101;
-    fs::path data;
 };
 
 TEST_P(LevelContentTest, TheAutoplayerWinsIt) {

@@ -2,6 +2,7 @@
 // and resume buttons, Esc closes the pause panel, 1 and 3 pick the normal and
 // fast speeds when the fast-forward control is on screen.
 #include "GameRun.h"
+#include "tests/support/TempDirectory.h"
 
 #include "core/player_stats.h"
 #include "platform/input/Input.h"
@@ -16,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(LevelKeys, SpaceEscapeAndTheSpeedKeysUseTheLevelsControls) {
-    const fs::path data = fs::temp_directory_path() / ("tartwall-level-keys-" + std::to_string(::getpid()));
-    fs::remove_all(data);
+    const TempDirectory scratch("level-keys");
+    const fs::path data = scratch.dir();
     {
         GameRun run(data);
         player_stats::hasFastFw = true;

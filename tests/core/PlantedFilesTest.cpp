@@ -4,7 +4,7 @@
 // link points at a file inside the test's own temporary directory.
 
 #include "CoreTest.h"
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "core/SaveCli.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 // The preferences store and the real file layer under it.
 
 #include "CoreTest.h"
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 
 #include <cerrno>

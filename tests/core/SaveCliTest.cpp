@@ -1,7 +1,7 @@
 // The `save show` and `save write` subcommands on real files.
 
 #include "CoreTest.h"
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "core/SaveCli.h"
 
 #include <filesystem>

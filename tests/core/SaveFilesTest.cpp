@@ -2,6 +2,7 @@
 // the fallback to the other file, the first run, and failed writes.
 
 #include "CoreTest.h"
+#include "tests/support/LoggedErrors.h"
 
 #include <cerrno>
 #include <optional>
@@ -31,7 +32,7 @@ class SaveFiles : public CoreTest {};
 TEST_F(SaveFiles, FirstRunWritesBothFilesWithTheDefaults) {
     EXPECT_EQ(restart(), StartLoad::FirstRun);
     EXPECT_TRUE(logged("First game session."));
-    for (const tw::LogLine& line : tw::Log::lines()) EXPECT_NE(line.level, tw::LogLevel::Error) << line.text;
+    tw::expectNoLoggedErrors();
     EXPECT_EQ(files.file(primaryFile), fixtureBytes("fresh.bin"));
     EXPECT_EQ(files.file(backupFile), fixtureBytes("fresh.bin"));
     EXPECT_EQ(marker(), "bsaving");

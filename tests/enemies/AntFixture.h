@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/GameStatics.h"
 #include "core/player_stats.h"
 #include "enemies/WayPoints.h"
 #include "enemies/WayPoints1.h"
@@ -29,6 +28,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Template.h"
 #include "platform/time/Time.h"
+#include "tests/support/GameTest.h"
 #include "waves/waveSpawner.h"
 
 namespace tw::test {
@@ -54,7 +54,7 @@ public:
     void Awake() { ++spawned; }
 };
 
-class AntTest : public ::testing::Test {
+class AntTest : public GameTest {
 protected:
     Engine engine;
     Gmanager* gm = nullptr;
@@ -64,8 +64,6 @@ protected:
     Template effect;
 
     void SetUp() override {
-        GameStatics::resetAll();
-        Log::clear();
         Random::InitState(3);
         EffectProbe::spawned = 0;
         engine.beginBatch();
@@ -88,8 +86,12 @@ protected:
 
     void TearDown() override {
         Random::clearScript();
-        GameStatics::resetAll();
+        GameTest::TearDown();
     }
+
+    // This level has no save system: the level manager's save at the end of
+    // the level is refused and logged.
+    bool tolerated(const LogLine& line) const override { return unsaved(line); }
 
 
     template <class List>

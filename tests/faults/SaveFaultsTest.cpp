@@ -4,7 +4,7 @@
 // files that cannot be opened. Progress that was once saved must never be
 // lost, and a run whose save failed must either have saved anyway or have
 // told the player so.
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,37 +1,14 @@
-// Counts heap allocations (this test program replaces the global operator
-// new) to check that a steady game frame (objects moving every step, trigger
+// Counts heap allocations (this test program links the allocation counter) to
+// check that a steady game frame (objects moving every step, trigger
 // contacts, waiting routines, repeating calls, tag searches and overlap
 // queries into reused buffers) allocates nothing.
 
 #include "EngineFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/time/Time.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tw::test {
 namespace {
@@ -85,12 +62,12 @@ TEST_F(StepAllocation, ASteadyFrameAllocatesNothing) {
         tower->AddComponent<Searcher>();
     }
     engine.runFor(3.0, 1 / 60.0f);  // warm up: buffers reach their working size
-    const long before = allocations.load();
+    const std::uint64_t before = AllocationCounter::count();
     engine.runFor(2.0, 1 / 60.0f);
-    EXPECT_EQ(allocations.load() - before, 0);
-    const long beforeSpawn = allocations.load();
+    EXPECT_EQ(AllocationCounter::count() - before, 0u);
+    const std::uint64_t beforeSpawn = AllocationCounter::count();
     GameObject::Create("spawned")->AddComponent<Marcher>();  // the counter does see allocations
-    EXPECT_GT(allocations.load() - beforeSpawn, 0);
+    EXPECT_GT(AllocationCounter::count() - beforeSpawn, 0u);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // --config, read at every request; a missing or broken file answers 503.
 
 #include "support/ServerProcess.h"
-#include "tests/core/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

@@ -1,7 +1,7 @@
 // tartwall-server with --tls-cert/--tls-key answers over HTTPS.
 
 #include "support/ServerProcess.h"
-#include "tests/core/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <httplib.h>
 

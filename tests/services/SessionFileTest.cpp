@@ -2,7 +2,7 @@
 // through a planted link.
 
 #include "services/account/SessionFile.h"
-#include "tests/core/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,8 @@
 #include "tests/support/GameFixture.h"
 
 #include "game/BehaviourTypes.h"
-#include "game/GameStatics.h"
 #include "core/Ssystem.h"
 #include "platform/time/Random.h"
-
-#include <unistd.h>
 
 #include <fstream>
 
@@ -14,12 +11,9 @@ namespace tw {
 namespace fs = std::filesystem;
 
 void GameFixture::SetUp() {
-    GameStatics::resetAll();
-    Log::clear();
     Random::InitState(seed_);
-    root = fs::temp_directory_path() / ("tartwall-" + suite_ + "-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
+    scratch = std::make_unique<TempDirectory>(suite_);
+    root = scratch->dir();
     fs::create_directories(root / "data");
     fillAssets(root / "assets");
     preferences = std::make_unique<Preferences>(files, (root / "data").string());
@@ -30,13 +24,7 @@ void GameFixture::SetUp() {
 
 void GameFixture::TearDown() {
     scenes.reset();
-    fs::remove_all(root);
-    if (errorsExpected) return;
-    for (const LogLine& line : Log::lines()) {
-        if (!tolerated(line)) {
-            EXPECT_NE(line.level, LogLevel::Error) << line.text;
-        }
-    }
+    GameTest::TearDown();
 }
 
 void GameFixture::editScene(const std::string& name, const std::function<void(nlohmann::json&)>& edit) {

@@ -1,12 +1,10 @@
 #pragma once
 // The fixture of tests that run real scenes of the game: a fresh program state
-// (the game's statics, the log, the random seed), a scratch directory named
-// after the test with data/ for the save files and preferences and assets/
+// (the game's statics, the log, the random seed), a scratch directory with data/ for the save files and preferences and assets/
 // for the scenes the test puts there, the save system attached to it through
 // a file system that fails on request, every behaviour type and a scene
-// manager over those assets. A hook that fails (an empty reference, say) is
-// logged as an error by the engine and would otherwise go unnoticed, so every
-// logged error fails the test unless the test expects errors.
+// manager over those assets. Every logged error fails the test unless the
+// test expects errors (GameTest).
 
 #include "platform/object/BehaviourRegistry.h"
 #include "platform/engine/Engine.h"
@@ -14,7 +12,9 @@
 #include "platform/system/Preferences.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/support/FaultyFiles.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/SceneLookup.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@
 
 namespace tw {
 
-class GameFixture : public ::testing::Test {
+class GameFixture : public GameTest {
 public:
     static constexpr float frame = 0.02f;  // real seconds per frame
 
@@ -39,8 +39,6 @@ protected:
     void TearDown() override;
     // Puts the scenes (and build list, templates) the test loads into `assets`.
     virtual void fillAssets(const std::filesystem::path& assets) = 0;
-    // A logged error the fixture lets pass; none unless a fixture says so.
-    virtual bool tolerated(const LogLine&) const { return false; }
 
     // Changes a scene file of the assets before it is loaded.
     void editScene(const std::string& name, const std::function<void(nlohmann::json&)>& edit);
@@ -49,7 +47,7 @@ protected:
     // Presses and releases the pointer on the widget, then runs a frame.
     void tap(std::string_view path);
 
-    bool errorsExpected = false;  // the test provokes logged errors
+    std::unique_ptr<TempDirectory> scratch;  // removed last, after the engine and the save system
     std::filesystem::path root;
     FaultyFiles files;
     std::unique_ptr<Preferences> preferences;

@@ -1,25 +1,10 @@
-// Counts heap allocations (this test program replaces the global operator
-// new) to check that the towers' hot path allocates nothing once warm: target
+// Counts heap allocations (this test program links the allocation counter) to
+// check that the towers' hot path allocates nothing once warm: target
 // searches through the tag index, aiming and beaming every step, and the
 // explosion query.
 
 #include "TowersTest.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace tw {
 namespace {
@@ -31,9 +16,9 @@ public:
     // Allocations made by `work`.
     template <class F>
     static long allocationsDuring(F&& work) {
-        const long before = allocations.load();
+        const std::uint64_t before = AllocationCounter::count();
         work();
-        return allocations.load() - before;
+        return static_cast<long>(AllocationCounter::count() - before);
     }
 
     void field(int ants) {

@@ -4,7 +4,6 @@
 // of a level (build manager with its three panels, spots, tower templates,
 // standing ants).
 
-#include "game/GameStatics.h"
 #include "core/player_stats.h"
 #include "enemies/enemy.h"
 #include "level/Gmanager.h"
@@ -23,6 +22,7 @@
 #include "towers/bullet.h"
 #include "towers/nodes.h"
 #include "towers/turrete.h"
+#include "tests/support/GameTest.h"
 #include "waves/waveSpawner.h"
 
 #include <gtest/gtest.h>
@@ -32,19 +32,8 @@
 
 namespace tw {
 
-class TowersTest : public ::testing::Test {
+class TowersTest : public GameTest {
 public:
-    TowersTest() { resetStatics(); }
-    ~TowersTest() override {
-        for (const LogLine& line : Log::lines())
-            if (line.level == LogLevel::Error) ADD_FAILURE() << "logged error: " << line.text;
-        resetStatics();
-    }
-
-    static void resetStatics() {
-        GameStatics::resetAll();
-        Log::clear();
-    }
 
     // ---- scene pieces ----
     GameObject& object(const std::string& name, Vec3 position = {}, GameObject* parent = nullptr) {

@@ -45,7 +45,10 @@ const DataCase dataCases[] = {
      ""},
 };
 
-class SpawnerDataTest : public SpawnerTest, public ::testing::WithParamInterface<DataCase> {};
+class SpawnerDataTest : public SpawnerTest, public ::testing::WithParamInterface<DataCase> {
+protected:
+    SpawnerDataTest() { errorsExpected = true; }  // each case reports its field
+};
 
 TEST_P(SpawnerDataTest, ReportsTheFieldWhenTheSpawnerIsCreated) {
     const DataCase& c = GetParam();
@@ -72,6 +75,7 @@ TEST_P(SpawnerDataTest, ReportsTheFieldWhenTheSpawnerIsCreated) {
 INSTANTIATE_TEST_SUITE_P(LevelData, SpawnerDataTest, ::testing::ValuesIn(dataCases));
 
 TEST_F(SpawnerTest, AntsWithAMissingPointOrTemplateAreSkippedAndNotCounted) {
+    errorsExpected = true;  // the bad wave is reported when the spawner is created
     const Template a = ant("A");
     waveSpawner* ws = makeSpawner<waveSpawner>([&](waveSpawner& s) {
         Wave bad = plainWave(a, 2);
@@ -88,6 +92,7 @@ TEST_F(SpawnerTest, AntsWithAMissingPointOrTemplateAreSkippedAndNotCounted) {
 }
 
 TEST_F(SpawnerTest, SpecialAntListShorterThanThreeIsReported) {
+    errorsExpected = true;
     engine.beginBatch();
     auto* spc = GameObject::Create("Specials")->AddComponent<superAntsCreator>();
     spc->ant = {{"only", ant("S0"), 1}, {"two", Template(), 1}};

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/GameStatics.h"
 #include "core/player_stats.h"
 #include "level/Gmanager.h"
 #include "towers/buildManager.h"
@@ -21,6 +20,7 @@
 #include "platform/time/Time.h"
 #include "waves/waveSpawner.h"
 #include "waves/waveSpawner1.h"
+#include "tests/support/GameTest.h"
 
 namespace tw::test {
 
@@ -42,7 +42,7 @@ public:
     }
 };
 
-class SpawnerTest : public ::testing::Test {
+class SpawnerTest : public GameTest {
 protected:
     Engine engine;
     std::vector<SpawnRecord> spawns;
@@ -50,8 +50,6 @@ protected:
     std::vector<GameObject*> points;
 
     void SetUp() override {
-        GameStatics::resetAll();
-        Log::clear();
         Random::InitState(7);
         SpawnProbe::log = &spawns;
         defaultPoint = pointAt("Default", 0);
@@ -61,7 +59,7 @@ protected:
     void TearDown() override {
         SpawnProbe::log = nullptr;
         Random::clearScript();
-        GameStatics::resetAll();
+        GameTest::TearDown();
     }
 
 
@@ -77,6 +75,13 @@ protected:
         return Template(prototype, kind);
     }
 
+    // The ghost ants a level shows before its first wave: not recorded.
+    Template ghosts() { return Template(engine.createPrototype("ghosts"), "ghosts"); }
+
+    // These levels have no save system: the level manager's save at the end
+    // of a level is refused and logged.
+    bool tolerated(const LogLine& line) const override { return unsaved(line); }
+
     Text* text(const std::string& name) { return GameObject::Create(name)->AddComponent<Text>(); }
 
     // A spawner on the test level, configured inside one creation batch so
@@ -88,6 +93,7 @@ protected:
         s->DefaultSpawnPoint = defaultPoint;
         for (GameObject* p : points) s->MultiSpawnPoints.push_back(p);
         s->timeBetweenWaves = 10;
+        s->ghostAnts = ghosts();
         configure(*s);
         engine.endBatch();
         return s;

@@ -5,6 +5,7 @@
 #include "enemies/enemy.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneManager.h"
+#include "tests/support/TempDirectory.h"
 #include "tests/waves/SpawnerFixture.h"
 
 #include <filesystem>
@@ -40,6 +41,7 @@ protected:
 // Level data that cannot play is a load error naming scene, object,
 // behaviour and field; the first problem of the file is the one named.
 TEST_F(SpawnerSceneTest, BadWaveDataIsALoadErrorNamingSceneObjectBehaviourAndField) {
+    errorsExpected = true;  // the scene manager logs each refused load
     const std::string where = "scenes/waves_ok.json: object 'Spawner': behaviour 'waveSpawner': field ";
     const struct {
         const char* what;
@@ -62,7 +64,8 @@ TEST_F(SpawnerSceneTest, BadWaveDataIsALoadErrorNamingSceneObjectBehaviourAndFie
         {"point outside the list", [](nlohmann::json& f) { f["waveParam"][0]["spawnPointEntry"] = 4; },
          "'waveParam[0].spawnPointEntry': index 4 is outside MultiSpawnPoints"},
     };
-    const std::filesystem::path assets = std::filesystem::temp_directory_path() / ("tw_waves_" + std::to_string(::getpid()));
+    const TempDirectory scratch("waves");
+    const std::filesystem::path assets = scratch.dir() / "assets";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(assets);
@@ -81,7 +84,6 @@ TEST_F(SpawnerSceneTest, BadWaveDataIsALoadErrorNamingSceneObjectBehaviourAndFie
             EXPECT_NE(std::string(e.what()).find(where + c.error), std::string::npos) << e.what();
         }
     }
-    std::filesystem::remove_all(assets);
     // A fixed wave uses the minimum alone, so its maximum may be anything.
     SceneManager scenes(registry, TW_TEST_DATA "/waves");
     EXPECT_NO_THROW(scenes.load("waves_ok"));

@@ -7,7 +7,7 @@
 #include "PostgresCluster.h"
 #include "ServerProcess.h"
 #include "server/accounts/SqlDatabase.h"
-#include "tests/core/TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>

@@ -1,13 +1,14 @@
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::uint64_t allocations = 0;  // the engine and the benchmarks are single-threaded
+std::atomic<std::uint64_t> allocations{0};
 
 void* counted(std::size_t size) {
-    ++allocations;
+    allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
 }  // namespace
@@ -24,8 +25,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
-namespace tw::bench {
+namespace tw {
 
-std::uint64_t AllocationCounter::count() { return allocations; }
+std::uint64_t AllocationCounter::count() { return allocations.load(std::memory_order_relaxed); }
 
-}  // namespace tw::bench
+}  // namespace tw
