@@ -1,5 +1,6 @@
 // The program end to end: a headless run and its exit line, bad arguments.
 #include "app/App.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,14 +32,9 @@ Result runProgram(const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-std::filesystem::path tempDataDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("tw_app_" + name);
-    std::filesystem::remove_all(dir);
-    return dir;
-}
-
 TEST(App, HeadlessRunPrintsOneJsonLineAtExit) {
-    const auto data = tempDataDir("headless");
+    const TempDirectory dataDir("app-headless");
+    const auto data = dataDir.dir();
     const Result r = runProgram("--headless --seconds 1 --seed 3 --data-dir " + data.string());
     ASSERT_EQ(r.exitCode, 0) << r.out;
     ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
@@ -50,14 +46,16 @@ TEST(App, HeadlessRunPrintsOneJsonLineAtExit) {
     EXPECT_TRUE(std::filesystem::exists(data / "tartwall.log"));
     // The same seed and inputs reach the same state (from a fresh data
     // directory again: a first run shows the welcome panel, later runs do not).
-    const auto again = tempDataDir("headless_again");
+    const TempDirectory againDir("app-headless_again");
+    const auto again = againDir.dir();
     EXPECT_EQ(runProgram("--headless --seconds 1 --seed 3 --data-dir " + again.string()).out, r.out);
 }
 
 // Without a sound card SDL and ALSA would fill standard error; their messages
 // go to the log and the player gets one line of ours.
 TEST(App, LibraryNoiseGoesToTheLogAndOneLineSaysThereIsNoSound) {
-    const auto data = tempDataDir("noise");
+    const TempDirectory dataDir("app-noise");
+    const auto data = dataDir.dir();
     const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=tartwall_no_such_card " +
                                 std::string(TARTWALL_EXE) + " --frames 5 --data-dir " + data.string() + " 2>&1 >/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
@@ -74,7 +72,8 @@ TEST(App, LibraryNoiseGoesToTheLogAndOneLineSaysThereIsNoSound) {
 }
 
 TEST(App, ArgumentsAndFailuresGiveTheirExitCodes) {
-    const auto data = tempDataDir("codes").string();
+    const TempDirectory dataDir("app-codes");
+    const std::string data = dataDir.path();
     EXPECT_EQ(runProgram("--frames nope").exitCode, 2);
     EXPECT_EQ(runProgram("--assets /nonexistent --headless").exitCode, 2);
     EXPECT_EQ(runProgram("--headless --frames 1 --scene nowhere --data-dir " + data).exitCode, 1);
@@ -90,7 +89,8 @@ TEST(App, FramesOptionCountsFramesAndSceneOptionPicksTheScene) {
     Options options;
     options.headless = true;
     options.frames = 7;
-    options.dataDir = tempDataDir("frames").string();
+    const TempDirectory data("app-frames");
+    options.dataDir = data.path();
     std::ostringstream out, err;
     ASSERT_EQ(App(options).run(out, err), 0) << err.str();
     const auto line = nlohmann::json::parse(out.str());

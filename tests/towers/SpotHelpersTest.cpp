@@ -12,8 +12,7 @@
 #include "towers/nodeUI.h"
 #include "towers/pekaboo.h"
 #include "towers/shop.h"
-
-#include <unistd.h>
+#include "tests/support/TempDirectory.h"
 
 #include <filesystem>
 
@@ -190,12 +189,11 @@ TEST_F(TowersTest, PanelHolderAndHighlight) {
 }
 
 TEST_F(TowersTest, RangeColourChangesEveryIndicatorAndIsStored) {
-    const auto directory = std::filesystem::temp_directory_path() / ("tartwall-range-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(directory);
+    const TempDirectory directory("range");
     static Preferences* preferences = nullptr;  // outlives the test: the save layer keeps a pointer
     delete preferences;
-    preferences = new Preferences(FileSystem::posix(), directory.string());
-    Ssystem::attach(FileSystem::posix(), *preferences, directory.string());
+    preferences = new Preferences(FileSystem::posix(), directory.path());
+    Ssystem::attach(FileSystem::posix(), *preferences, directory.path());
 
     GameObject* root = engine.createPrototype("Tower");
     GameObject* range = engine.createPrototype("Range", &root->transform());
@@ -226,9 +224,8 @@ TEST_F(TowersTest, RangeColourChangesEveryIndicatorAndIsStored) {
         step();
         EXPECT_EQ(first.rangeIndicator->GetComponent<Renderer>()->displayColor(), expected.second);
         EXPECT_EQ(later.rangeIndicator->GetComponent<Renderer>()->displayColor(), expected.second);
-        EXPECT_EQ(Preferences(FileSystem::posix(), directory.string()).getString("RangeColor"), expected.first);
+        EXPECT_EQ(Preferences(FileSystem::posix(), directory.path()).getString("RangeColor"), expected.first);
     }
-    std::filesystem::remove_all(directory);
 }
 
 }  // namespace
