@@ -1,6 +1,6 @@
 #pragma once
 // The remote configuration fetched over HTTP (--config-url URL): a GET on a
-// worker thread through libcurl with a time-out of fetchTimeoutSeconds, its
+// worker thread (HttpTransport, libcurl) with a time-out of fetchTimeoutSeconds, its
 // JSON answer delivered on the main loop at the next poll. The last good
 // answer is kept in the data directory (remote_config_cache.json) and
 // delivered instead when a fetch fails; with no cache a failed fetch gives no
@@ -18,7 +18,6 @@ namespace tw {
 class HttpRemoteConfig : public RemoteConfig {
 public:
     static constexpr const char* cacheFileName = "remote_config_cache.json";
-    static constexpr std::size_t maxAnswerBytes = 64 * 1024;
 
     struct Reply {
         bool ok = false;

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include "tests/support/ConfigServer.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -75,31 +77,9 @@ TEST_F(ServicesFlowTest, ALostLevelSkippedByAFinishedAdCountsAsWon) {
     EXPECT_EQ(saved["oct_21_maxLevel"], 2);
 }
 
-// The configuration on a local HTTP server, in a thread.
-class configServer {
-public:
-    explicit configServer(std::string body) : body_(std::move(body)) {
-        server_.Get("/v1/config", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content(body_, "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~configServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/v1/config"; }
-
-private:
-    std::string body_;
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
 
 TEST_F(ServicesFlowTest, AServedOtherVersionShowsTheUpdateNotice) {
-    configServer server(R"({"Cversion": "7412355uz", "DAct": false})");
+    ConfigServer server(R"({"Cversion": "7412355uz", "DAct": false})");
     const std::string line =
         runProgram("--headless --seconds 1 --data-dir " + data.string() + " --config-url " + server.url());
     ASSERT_FALSE(line.empty());

@@ -9,7 +9,7 @@
 #include "services/remoteconfig/LocalRemoteConfig.h"
 #include "services/remoteconfig/statChecker.h"
 
-#include <httplib.h>
+#include "tests/support/ConfigServer.h"
 
 #include <fstream>
 #include <thread>
@@ -164,37 +164,11 @@ TEST_F(RemoteConfigTest, TheLocalFileIsTheShippedDefaultAndBadFilesAreNamed) {
     EXPECT_TRUE(Log::contains("\"Cversion\" has the wrong type"));
 }
 
-namespace {
-
-// A local HTTP server for the configuration, on a free port, in a thread.
-class configServer {
-public:
-    explicit configServer(std::string body) : body_(std::move(body)) {
-        server_.Get("/v1/config", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content(body_, "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-    }
-    ~configServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/v1/config"; }
-
-private:
-    std::string body_;
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
-
-}  // namespace
 
 TEST_F(RemoteConfigTest, TheHttpFetchAnswersAndKeepsTheLastGoodAnswerForWhenItFails) {
     std::string url;
     {
-        configServer server(R"({"Cversion": "9999999zz", "DAct": false})");
+        ConfigServer server(R"({"Cversion": "9999999zz", "DAct": false})");
         url = server.url();
         HttpRemoteConfig http(url, dataDir(), true);
         http.fetch();
@@ -219,7 +193,7 @@ TEST_F(RemoteConfigTest, TheHttpFetchAnswersAndKeepsTheLastGoodAnswerForWhenItFa
 }
 
 TEST_F(RemoteConfigTest, AHeadlessGateDecidesOnTheServedAnswer) {
-    configServer server(R"({"Cversion": "7412355uz"})");
+    ConfigServer server(R"({"Cversion": "7412355uz"})");
     RemoteConfig::install(std::make_unique<HttpRemoteConfig>(server.url(), dataDir(), true));
     gate();
     runFor(0.2);
