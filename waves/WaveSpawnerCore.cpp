@@ -89,10 +89,15 @@ Routine WaveSpawnerCore<Self, W>::timeBeforestar() {
 // ---- HUD ----
 
 template <class Self, class W>
+void WaveSpawnerCore<Self, W>::showLiveCount() {
+    hud::setText(enemyC, std::to_string(enemiesAlive));
+}
+
+template <class Self, class W>
 Routine WaveSpawnerCore<Self, W>::gameStat() {
     for (;;) {
         // Refreshed once more when the level ends, so the last ant's death shows.
-        hud::setText(enemyC, std::to_string(enemiesAlive));
+        showLiveCount();
         if (levelRelay::gameEnded) {
             setEnabled(false);
             co_return;

@@ -89,6 +89,9 @@ public:
     // lists, short per-group arrays), one line each naming the field.
     std::vector<FieldProblem> dataErrors() const;
 
+    // Writes the live count now (the level's end shows it at once).
+    void showLiveCount();
+
 protected:
     template <class V>
     void sharedFields(V& v) {
@@ -113,6 +116,7 @@ protected:
         v("waveIndex", waveIndex);
         v("ghostAnts", ghostAnts);
     }
+
 
 private:
     // Where a wave routine puts its main group.
