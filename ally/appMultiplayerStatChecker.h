@@ -1,8 +1,8 @@
 #pragma once
 // Leaving the co-op level's window ends the level as lost: the application
-// being paused (on the desktop: the window minimised) or gaining or losing
-// focus (the window gaining or losing keyboard focus) makes the level's
-// multiPlayerSceneManager show "Disconnected!" and return to the main menu.
+// being paused (on the desktop: the window minimised) or losing focus (the
+// window losing keyboard focus) makes the level's multiPlayerSceneManager
+// show "Disconnected!" and return to the main menu.
 
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"

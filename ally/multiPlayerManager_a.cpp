@@ -2,6 +2,7 @@
 
 #include "ally/RandomPick.h"
 #include "level/Gmanager.h"
+#include "platform/render/Renderer.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Hud.h"
 #include "platform/system/Log.h"
@@ -218,6 +219,7 @@ bool multiPlayerManager_a::build(std::size_t kind, nodes* spot) {
         t->turNode = Ref<nodes>(spot);
         t->Turowner = ownerTag;
     }
+    markAsAllys(*tower);
     Log::info("im building!");
     return true;
 }
@@ -280,6 +282,12 @@ void multiPlayerManager_a::considerOtherActionExp(std::size_t index) {
     if (!tower || tower->leaving() || !tower->isUpgradable || credits < tower->upg_cost) return;
     credits -= tower->upg_cost;
     tower->Tovik_self_upg(*spot);
+    if (spot->turret) markAsAllys(*spot->turret);
+}
+
+// The ally's towers stand on a tinted base, so the player can tell them apart.
+void multiPlayerManager_a::markAsAllys(GameObject& tower) {
+    if (Renderer* base = tower.GetComponent<Renderer>()) base->color = allyTowerTint;
 }
 
 // ---- revenge, spite and jinx boxes ----

@@ -15,6 +15,7 @@
 #include "ally/ChatBubble.h"
 #include "level/sadReaction.h"
 #include "level/allyRelay.h"
+#include "platform/math/Color.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/render/Sprite.h"
@@ -74,6 +75,7 @@ public:
 
     static constexpr int unlockPrice = 450;
     static constexpr const char* ownerTag = "tovik";
+    static constexpr Color allyTowerTint{0.62f, 0.82f, 1.0f, 1.0f};
 
     // ---- conversation ----
     bool initiatedGreeting = false;
@@ -146,6 +148,7 @@ private:
     std::size_t buildableKinds() const;
     static bool isFree(const nodes* spot);
     bool build(std::size_t kind, nodes* spot);
+    static void markAsAllys(GameObject& tower);
     bool otherActionAllowed();
     void startRevengeSale();
 

@@ -2,6 +2,7 @@
 
 #include "art/AntArt.h"
 #include "art/CakeArt.h"
+#include "art/ChatArt.h"
 #include "art/EffectArt.h"
 #include "art/IconArt.h"
 #include "art/TerrainArt.h"
@@ -49,6 +50,22 @@ void addTowers(ArtCatalog& c) {
     c.setDefaultBeam(beam(BeamLook::Ray));
 }
 
+// The co-op level's emojis, bubbles, partner pictures and jinx box.
+void addChat(ArtCatalog& c) {
+    for (int i = 0; i < ChatArt::emojiCount; ++i)
+        c.add("emoji_" + std::to_string(i), [i](Painter& p, const ArtStyle& s) { ChatArt::drawEmoji(p, i, s); },
+              ArtTurn::Upright);
+    for (int i = 0; i < ChatArt::partnerCount; ++i)
+        c.add("partner_" + std::to_string(i), [i](Painter& p, const ArtStyle& s) { ChatArt::drawPartner(p, i, s); },
+              ArtTurn::Upright);
+    for (int i = 0; i < ChatArt::frameCount; ++i)
+        c.add("partner_frame_" + std::to_string(i),
+              [i](Painter& p, const ArtStyle& s) { ChatArt::drawPartnerFrame(p, i, s); }, ArtTurn::Upright);
+    c.add("speech_bubble", ChatArt::drawBubble, ArtTurn::Upright);
+    c.add("chat_button", ChatArt::drawChatButton, ArtTurn::Upright);
+    c.add("jinx_box", ChatArt::drawJinxBox, ArtTurn::Upright);
+}
+
 }  // namespace
 
 void GameArt::registerInto(ArtCatalog& c) {
@@ -72,6 +89,7 @@ void GameArt::registerInto(ArtCatalog& c) {
     c.add("icon_star", IconArt::drawStar, ArtTurn::Upright);
     c.add("icon_lock", IconArt::drawLock, ArtTurn::Upright);
     c.add("icon_tick", IconArt::drawTick, ArtTurn::Upright);
+    addChat(c);
 }
 
 void GameArt::registerStandard() {

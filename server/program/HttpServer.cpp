@@ -46,6 +46,8 @@ HttpServer::HttpServer(accounts::AccountApi& api, const ServerOptions& options)
     const int threads = options.threads;
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     http_->set_payload_max_length(accounts::JsonBody::maxBytes);
+    // Clients (and load balancers) keep their connection for many calls.
+    http_->set_keep_alive_max_count(1000);
     route();
 }
 

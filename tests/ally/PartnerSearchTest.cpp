@@ -204,5 +204,19 @@ TEST_F(PartnerSearchTest, PausingTheApplicationEndsTheLevelAsLost) {
     EXPECT_EQ(scene(), "main_1");
 }
 
+// The window's first focus as it opens is no reason to leave; losing it is.
+TEST_F(PartnerSearchTest, LosingFocusEndsTheLevelButGainingItDoesNot) {
+    Application::setFocused(false);
+    openLevel();
+    Application::setFocused(true);
+    runFor(3.5);
+    EXPECT_EQ(scene(), "multi_1");
+    EXPECT_FALSE(Gmanager::gameEnded);
+    Application::setFocused(false);
+    runFor(3.5);
+    EXPECT_EQ(scene(), "main_1");
+    Application::setFocused(true);
+}
+
 }  // namespace
 }  // namespace tw

@@ -5,6 +5,10 @@
 #include "GameRun.h"
 
 #include "app/OnlineServices.h"
+#include "services/account/Auth.h"
+#include "services/ads/cinemaMaster.h"
+#include "services/gameservices/PlayGames.h"
+#include "services/remoteconfig/statChecker.h"
 #include "core/player_stats.h"
 #include "level/Gmanager.h"
 #include "platform/system/Log.h"
@@ -77,6 +81,25 @@ TEST_F(ServicesFlowTest, ALostLevelSkippedByAFinishedAdCountsAsWon) {
     EXPECT_EQ(saved["oct_21_maxLevel"], 2);
 }
 
+
+// The shipped menu wires the ads to the account controller both ways, and
+// the gate and the achievement list to their panels.
+TEST_F(ServicesFlowTest, TheMenuWiresTheAdsToTheAccountControllerAndTheGateToItsNotice) {
+    GameRun run(data);
+    run.start("main_1");
+    run.frames(2);
+    Auth* auth = Auth::authInstance.get();
+    ASSERT_NE(auth, nullptr);
+    ASSERT_TRUE(auth->CM2);
+    EXPECT_EQ(auth->CM2->authy.get(), auth);
+    EXPECT_EQ(GameRun::find("Ads").GetComponent<cinemaMaster>()->Authy.get(), auth);
+    const statChecker& gate = *GameRun::find("Gate").GetComponent<statChecker>();
+    EXPECT_EQ(gate.gameUI.get(), &GameRun::find("Canvas/Notice"));
+    run.frames(10);
+    EXPECT_TRUE(statChecker::checkedd);  // the shipped configuration names this version: no notice
+    EXPECT_FALSE(GameRun::shown("Canvas/Notice"));
+    EXPECT_EQ(GameRun::find("AchievementList").GetComponent<PlayGames>()->Achivement.size(), 13u);
+}
 
 TEST_F(ServicesFlowTest, AServedOtherVersionShowsTheUpdateNotice) {
     ConfigServer server(R"({"Cversion": "7412355uz", "DAct": false})");

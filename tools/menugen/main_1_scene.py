@@ -297,6 +297,43 @@ def background():
     ]
 
 
+SEARCH = "Search"
+PURPLE = "#8A5CD0"
+# Addresses the partner search checks the connection with (a plain GET each).
+PROBE_URLS = ["https://www.google.com/generate_204", "https://www.cloudflare.com/cdn-cgi/trace",
+              "https://example.com/"]
+
+
+def coop_button():
+    """The co-op entry in the bottom band: starts the search for an ally."""
+    return button("Coop", (0.5, 0), (60, 12), (340, 76), PURPLE, "Play with an ally",
+                  [call(SEARCH, "multiPlayerSceneManager", "chooseACoopMultiLvl")], caption_size=26,
+                  sub="Co-op: build together", pivot=(0.5, 0))
+
+
+def search_box():
+    """The search's message box: headline, sub-line and one button (Cancel or Ok)."""
+    win = obj("Window", rect((0.5, 0.5), (0, 0), (660, 320), pivot=(0.5, 0.5)), image(WHITE, "ui_panel", catches=True),
+              children=[
+                  obj("Picture", rect((0.5, 1), (0, -22), (72, 72), pivot=(0.5, 1)), image(WHITE, "partner_0")),
+                  obj("BigText", rect((0.5, 0.5), (0, 30), (600, 80), pivot=(0.5, 0.5)),
+                      text("", 28, CHOCOLATE, bold=True)),
+                  obj("SmallText", rect((0.5, 0.5), (0, -30), (600, 36), pivot=(0.5, 0.5)), text("", 20, INK)),
+                  obj("Button", rect((0.5, 0), (0, 26), (220, 62), pivot=(0.5, 0)), image(STEEL, catches=True),
+                      button_behaviour(call(SEARCH, "multiPlayerSceneManager", "MainMenu_button_cancelSearch")),
+                      children=[obj("Caption", fill(), text("Cancel", 24, WHITE, bold=True))]),
+              ])
+    return obj("SearchBox", fill(), image("#1A0F0ABB", catches=True), children=[win], active=False)
+
+
+def search_object():
+    box = "Canvas/SearchBox/Window"
+    return obj(SEARCH, {"type": "multiPlayerSceneManager", "fields": {
+        "url": PROBE_URLS, "loadingUI": "Canvas/Loading", "searchingUI": "Canvas/SearchBox",
+        "mainbutton": f"{box}/Button", "bigText": f"{box}/BigText", "smallText": f"{box}/SmallText",
+        "buttonText": f"{box}/Button/Caption", "LS": MENU}})
+
+
 def confirmation():
     return window("Confirmation", (660, 340), "Champion's Gambit", [
         obj("Message", rect((0.5, 0.5), (0, 12), (580, 130), pivot=(0.5, 0.5)), text("", 22, INK)),
@@ -509,7 +546,7 @@ def gate_notice():
 
 def gate_object():
     blocked = ["Canvas/EventsCard/Gambit", "Canvas/EventsCard/Tournament", "Canvas/EventsCard/Leaderboard",
-               "Canvas/Services/Achievements", "Canvas/Services/FreeCake"]
+               "Canvas/Services/Achievements", "Canvas/Services/FreeCake", "Canvas/Coop"]
     return obj("Gate", {"type": "statChecker", "fields": {
         "gameUI": "Canvas/Notice", "Descritpion": "Canvas/Notice/Window/Message",
         "gameNeedsUpdateD": UPDATE_TEXT, "GameIsInactiveD": INACTIVE_TEXT,
@@ -666,10 +703,11 @@ def scene():
         "events": {"onEscape": [show_quit()]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
                                                                 "screenMatchMode": "expand"}}, keys, children=(
-        background() + [top_bar(), season_card(), events_card(), service_buttons(), quit_button(),
+        background() + [top_bar(), season_card(), events_card(), service_buttons(), coop_button(), quit_button(),
                         confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
                         ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
-                        account_message(), account_busy(), restore_message(), quit_confirmation(), loading(),
+                        account_message(), account_busy(), restore_message(), search_box(), quit_confirmation(),
+                        loading(),
                         gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
     # The menu's own music loop (written by tools/synth_audio).
@@ -679,6 +717,7 @@ def scene():
         obj("Boot", {"type": "Updater", "fields": {"initUI": "Canvas/FirstRun"}}),
         menu_object(),
         account_object(),
+        search_object(),
         music,
         obj(POPUPS, popups),
         achievements_object(),
