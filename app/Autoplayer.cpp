@@ -199,7 +199,7 @@ bool Autoplayer::upgrade(const LevelView& view) {
     int best = -1;
     for (int i = 0; i < static_cast<int>(view.spots.size()); ++i) {
         const LevelView::Spot& s = view.spots[static_cast<std::size_t>(i)];
-        if (s.tower.empty() || paidInCakes(s.tower) || finished_.count(i)) continue;
+        if (s.tower.empty() || s.partners || paidInCakes(s.tower) || finished_.count(i)) continue;
         if (best < 0) {
             best = i;
             continue;

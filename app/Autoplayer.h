@@ -26,7 +26,8 @@
 //     unlocked when the coins cover the price it asked last (the first
 //     question shows the price).
 //  4. Else the tower with the fewest stars (then the one reaching the most
-//     path) is pressed and upgraded; the autoplayer waits until the coins
+//     path) is pressed and upgraded (in the co-op level not the partner's
+//     towers, which stand on a tinted base: upgrading one would take it over); the autoplayer waits until the coins
 //     cover the price that tower showed last. Tap bellows, upgraded with
 //     cakes, are left as they are.
 // Beside the think steps, a golden ant on screen (towers cannot hurt it) is

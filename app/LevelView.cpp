@@ -1,5 +1,7 @@
 #include "app/LevelView.h"
 
+#include "ally/multiPlayerManager_a.h"
+
 #include "enemies/AntKinds.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Button.h"
@@ -114,7 +116,7 @@ void LevelView::readWorld() {
             spots.push_back({at, std::max({c.r, c.g, c.b}) < lockedBrightness, {}, 0, 0});
         } else if (sprite == "path") {
             path_.push_back(at);
-        } else if (Tower tower; readTower(sprite, at, tower)) {
+        } else if (Tower tower; readTower(*r, at, tower)) {
             towers_.push_back(std::move(tower));
         }
     }
@@ -126,12 +128,15 @@ void LevelView::readWorld() {
             if (groundDistance(t.position, spot.position) <= onSpot) {
                 spot.tower = t.kind;
                 spot.stars = t.stars;
+                spot.partners = t.partners;
             }
     }
 }
 
-// "tower_slipper_base:2" -> slipper, 2 stars.
-bool LevelView::readTower(std::string_view sprite, const Vec3& at, Tower& out) {
+// "tower_slipper_base:2" -> slipper, 2 stars; a base in the co-op partner's
+// tint is the partner's tower.
+bool LevelView::readTower(const Renderer& drawn, const Vec3& at, Tower& out) {
+    const std::string_view sprite = drawn.sprite;
     constexpr std::string_view prefix = "tower_", base = "_base";
     const std::size_t end = sprite.find(base);
     if (!startsWith(sprite, prefix) || end == std::string_view::npos) return false;
@@ -139,6 +144,7 @@ bool LevelView::readTower(std::string_view sprite, const Vec3& at, Tower& out) {
     out.kind = std::string(sprite.substr(prefix.size(), end - prefix.size()));
     const std::size_t colon = sprite.rfind(':');
     out.stars = colon == std::string_view::npos ? 1 : std::max(1, numberIn(sprite.substr(colon + 1)));
+    out.partners = drawn.color == multiPlayerManager_a::allyTowerTint;
     return true;
 }
 

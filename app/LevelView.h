@@ -24,6 +24,8 @@
 
 namespace tw {
 
+class Renderer;
+
 class LevelView {
 public:
     struct PaletteButton {
@@ -38,6 +40,7 @@ public:
         std::string tower;  // kind of the tower standing here ("slipper", ...); empty when free
         int stars = 0;      // the tower's level as its stars show it
         int reach = 0;      // path tiles within reach of a tower standing here
+        bool partners = false;  // the tower stands on the co-op partner's tinted base
     };
     struct Ant {
         Vec3 position;
@@ -83,8 +86,9 @@ private:
         Vec3 position;
         std::string kind;
         int stars = 1;
+        bool partners = false;
     };
-    static bool readTower(std::string_view sprite, const Vec3& at, Tower& out);
+    static bool readTower(const Renderer& drawn, const Vec3& at, Tower& out);
     std::vector<Vec3> path_;
     std::vector<Tower> towers_;
     Ref<GameObject> reachCanvas_;  // the level the spots' reach was measured in

@@ -46,6 +46,7 @@ TEST_P(CoopContentTest, TheAutoplayerWinsBesideTheAlly) {
     GameRun run(data);
     play(run, true);
     EXPECT_TRUE(Gmanager::GMInstance->gameWon) << summary();
+    EXPECT_GT(ally().towersStanding(), 0) << summary();  // the autoplayer leaves the ally's towers to it
 }
 
 TEST_P(CoopContentTest, ARunWithoutBuildingLosesIt) {
