@@ -23,8 +23,11 @@ std::string hexOf(const std::string& bytes) {
 nlohmann::json RunRecorder::startFiles(const std::filesystem::path& dataDirectory) {
     nlohmann::json files = nlohmann::json::object();
     for (const char* name : recordedFiles) {
+        // Only regular files: a link planted under a recorded name is not followed.
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(dataDirectory / name, ignored))) continue;
         std::ifstream in(dataDirectory / name, std::ios::binary);
-        if (!in || !std::filesystem::is_regular_file(dataDirectory / name)) continue;
+        if (!in) continue;
         files[name] = hexOf(std::string(std::istreambuf_iterator<char>(in), {}));
     }
     return files;

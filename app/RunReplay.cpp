@@ -2,6 +2,7 @@
 
 #include "app/RunRecorder.h"
 #include "platform/input/InputSystem.h"
+#include "platform/system/FileSystem.h"
 #include "platform/system/Screen.h"
 
 #include <fstream>
@@ -119,9 +120,10 @@ void RunReplay::applyTo(Options& options) const {
 
 bool RunReplay::writeStartFiles(const std::filesystem::path& dataDirectory, std::string& error) const {
     for (const auto& [name, bytes] : files_) {
-        std::ofstream out(dataDirectory / name, std::ios::binary | std::ios::trunc);
-        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-            error = "cannot write " + (dataDirectory / name).string();
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        const FileResult result = FileSystem::posix().replaceFile((dataDirectory / name).string(), {data, bytes.size()});
+        if (!result.ok()) {
+            error = "cannot write " + (dataDirectory / name).string() + ": " + result.error;
             return false;
         }
     }
