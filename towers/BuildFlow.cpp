@@ -5,16 +5,22 @@
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/object/Object.h"
+#include "platform/render/Camera.h"
 #include "platform/system/Log.h"
+#include "platform/system/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/PointerEvent.h"
 #include "towers/Effects.h"
 #include "towers/LevelEnd.h"
 #include "platform/ui/Hud.h"
+#include "towers/TowerFacts.h"
 #include "towers/TowerKinds.h"
 #include "towers/buildManager.h"
 #include "towers/buildManager1.h"
 #include "towers/nodes.h"
 #include "towers/turrete.h"
+
+#include <cmath>
 
 namespace tw {
 
@@ -223,6 +229,8 @@ void BuildFlow<Self>::Hide_sell_ui() {
 template <class Self>
 void BuildFlow<Self>::update_sell_ui() {
     update_description();
+    update_stats();
+    dock_panel();
     update_sell_price();
     update_upg_cost();
 }
@@ -232,6 +240,25 @@ void BuildFlow<Self>::update_description() {
     if (!_turrete) return;
     if (const std::string* description = descriptionFor(_turrete->tur_type))
         hud::setText(Tower_Desc_text, *description);
+}
+
+template <class Self>
+void BuildFlow<Self>::update_stats() {
+    if (!_turrete) return;
+    hud::setText(Tower_Title_text, TowerFacts::title(*_turrete));
+    hud::setText(Tower_Stats_text, TowerFacts::linesFor(*_turrete));
+}
+
+template <class Self>
+void BuildFlow<Self>::dock_panel() {
+    const Camera* camera = Camera::main();
+    RectTransform* rect = UI_selling ? UI_selling->GetComponent<RectTransform>() : nullptr;
+    if (!_turrete || !camera || !rect) return;
+    const float x = camera->WorldToScreenPoint(_turrete->transform().position()).x;
+    const bool left = TowerFacts::dockSide(x, static_cast<float>(Screen::width())) == TowerFacts::Dock::left;
+    const float edge = left ? 0.0f : 1.0f;
+    rect->anchorMin.x = rect->anchorMax.x = edge;
+    rect->anchoredPosition.x = (left ? 1.0f : -1.0f) * std::abs(rect->anchoredPosition.x);
 }
 
 template <class Self>

@@ -38,6 +38,8 @@ public:
     Ref<GameObject> cant_build_UI;    // message panel
     Ref<GameObject> UI_selling;       // tower panel
     Ref<Text> Tower_Desc_text;
+    Ref<Text> Tower_Title_text;       // the tower's name
+    Ref<Text> Tower_Stats_text;       // its numbers, the upgrade's change and its sale value
     Ref<Text> upg_cost_UI;
     Ref<Text> sell_price_UI;
     Ref<turrete> _turrete;            // the tower shown in the panel
@@ -69,6 +71,9 @@ public:
     void Hide_sell_ui();
     void update_sell_ui();
     void update_description();
+    void update_stats();
+    // Docks the tower panel on the side of the screen away from the tower.
+    void dock_panel();
     void update_sell_price();
     void update_upg_cost();
 

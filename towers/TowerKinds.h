@@ -31,16 +31,17 @@ struct TowerKind {
     bool againstGoldenAnts;        // the kind that hurts golden ants
     int levels;                    // upgrade chain: tower_<name>, tower_<name>_2, ... tower_<name>_<levels>
     std::string_view description;  // the build manager's field that describes it
+    std::string_view title;        // its name as the player reads it (palette card, tower panel)
 };
 
 // In `tower_type` order: the templates store the name, the state hash the index.
 inline constexpr std::array<TowerKind, 6> towerKinds = {{
-    {"slipper", "Slipper", 0, 100, false, TowerUnlock::open, false, false, 3, "slipperD_1"},
-    {"boot", "Boot", 1, 200, false, TowerUnlock::open, false, false, 3, "bootD_1"},
-    {"mag", "Mag", 2, 150, false, TowerUnlock::open, false, false, 3, "magD_1"},
-    {"flu", "Bellows", 3, 120, false, TowerUnlock::open, false, false, 3, "fluD_1"},
-    {"tapflu", "TapBellows", 5, 2, true, TowerUnlock::decemberChallenges, false, true, 3, "tapfluD_1"},
-    {"poison", "Spray", 4, 250, false, TowerUnlock::boughtSpray, true, false, 3, "poisonD_1"},
+    {"slipper", "Slipper", 0, 100, false, TowerUnlock::open, false, false, 3, "slipperD_1", "Slipper"},
+    {"boot", "Boot", 1, 200, false, TowerUnlock::open, false, false, 3, "bootD_1", "Boot"},
+    {"mag", "Mag", 2, 150, false, TowerUnlock::open, false, false, 3, "magD_1", "Magnifier"},
+    {"flu", "Bellows", 3, 120, false, TowerUnlock::open, false, false, 3, "fluD_1", "Bellows"},
+    {"tapflu", "TapBellows", 5, 2, true, TowerUnlock::decemberChallenges, false, true, 3, "tapfluD_1", "Gold Bellows"},
+    {"poison", "Spray", 4, 250, false, TowerUnlock::boughtSpray, true, false, 3, "poisonD_1", "Bug Spray"},
 }};
 
 // The one line a locked palette entry shows: what opens it.

@@ -52,6 +52,8 @@ public:
         v("cant_build_UI", cant_build_UI);
         v("UI_selling", UI_selling);
         v("Tower_Desc_text", Tower_Desc_text);
+        v("Tower_Title_text", Tower_Title_text);
+        v("Tower_Stats_text", Tower_Stats_text);
         v("upg_cost_UI", upg_cost_UI);
         v("sell_price_UI", sell_price_UI);
         v("_turrete", _turrete);

@@ -54,6 +54,8 @@ public:
         m.Text_field_error_ui = Ref<Text>(&text("MessageText", *m.cant_build_UI));
         m.UI_selling = Ref<GameObject>(&object("TowerPanel", {}, &root));
         m.Tower_Desc_text = Ref<Text>(&text("Description", *m.UI_selling));
+        m.Tower_Title_text = Ref<Text>(&text("Title", *m.UI_selling));
+        m.Tower_Stats_text = Ref<Text>(&text("Stats", *m.UI_selling));
         m.upg_cost_UI = Ref<Text>(&text("UpgradeCost", *m.UI_selling));
         m.sell_price_UI = Ref<Text>(&text("SellPrice", *m.UI_selling));
         if constexpr (std::is_same_v<Manager, buildManager>) {
