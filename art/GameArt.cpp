@@ -87,6 +87,8 @@ void GameArt::registerInto(ArtCatalog& c) {
     c.add("icon_cake", CakeArt::drawCupcake, ArtTurn::Upright);
     c.add("icon_heart", IconArt::drawHeart, ArtTurn::Upright);
     c.add("icon_star", IconArt::drawStar, ArtTurn::Upright);
+    c.add("icon_lock", IconArt::drawLock, ArtTurn::Upright);
+    c.add("icon_tick", IconArt::drawTick, ArtTurn::Upright);
     addChat(c);
 }
 

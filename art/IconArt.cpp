@@ -68,4 +68,24 @@ void IconArt::drawStar(Painter& p, const ArtStyle& style) {
     p.pop();
 }
 
+void IconArt::drawLock(Painter& p, const ArtStyle& style) {
+    p.push();
+    p.tint(style.tint);
+    p.arc({0, -0.08f}, 0.2f, pi, 2 * pi, 0.09f, palette::steel.shade(-0.25f));
+    p.fillRoundedRect({-0.32f, -0.08f, 0.64f, 0.5f}, 0.08f, palette::gold, palette::goldDark);
+    p.fillCircle({0, 0.11f}, 0.07f, palette::ink);
+    p.line({0, 0.12f}, {0, 0.28f}, 0.06f, palette::ink);
+    p.pop();
+}
+
+void IconArt::drawTick(Painter& p, const ArtStyle& style) {
+    const Vec2 tick[] = {{-0.3f, 0.02f}, {-0.08f, 0.26f}, {0.34f, -0.26f}};
+    p.push();
+    p.tint(style.tint);
+    p.fillCircle({0, 0}, 0.46f, palette::white);
+    p.fillCircle({0, 0}, 0.4f, palette::mint);
+    p.strokePolyline(tick, 0.11f, palette::white);
+    p.pop();
+}
+
 }  // namespace tw::art

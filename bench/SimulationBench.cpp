@@ -1,22 +1,30 @@
 // The level simulation at scale, on the stress level of StressLevel.h:
 //
-//   PhysicsStep/<ants>/<towers>  one physics step (Start pass, FixedUpdate of
-//                                every type, trigger contacts)
-//   Frame/<ants>/<towers>        one frame of 1/50 s: that step, Update,
-//                                routines (the half-second target searches
-//                                among them) and the end-of-frame removals;
-//                                worst_ms is the slowest frame (the towers
-//                                built together search in the same frame)
-//   TargetSearch/<ants>          one tower's search for the nearest ant
-//   Explosion/<ants>             one exploding projectile's overlap query and
-//                                damage, right after a projectile moved (as
-//                                inside a step)
+//   PhysicsStep/<ants>/<towers>        one physics step (Start pass, FixedUpdate
+//                                      of every type, trigger contacts)
+//   Frame/<ants>/<towers>              one frame of 1/50 s: that step, Update,
+//                                      routines (the half-second target searches
+//                                      among them; towers built together search
+//                                      in the same frame) and the end-of-frame
+//                                      removals
+//   PhysicsStep/churn/..., Frame/churn/...
+//                                      the same while 1 % of the ants per second
+//                                      die (paid for) and as many spawn
+//   TargetSearch/<ants>/<towers>       one tower's search for the nearest ant
+//   Explosion/<ants>                   one exploding projectile's overlap query
+//                                      and damage, right after a projectile moved
+//   PeakMemory/<ants>/<towers>         peak resident memory of a fresh process
+//                                      that builds the level and runs its frames
 //
-// Counters: peak_MB (peak resident memory while the level was built and
-// run), allocs (heap allocations per iteration), and what the level was
-// doing (live ants, projectiles in flight, beams on). Steps and frames run a
-// fixed number of iterations so no ant walks off the end of the path.
+// Counters: mean time per iteration (the table's Time), p99_us and max_us
+// (each iteration timed on its own), ns_per_ant, allocs (heap allocations per
+// iteration), growth_MB (resident memory the level added over the process at
+// its start; a fresh process per size is PeakMemory's peak_MB) and what the
+// level was doing (live ants, projectiles in flight, beams on, ants churned,
+// coins paid). Steps and frames run a fixed number of iterations so no ant
+// walks off the end of the path.
 
+#include "support/IterationTimes.h"
 #include "tests/support/AllocationCounter.h"
 #include "support/ProcessMemory.h"
 #include "support/StressLevel.h"
@@ -28,31 +36,48 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
 using tw::AllocationCounter;
+using tw::bench::IterationTimes;
 using tw::bench::ProcessMemory;
 using tw::bench::StressLevel;
 using Clock = std::chrono::steady_clock;
 
 constexpr int framesMeasured = 500;  // 10 s of game time
 constexpr int towersForQueries = 20;
+constexpr double churnShare = 0.01;  // of the ants, per second
 
-void levelCounters(benchmark::State& state, StressLevel& level, std::uint64_t allocations) {
+double churnFor(bool churn, std::int64_t ants) { return churn ? churnShare * static_cast<double>(ants) : 0; }
+
+void levelCounters(benchmark::State& state, StressLevel& level, std::uint64_t allocations, std::uint64_t startBytes) {
     state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    state.counters["peak_MB"] = static_cast<double>(ProcessMemory::peakResidentBytes()) / (1 << 20);
+    state.counters["growth_MB"] =
+        static_cast<double>(ProcessMemory::peakResidentBytes() - std::min(startBytes, ProcessMemory::peakResidentBytes())) /
+        (1 << 20);
     state.counters["ants"] = level.liveAnts();
     state.counters["projectiles"] = level.liveProjectiles();
     state.counters["beams"] = level.beamsOn();
+    if (level.churned() > 0) {
+        state.counters["churned"] = level.churned();
+        state.counters["coins"] = StressLevel::coins();
+    }
 }
 
-void PhysicsStep(benchmark::State& state) {
-    ProcessMemory::restartPeak();
-    StressLevel level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+void timeCounters(benchmark::State& state, const IterationTimes& times) {
+    state.counters["p99_us"] = times.percentileMicros(0.99);
+    state.counters["max_us"] = times.maxMicros();
+    state.counters["ns_per_ant"] = times.meanMicros() * 1000 / static_cast<double>(state.range(0));
+}
+
+void PhysicsStep(benchmark::State& state, bool churn) {
+    const std::uint64_t startBytes = ProcessMemory::restartPeak();
+    StressLevel level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), churnFor(churn, state.range(0)));
     Clock::time_point stepEnd;
     std::uint64_t allocationsAtStepEnd = 0;
     int steps = 0;
@@ -61,44 +86,59 @@ void PhysicsStep(benchmark::State& state) {
         allocationsAtStepEnd = AllocationCounter::count();
         ++steps;
     });
+    IterationTimes times(framesMeasured);
     std::uint64_t allocations = 0;
     for (auto _ : state) {
+        level.churn();  // not part of the step: a real level kills and spawns inside its frame
         const std::uint64_t allocationsBefore = AllocationCounter::count();
         const Clock::time_point begin = Clock::now();
-        level.frame();
-        state.SetIterationTime(std::chrono::duration<double>(stepEnd - begin).count());
+        level.engine().frame(StressLevel::frameSeconds);
+        const double seconds = std::chrono::duration<double>(stepEnd - begin).count();
+        state.SetIterationTime(seconds);
+        times.add(seconds);
         allocations += allocationsAtStepEnd - allocationsBefore;
     }
     level.engine().setStepEndHook({});
-    levelCounters(state, level, allocations);
+    levelCounters(state, level, allocations, startBytes);
+    timeCounters(state, times);
     state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
 }
-BENCHMARK(PhysicsStep)
-    ->ArgsProduct({{100, 1000, 5000, 20000}, {20, 200}})
-    ->UseManualTime()
-    ->Iterations(framesMeasured)
-    ->Unit(benchmark::kMicrosecond);
 
-void Frame(benchmark::State& state) {
-    ProcessMemory::restartPeak();
-    StressLevel level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+void Frame(benchmark::State& state, bool churn) {
+    const std::uint64_t startBytes = ProcessMemory::restartPeak();
+    StressLevel level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), churnFor(churn, state.range(0)));
+    IterationTimes times(framesMeasured);
     const std::uint64_t allocationsBefore = AllocationCounter::count();
-    double worst = 0;
     for (auto _ : state) {
         const Clock::time_point begin = Clock::now();
         level.frame();
-        worst = std::max(worst, std::chrono::duration<double>(Clock::now() - begin).count());
+        times.add(std::chrono::duration<double>(Clock::now() - begin).count());
     }
-    levelCounters(state, level, AllocationCounter::count() - allocationsBefore);
-    state.counters["worst_ms"] = worst * 1000;
+    levelCounters(state, level, AllocationCounter::count() - allocationsBefore, startBytes);
+    timeCounters(state, times);
 }
-BENCHMARK(Frame)
-    ->ArgsProduct({{100, 1000, 5000, 20000}, {20, 200}})
+
+// Ants from 1,000 to 100,000 beside 500 towers, and a small level.
+void levelSizes(benchmark::internal::Benchmark* b) {
+    b->Args({100, 20});
+    for (const std::int64_t ants : {1000, 10000, 100000}) b->Args({ants, 500});
+}
+
+BENCHMARK_CAPTURE(PhysicsStep, , false)
+    ->Apply(levelSizes)
+    ->UseManualTime()
     ->Iterations(framesMeasured)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PhysicsStep, churn, true)
+    ->Apply(levelSizes)
+    ->UseManualTime()
+    ->Iterations(framesMeasured)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame, , false)->Apply(levelSizes)->Iterations(framesMeasured)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame, churn, true)->Apply(levelSizes)->Iterations(framesMeasured)->Unit(benchmark::kMicrosecond);
 
 void TargetSearch(benchmark::State& state) {
-    StressLevel level(static_cast<int>(state.range(0)), towersForQueries);
+    StressLevel level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     tw::turrete& tower = level.searcher();
     const std::uint64_t allocationsBefore = AllocationCounter::count();
     for (auto _ : state) tower.UpdateTarget();
@@ -106,7 +146,7 @@ void TargetSearch(benchmark::State& state) {
         static_cast<double>(AllocationCounter::count() - allocationsBefore) / static_cast<double>(state.iterations());
     state.counters["found"] = tower.target ? 1 : 0;
 }
-BENCHMARK(TargetSearch)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TargetSearch)->Apply(levelSizes)->Unit(benchmark::kMicrosecond);
 
 void Explosion(benchmark::State& state) {
     StressLevel level(static_cast<int>(state.range(0)), towersForQueries);
@@ -122,6 +162,33 @@ void Explosion(benchmark::State& state) {
         static_cast<double>(AllocationCounter::count() - allocationsBefore) / static_cast<double>(state.iterations());
     state.counters["hit"] = static_cast<double>(tw::Physics::OverlapSphere(where, blast.explosionRadius).size());
 }
-BENCHMARK(Explosion)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Explosion)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The probe runs in a process of its own (started by PeakMemory below), so
+// no memory kept from a level built before counts or hides.
+constexpr const char* probeVariable = "TARTWALL_MEMORY_PROBE";
+
+void MemoryProbe(benchmark::State& state) {
+    for (auto _ : state) {
+        StressLevel level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        for (int i = 0; i < framesMeasured; ++i) level.frame();
+    }
+    ProcessMemory::report(std::getenv(probeVariable));
+}
+
+const bool probeRegistered = [] {
+    if (!std::getenv(probeVariable)) return false;
+    benchmark::RegisterBenchmark("MemoryProbe", MemoryProbe)->Apply(levelSizes)->Iterations(1);
+    return true;
+}();
+
+void PeakMemory(benchmark::State& state) {
+    const std::string filter = "--benchmark_filter=^MemoryProbe/" + std::to_string(state.range(0)) + "/" +
+                               std::to_string(state.range(1)) + "/";
+    double peak = 0;
+    for (auto _ : state) peak = static_cast<double>(ProcessMemory::peakOfFreshRun(probeVariable, filter));
+    state.counters["peak_MB"] = peak / (1 << 20);
+}
+BENCHMARK(PeakMemory)->Apply(levelSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,7 +11,7 @@ void Enemy_g::FixedUpdate() {
     GameObject* goal = target.get();
     if (!goal) return;
     if (PathWalker::step(transform(), goal->transform(), speed, static_cast<float>(rotationSpeed), Time::deltaTime(),
-                         waypointSensitivity))
+                         waypointSensitivity, heading))
         GetNextWaypoint();
 }
 

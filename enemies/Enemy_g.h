@@ -1,6 +1,7 @@
 #pragma once
 // A ghost ant: walks its path once as a preview, like an ant, and disappears at
 // the end. No health, no tag, no effect on the level.
+#include "enemies/PathWalker.h"
 #include "enemies/path.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
@@ -32,6 +33,9 @@ public:
         v("rotationSpeed", rotationSpeed);
         v("waypointSensitivity", waypointSensitivity);
     }
+
+private:
+    PathWalker::Heading heading;
 };
 
 }  // namespace tw

@@ -3,19 +3,68 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vec3.h"
 
+#include <cmath>
+
 namespace tw {
+
+namespace {
+
+// Directions this close (squared distance of the unit vectors) are the same
+// way within float rounding: walking a straight leg changes the direction to
+// the way point only by rounding.
+constexpr float sameWay = 1e-10f;
+// A rotation this close to the look rotation has turned all the way.
+constexpr float turnedAllTheWay = 1 - 1e-7f;
+// Below this distance the look rotation is the identity (as for any vector
+// too short to normalise).
+constexpr float tooShortToFace = 1e-5f;
+
+// The rotation facing the way to the goal (`d`, of length `m`), from the
+// heading when the way has not changed.
+void face(PathWalker::Heading& heading, const Vec3& d, float m) {
+    const Vec3 way = m > tooShortToFace ? d / m : Vec3();
+    if (!heading.known || (way - heading.direction).sqrMagnitude() > sameWay) {
+        heading.direction = way;
+        heading.look = Quaternion::LookRotation(d);
+        heading.known = true;
+        heading.aligned = false;
+    }
+}
+
+// Once turned all the way, the walker holds the look rotation itself (of the
+// two values for it, the one it turned to).
+void turn(Transform& mover, PathWalker::Heading& heading, float t) {
+    const Quaternion now = mover.rotation();
+    if (heading.aligned && now == heading.look) return;
+    Quaternion turned = Quaternion::Slerp(now, heading.look, t);
+    const float dot = Quaternion::Dot(turned, heading.look);
+    heading.aligned = std::fabs(dot) >= turnedAllTheWay;
+    if (heading.aligned) {
+        if (dot < 0) heading.look = {-heading.look.x, -heading.look.y, -heading.look.z, -heading.look.w};
+        turned = heading.look;
+    }
+    mover.setRotation(turned);
+}
+
+}  // namespace
 
 // Moving by normalise(d) × speed × dt could carry a fast walker (or a long
 // physics step at a high time scale) back and forth across a way point without
 // ever landing within `sensitivity`; the step stops at the way point instead.
+// One square root gives both the step and the way (as Vec3::MoveTowards).
 bool PathWalker::step(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
-                      float sensitivity) {
+                      float sensitivity, Heading& heading) {
     const Vec3 goal = target.position();
     const Vec3 from = mover.position();
     const Vec3 d = goal - from;
-    mover.setPosition(Vec3::MoveTowards(from, goal, speed * dt));
-    if (d.sqrMagnitude() > 0)
-        mover.setRotation(Quaternion::Slerp(mover.rotation(), Quaternion::LookRotation(d), dt * rotationSpeed));
+    const float m = d.magnitude();
+    const float maxStep = speed * dt;
+    const Vec3 to = m <= maxStep || m == 0 ? goal : from + d / m * maxStep;
+    mover.setPosition(to);
+    if (d.sqrMagnitude() > 0) {
+        face(heading, d, m);
+        turn(mover, heading, dt * rotationSpeed);
+    }
     return Vec3::Distance(mover.position(), goal) <= sensitivity;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Transform.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vec3.h"
 
 namespace tw {
 
@@ -12,11 +14,24 @@ class PathWalker {
 public:
     enum class Advance { next, end, noList };
 
+    // What a walker keeps between steps: the way it faces towards and the
+    // rotation that looks that way, worked out again only when the way
+    // changes, and whether it has turned all the way (then it stops turning
+    // until the way changes or something else turns it).
+    struct Heading {
+        Vec3 direction;
+        Quaternion look;
+        bool known = false;
+        bool aligned = false;
+    };
+
     // Moves `mover` by speed × dt towards `target` (never past it), turns it
     // towards the target by the fraction dt × rotationSpeed, and tells whether
-    // it is now within `sensitivity` of the target.
+    // it is now within `sensitivity` of the target. The position is exactly
+    // the straight step's; the turn is the same as working the look rotation
+    // out every step, within float rounding.
     static bool step(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
-                     float sensitivity);
+                     float sensitivity, Heading& heading);
 
     // Sets `target` to the next way point of `p`'s list, or reports the end of
     // the path (or a missing list, where nothing changes).

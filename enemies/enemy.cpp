@@ -29,7 +29,8 @@ void enemy::Start() {
 void enemy::FixedUpdate() {
     GameObject* goal = target.get();
     if (!goal) return;
-    if (PathWalker::step(transform(), goal->transform(), speed, rotationSpeed, Time::deltaTime(), waypointSensitivity))
+    if (PathWalker::step(transform(), goal->transform(), speed, rotationSpeed, Time::deltaTime(), waypointSensitivity,
+                         heading))
         GetNextWaypoint();
     if (!perma_slowed) speed = original_speed;
 }

@@ -6,6 +6,7 @@
 
 #include "enemies/antCounter.h"
 #include "enemies/antLevelRelay.h"
+#include "enemies/PathWalker.h"
 #include "enemies/path.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
@@ -92,6 +93,7 @@ private:
     // Set when the ant reached the end of its path: it has left play and is
     // neither counted again nor paid for.
     bool arrived = false;
+    PathWalker::Heading heading;
 
     void hitEffect();
     void payKiller();

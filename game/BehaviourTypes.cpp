@@ -11,6 +11,7 @@
 #include "level/ButtonMMQ.h"
 #include "level/Deleter.h"
 #include "level/Gmanager.h"
+#include "level/SpeedMarks.h"
 #include "level/buttonMimic.h"
 #include "level/distroy.h"
 #include "level/fader.h"
@@ -94,6 +95,7 @@ void registerLevelTypes(BehaviourRegistry& registry) {
     registry.add<Deleter>("Deleter");
     registry.add<resetAll>("resetAll");
     registry.add<mixer>("mixer");
+    registry.add<SpeedMarks>("SpeedMarks");
 }
 
 void registerWaveTypes(BehaviourRegistry& registry) {

@@ -101,6 +101,8 @@ void Gmanager::CheckLives() {
         gameIsWon();
         gameEnded = true;
     }
+    // The HUD's live count refreshes only every polling interval: show the end at once.
+    if (gameEnded && waveS) waveS->showLiveCount();
 }
 
 void Gmanager::lastWaveFinished() {

@@ -27,9 +27,17 @@ void levelSelector::Awake() {
 // ---- locking ----
 
 void levelSelector::lockBeyond(const std::vector<Ref<Button>>& buttons, int maxLevel) {
-    for (std::size_t j = 1; j < buttons.size(); ++j) {
-        if (static_cast<int>(j) + 1 > maxLevel) hud::setInteractable(buttons[j], false);
+    for (std::size_t j = 0; j < buttons.size(); ++j) {
+        const int level = static_cast<int>(j) + 1;
+        if (j > 0 && level > maxLevel) hud::setInteractable(buttons[j], false);
+        markWon(buttons[j], level < maxLevel);
     }
+}
+
+// A won level (the season's progress is past it) shows its button's "Won" mark.
+void levelSelector::markWon(const Ref<Button>& button, bool won) {
+    const Button* b = button.get();
+    if (Transform* mark = b ? b->transform().Find("Won") : nullptr) mark->gameObject().SetActive(won);
 }
 
 void levelSelector::CurrentSeasonLevUpdateUnlock() { lockBeyond(levelButtons, player_stats::jan_22_maxLevel); }

@@ -98,6 +98,7 @@ public:
     // Locks every button from position 1 on whose level j + 1 is above
     // `maxLevel`; position 0 is never locked and nothing is ever unlocked.
     static void lockBeyond(const std::vector<Ref<Button>>& buttons, int maxLevel);
+    static void markWon(const Ref<Button>& button, bool won);
     // The tournament scene for a draw r in [0, 7): r = 0..4 → "tournament_1".."tournament_5",
     // r = 5 or 6 → "tournament_6".
     static std::string tournamentScene(int draw);

@@ -2,9 +2,11 @@
 
 #include "core/GameSound.h"
 #include "core/player_stats.h"
+#include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/object/Object.h"
 #include "platform/system/Log.h"
+#include "platform/ui/PointerEvent.h"
 #include "towers/Effects.h"
 #include "towers/LevelEnd.h"
 #include "platform/ui/Hud.h"
@@ -188,6 +190,23 @@ void BuildFlow<Self>::Disselect_turr() {
     turretToBuild.reset();
     selectedNode.reset();
     selectedTurret.reset();
+}
+
+template <class Self>
+void BuildFlow<Self>::SelectNextTower() {
+    turrete* first = nullptr;
+    bool passedSelected = !selectedTurret;
+    for (GameObject* o : Engine::current().objects()) {
+        turrete* tower = o->activeInHierarchy() ? o->GetComponent<turrete>() : nullptr;
+        if (!tower || tower->Turowner != "player" || tower->leaving()) continue;
+        if (passedSelected) {
+            tower->OnPointerDown(PointerEvent{});
+            return;
+        }
+        if (!first) first = tower;
+        passedSelected = tower == selectedTurret.get();
+    }
+    if (first && first != selectedTurret.get()) first->OnPointerDown(PointerEvent{});
 }
 
 template <class Self>

@@ -61,6 +61,9 @@ public:
     void towerBuildChecks();
     void sell_selected_tower();
     void Disselect_turr();
+    // Opens the panel of the player's next tower after the one whose panel is
+    // open (in building order, round to the first): the Tab key.
+    void SelectNextTower();
 
     void Show_sell_upg_ui();
     void Hide_sell_ui();

@@ -43,6 +43,16 @@ inline constexpr std::array<TowerKind, 6> towerKinds = {{
     {"poison", "Spray", 4, 250, false, TowerUnlock::boughtSpray, true, false, 3, "poisonD_1"},
 }};
 
+// The one line a locked palette entry shows: what opens it.
+constexpr std::string_view lockedReason(TowerUnlock unlock) {
+    switch (unlock) {
+        case TowerUnlock::open: return "";
+        case TowerUnlock::boughtSpray: return "Buy it in the shop";
+        case TowerUnlock::decemberChallenges: return "Finish December 2021";
+    }
+    return "";
+}
+
 // A tower's kind as its `tower_type` field holds it: the row of towerKinds.
 enum class TowerType : std::uint8_t {};
 

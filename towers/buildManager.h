@@ -101,6 +101,7 @@ public:
         m("Disselect_turr", &buildManager::Disselect_turr);
         m("unlockTheSpot", &buildManager::unlockTheSpot);
         m("disSelectTToBuild", &buildManager::disSelectTToBuild);
+        m("SelectNextTower", &buildManager::SelectNextTower);
     }
 
 private:

@@ -24,6 +24,24 @@ void shop::Start() {
     const std::size_t buttons = std::min(turretes.size(), shop_buttons.size());
     for (std::size_t i = 0; i < buttons; ++i)
         if (Button* button = shop_buttons[i].get(); button && !turretes[i].isActive) button->interactable = false;
+    writeLockReasons();
+}
+
+void shop::writeLockReasons() {
+    for (const TowerKind& kind : towerKinds) {
+        const auto index = static_cast<std::size_t>(kind.paletteIndex);
+        if (index < lockReasons.size()) hud::setText(lockReasons[index], std::string(lockedReason(kind.unlock)));
+    }
+}
+
+void shop::Update() {
+    const tw::buildManager* manager = buildManager.get();
+    const std::string* chosen = manager && manager->turretToBuild ? &manager->turretToBuild->turret_type : nullptr;
+    for (std::size_t i = 0; i < selectedMarks.size() && i < turretes.size(); ++i) {
+        GameObject* mark = selectedMarks[i].get();
+        const bool selected = chosen && *chosen == turretes[i].turret_type;
+        if (mark && mark->activeSelf() != selected) mark->SetActive(selected);
+    }
 }
 
 bool shop::unlocked(TowerUnlock unlock) {

@@ -1,6 +1,8 @@
 #pragma once
 // The tower palette: one entry per tower kind (towerKinds, in palette order)
-// with its price; a button press chooses the kind to build next.
+// with its price; a button press chooses the kind to build next. A locked
+// entry's lock badge (a LockedBadge on its button) says what opens it
+// (`lockReasons`), and the entry chosen to build shows its `selectedMarks`.
 
 #include "platform/object/Behaviour.h"
 #include "platform/ui/Button.h"
@@ -26,9 +28,12 @@ public:
     std::vector<Sprite> currency_img;           // configured currency sprites (not read)
     std::vector<TurretBlueprint> turretes;      // the six entries
     std::vector<Ref<Button>> shop_buttons;      // one button per entry
+    std::vector<Ref<Text>> lockReasons;         // per entry: the reason line of its lock badge
+    std::vector<Ref<GameObject>> selectedMarks; // per entry: shown while it is the kind chosen to build
     Ref<tw::buildManager> buildManager;         // taken at start
 
     void Start();
+    void Update();
 
     void SelectStandardTurret();
     void SelectBootlauncher();
@@ -43,6 +48,8 @@ public:
         v("currency_img", currency_img);
         v("turretes", turretes);
         v("shop_buttons", shop_buttons);
+        v("lockReasons", lockReasons);
+        v("selectedMarks", selectedMarks);
         v("buildManager", buildManager);
     }
 
@@ -58,6 +65,7 @@ public:
 
 private:
     void select(std::string_view kind);
+    void writeLockReasons();
     static bool unlocked(TowerUnlock unlock);
 };
 

@@ -13,8 +13,6 @@
 #include "towers/buildManager.h"
 #include "towers/nodes.h"
 
-#include <cmath>
-#include <limits>
 
 namespace tw {
 
@@ -28,27 +26,10 @@ void turrete::Start() {
     StartCoroutine(showRange());
 }
 
-// The nearest active object of the tag, walking the tag index in place. The
-// square root is taken only for a candidate not farther than the best one so
-// far (the root keeps the order of squares), so the choice, ties to the first
-// included, is the same as comparing distances.
+// The nearest active object of the tag within range (ties to the first
+// created), from the tag's grid: only the cells within range are read.
 void turrete::UpdateTarget() {
-    const Vec3 here = transform().position();
-    GameObject* nearest = nullptr;
-    float shortest = std::numeric_limits<float>::infinity();
-    float shortestSquared = std::numeric_limits<float>::infinity();
-    for (GameObject* candidate : GameObject::AllWithTag(enemyTag)) {
-        if (!candidate->activeInHierarchy()) continue;
-        const float squared = (here - candidate->transform().position()).sqrMagnitude();
-        if (squared > shortestSquared) continue;
-        const float distance = std::sqrt(squared);
-        if (distance < shortest) {
-            shortest = distance;
-            shortestSquared = squared;
-            nearest = candidate;
-        }
-    }
-    if (nearest && shortest <= range) {
+    if (GameObject* nearest = GameObject::NearestWithTag(enemyTag, transform().position(), range)) {
         target = Ref<GameObject>(nearest);
         targetEnemy = Ref<enemy>(nearest->GetComponent<enemy>());
     } else {

@@ -89,13 +89,19 @@ Routine WaveSpawnerCore<Self, W>::timeBeforestar() {
 // ---- HUD ----
 
 template <class Self, class W>
+void WaveSpawnerCore<Self, W>::showLiveCount() {
+    hud::setText(enemyC, std::to_string(enemiesAlive));
+}
+
+template <class Self, class W>
 Routine WaveSpawnerCore<Self, W>::gameStat() {
     for (;;) {
+        // Refreshed once more when the level ends, so the last ant's death shows.
+        showLiveCount();
         if (levelRelay::gameEnded) {
             setEnabled(false);
             co_return;
         }
-        hud::setText(enemyC, std::to_string(enemiesAlive));
         co_await wait(levelRelay::theAllChecker);
     }
 }
@@ -109,7 +115,7 @@ Routine WaveSpawnerCore<Self, W>::timer() {
             hud::setText(time_text_ui, "Time before next attack");
             hud::setText(countdownCounter_ui, shortFloat(a));
             a -= 1;
-        } else if (waveIndex == maxWave) {
+        } else if (waveIndex == maxWave || lastWaveStarted_) {
             hud::setText(time_text_ui, Self::noMoreWavesText);
             hud::setText(countdownCounter_ui, "0");
             co_return;
@@ -130,6 +136,7 @@ Routine WaveSpawnerCore<Self, W>::startSpawning() {
         if (levelRelay::gameEnded) co_return;
         if (waveIndex < maxWave) {
             GameSound::play(GameSound::waveStart);
+            lastWaveStarted_ = waveIndex + 1 == maxWave;
             self().beforeWave();
             singleOrAddSpawns();
             hud::setText(waveIndic_ui, std::to_string(waveIndex + 1));

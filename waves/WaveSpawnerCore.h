@@ -89,6 +89,9 @@ public:
     // lists, short per-group arrays), one line each naming the field.
     std::vector<FieldProblem> dataErrors() const;
 
+    // Writes the live count now (the level's end shows it at once).
+    void showLiveCount();
+
 protected:
     template <class V>
     void sharedFields(V& v) {
@@ -113,6 +116,7 @@ protected:
         v("waveIndex", waveIndex);
         v("ghostAnts", ghostAnts);
     }
+
 
 private:
     // Where a wave routine puts its main group.
@@ -144,6 +148,9 @@ private:
     Routine spawnGroup(const W& w, int g, AddsPlan plan, float rate);
     void checkWave(WaveDataCheck& check, const std::string& wave, const W& w) const;
     void checkAdds(WaveDataCheck& check, const std::string& wave, const W& w) const;
+
+    // The last wave has begun spawning: the countdown has nothing left to count to.
+    bool lastWaveStarted_ = false;
 };
 
 }  // namespace tw

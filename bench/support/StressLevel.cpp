@@ -5,7 +5,10 @@
 #include "core/player_stats.h"
 #include "enemies/WayPoints.h"
 #include "enemies/enemy.h"
+#include "level/Gmanager.h"
 #include "level/gonnaDie.h"
+#include "towers/buildManager.h"
+#include "waves/waveSpawner.h"
 #include "platform/object/BehaviourLists.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/LineRenderer.h"
@@ -34,11 +37,26 @@ constexpr int goldenEvery = 25;    // the special-ant tower hunts golden ants on
 constexpr float sensorAhead = 5;   // the cake sensor stands this far ahead of the first ant
 constexpr float sensorRadius = 1;
 
-// Every kind first, then the upgrades, so any number of towers has every kind.
-constexpr std::array towerTemplates{
-    "tower_slipper",   "tower_boot",   "tower_mag",     "tower_flu",     "tower_tapflu",   "tower_poison",
-    "tower_slipper_2", "tower_boot_2", "tower_mag_2",   "tower_flu_2",   "tower_tapflu_2", "tower_poison_2",
-    "tower_slipper_3", "tower_boot_3", "tower_mag_3",   "tower_flu_3",   "tower_poison_3"};
+// Of every ten towers six shoot single-target projectiles, three beam and one
+// shoots exploding projectiles; each kind cycles through its upgrade levels.
+constexpr std::array projectileTowers{"tower_slipper", "tower_slipper_2", "tower_slipper_3"};
+constexpr std::array beamTowers{"tower_mag",   "tower_flu",   "tower_poison",   "tower_tapflu",   "tower_mag_2",
+                                "tower_flu_2", "tower_poison_2", "tower_tapflu_2", "tower_mag_3", "tower_flu_3",
+                                "tower_poison_3"};
+constexpr std::array splashTowers{"tower_boot", "tower_boot_2", "tower_boot_3"};
+
+template <std::size_t N>
+const char* cycled(const std::array<const char*, N>& kinds, std::size_t n) {
+    return kinds[n % N];
+}
+
+const char* towerTemplate(std::size_t i) {
+    const std::size_t slot = i % 10, round = i / 10;
+    if (slot < 6) return cycled(projectileTowers, round * 6 + slot);
+    if (slot < 9) return cycled(beamTowers, round * 3 + slot - 6);
+    return cycled(splashTowers, round);
+}
+
 constexpr std::array antTemplates{"ant_ordinary_p0", "ant_fast_p0", "ant_armoured_p0"};
 
 const BehaviourRegistry& everyType(BehaviourRegistry& registry) {
@@ -53,17 +71,52 @@ void resetGameState() {
 
 }  // namespace
 
-StressLevel::StressLevel(int ants, int towers, double warmUpSeconds)
+StressLevel::StressLevel(int ants, int towers, double churnPerSecond, double warmUpSeconds)
     : templates_(everyType(registry_), TARTWALL_ASSET_DIR "/templates") {
     resetGameState();
+    placeLevelManager();
     buildPath(ants);
     placeAnts(ants);
     placeTowers(towers);
     placeCakeSensor();
-    frame();
+    engine_.frame(frameSeconds);
     startAntsOnTheirLegs();
+    churnPerFrame_ = churnPerSecond * frameSeconds;
+    // Room for every ant the benchmark may spawn, so churn does not grow the list.
+    ants_.reserve(ants_.size() + static_cast<std::size_t>(churnPerSecond * 120) + 16);
     engine_.runFor(warmUpSeconds, frameSeconds);
 }
+
+void StressLevel::frame() {
+    churn();
+    engine_.frame(frameSeconds);
+}
+
+// The level manager pays a killed ant's worth into the player's stats. Lives
+// stay out of reach of the cake sensor's ants.
+void StressLevel::placeLevelManager() {
+    engine_.beginBatch();
+    GameObject* manager = GameObject::Create("GameManager");
+    auto* stats = manager->AddComponent<player_stats>();
+    manager->AddComponent<Gmanager>()->PS = stats;
+    engine_.endBatch();
+    player_stats::lives = 1 << 30;
+}
+
+// The oldest ants die (killed by the player) and as many spawn at the start.
+void StressLevel::churn() {
+    churnDue_ += churnPerFrame_;
+    for (; churnDue_ >= 1; churnDue_ -= 1) {
+        while (oldestAnt_ < ants_.size() && !ants_[oldestAnt_]) ++oldestAnt_;
+        if (oldestAnt_ == ants_.size()) return;
+        enemy* ant = ants_[oldestAnt_++].get();
+        ant->killer = "player";
+        ant->TakeDamage(ant->health);
+        spawnAnt(churned_++, 0);
+    }
+}
+
+int StressLevel::coins() { return player_stats::Money; }
 
 StressLevel::~StressLevel() { resetGameState(); }
 
@@ -112,17 +165,22 @@ Vec3 StressLevel::across(float distance) const {
 }
 
 void StressLevel::placeAnts(int ants) {
+    // The first ant is furthest along, the last one at the start.
     for (int i = 0; i < ants; ++i) {
-        const bool golden = i % goldenEvery == goldenEvery - 1;
-        const char* kind = golden ? "super_golden" : antTemplates[static_cast<std::size_t>(i) % antTemplates.size()];
-        // The first ant is furthest along, the last one at the start.
         const float distance = antSpan_ - static_cast<float>(i) * antSpacing;
-        GameObject* go = Object::Instantiate(templates_.get(kind), along(distance), Quaternion::identity());
-        auto* ant = go->GetComponent<enemy>();
-        ant->startHealth = antHealth;
-        ants_.emplace_back(ant);
+        spawnAnt(i, distance);
         antDistance_.push_back(distance);
     }
+}
+
+enemy* StressLevel::spawnAnt(int i, float distance) {
+    const bool golden = i % goldenEvery == goldenEvery - 1;
+    const char* kind = golden ? "super_golden" : antTemplates[static_cast<std::size_t>(i) % antTemplates.size()];
+    GameObject* go = Object::Instantiate(templates_.get(kind), along(distance), Quaternion::identity());
+    auto* ant = go->GetComponent<enemy>();
+    ant->startHealth = antHealth;
+    ants_.emplace_back(ant);
+    return ant;
 }
 
 // An ant starts towards the first way point; each is sent to the way point
@@ -144,8 +202,8 @@ void StressLevel::placeTowers(int towers) {
         const float distance = (static_cast<float>(i) + 0.5f) / static_cast<float>(towers) * antSpan_;
         const float side = i % 2 == 0 ? towerOffset : -towerOffset;
         const Vec3 spot = along(distance) + across(distance) * side;
-        const char* kind = towerTemplates[static_cast<std::size_t>(i) % towerTemplates.size()];
-        GameObject* go = Object::Instantiate(templates_.get(kind), spot, Quaternion::identity());
+        GameObject* go =
+            Object::Instantiate(templates_.get(towerTemplate(static_cast<std::size_t>(i))), spot, Quaternion::identity());
         towers_.emplace_back(go->GetComponent<turrete>());
     }
 }

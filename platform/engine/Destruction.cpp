@@ -50,6 +50,20 @@ void Destruction::runDestroyHooks(Object& o) {
     else s_.lifecycle.destroy(static_cast<Behaviour&>(o));
 }
 
+// Before the owners are deleted, so no routine frame outlives its owner.
+void Destruction::release(Behaviour& b) {
+    s_.routines.stopAllOf(b);
+    s_.lists.leave(b);
+}
+
+void Destruction::release(Object& o) {
+    if (auto* go = dynamic_cast<GameObject*>(&o))
+        go->forEachInSubtree([&](GameObject& g) {
+            for (auto& b : g.behaviours()) release(*b);
+        });
+    else release(static_cast<Behaviour&>(o));
+}
+
 // The hooks first, for everything marked (hooks may destroy more), then the
 // removals.
 void Destruction::removeDestroyed() {
@@ -67,19 +81,33 @@ void Destruction::removeDestroyed() {
             runDestroyHooks(*o);
         }
     }
-    s_.routines.sweep();
+    for (Object* o : removed) release(*o);
     s_.lists.compact();
     for (Object* o : removed) {
         if (auto* go = dynamic_cast<GameObject*>(o)) removeObject(*go);
         else removeBehaviour(static_cast<Behaviour&>(*o));
     }
-    std::erase_if(s_.objects, [](GameObject* go) { return go->isBeingDestroyed(); });
+    s_.tags.flushRemovals();
+    dropDeadObjects();
     for (GameObject* go : dead_) s_.table.remove(*go);
     dead_.clear();
     removed.clear();
     wave.clear();
     removedScratch_.swap(removed);
     waveScratch_.swap(wave);
+}
+
+// The object list is in creation order: only the part from the earliest
+// removed object on is read.
+void Destruction::dropDeadObjects() {
+    if (dead_.empty()) return;
+    std::uint64_t earliest = dead_.front()->sequence();
+    for (const GameObject* go : dead_) earliest = std::min(earliest, go->sequence());
+    auto& objects = s_.objects;
+    const auto from = std::lower_bound(objects.begin(), objects.end(), earliest,
+                                       [](const GameObject* go, std::uint64_t sequence) { return go->sequence() < sequence; });
+    objects.erase(std::remove_if(from, objects.end(), [](GameObject* go) { return go->isBeingDestroyed(); }),
+                  objects.end());
 }
 
 void Destruction::removeBehaviour(Behaviour& b) {
@@ -93,7 +121,7 @@ void Destruction::removeObject(GameObject& root) {
     if (Transform* parent = root.transform().parent(); parent && !parent->gameObject().isBeingDestroyed())
         root.leaveParent();
     root.forEachInSubtree([&](GameObject& go) {
-        if (!go.isPrototype()) s_.tags.remove(go);
+        if (!go.isPrototype()) s_.tags.removeLater(go);
         for (auto& b : go.behaviours()) s_.table.remove(*b);
         dead_.push_back(&go);
     });

@@ -48,6 +48,9 @@ private:
     void doom(GameObject& root);
     void destroyDueDelayed();
     void runDestroyHooks(Object& o);
+    void release(Object& o);
+    void release(Behaviour& b);
+    void dropDeadObjects();
     void removeBehaviour(Behaviour& b);
     void removeObject(GameObject& root);
 

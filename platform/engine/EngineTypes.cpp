@@ -17,6 +17,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/LockedBadge.h"
 #include "platform/ui/Slider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Text.h"
@@ -34,6 +35,7 @@ void registerEngineTypes(BehaviourRegistry& registry) {
     registry.add<Image>("Image");
     registry.add<Button>("Button").event("onClick", &Button::onClick);
     registry.add<Slider>("Slider").event("onValueChanged", &Slider::onValueChanged);
+    registry.add<LockedBadge>("LockedBadge");
     registry.add<Toggle>("Toggle").event("onValueChanged", &Toggle::onValueChanged);
     registry.add<ToggleGroup>("ToggleGroup");
     registry.add<Dropdown>("Dropdown").event("onValueChanged", &Dropdown::onValueChanged);
@@ -45,7 +47,8 @@ void registerEngineTypes(BehaviourRegistry& registry) {
         .event("onSpace", &KeyBindings::onSpace)
         .event("onKey1", &KeyBindings::onKey1)
         .event("onKey2", &KeyBindings::onKey2)
-        .event("onKey3", &KeyBindings::onKey3);
+        .event("onKey3", &KeyBindings::onKey3)
+        .event("onTab", &KeyBindings::onTab);
     registry.add<SphereCollider>("SphereCollider");
     registry.add<BoxCollider>("BoxCollider");
     registry.add<Renderer>("Renderer");

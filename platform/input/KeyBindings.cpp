@@ -8,28 +8,35 @@
 
 namespace tw {
 
-const std::array<KeyBindings::Key, 5> KeyBindings::keys{{
+const std::array<KeyBindings::Key, 6> KeyBindings::keys{{
     {"escape", &KeyBindings::escapeButtons, &KeyBindings::onEscape},
     {"space", &KeyBindings::spaceButtons, &KeyBindings::onSpace},
     {"1", &KeyBindings::key1Buttons, &KeyBindings::onKey1},
     {"2", &KeyBindings::key2Buttons, &KeyBindings::onKey2},
     {"3", &KeyBindings::key3Buttons, &KeyBindings::onKey3},
+    {"tab", &KeyBindings::tabButtons, &KeyBindings::onTab},
 }};
 
 void KeyBindings::Update() {
     for (const Key& key : keys)
         if (Input::GetKeyDown(key.name)) press(key);
+    for (const KeyButtons& binding : keyButtons)
+        if (Input::GetKeyDown(binding.key)) clickFirst(binding.buttons);
 }
 
 void KeyBindings::press(const Key& key) {
-    for (const Ref<Selectable>& ref : this->*key.controls) {
+    if (!clickFirst(this->*key.controls)) (this->*key.event).Invoke();
+}
+
+bool KeyBindings::clickFirst(const Controls& controls) {
+    for (const Ref<Selectable>& ref : controls) {
         Selectable* control = ref.get();
         if (control && isClickable(*control)) {
             control->clicked();
-            return;
+            return true;
         }
     }
-    (this->*key.event).Invoke();
+    return false;
 }
 
 bool KeyBindings::isClickable(const Selectable& control) {

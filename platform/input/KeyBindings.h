@@ -9,8 +9,11 @@
 //    covered by a panel). Listing the resume button before the pause button
 //    makes Space a pause toggle that follows whatever the screen shows;
 //  - wired events (`onEscape`, `onSpace`, `onKey1`, `onKey2`, `onKey3`,
-//    like a button's onClick): called when none of the key's controls could
-//    be clicked (or it lists none).
+//    `onTab`, like a button's onClick): called when none of the key's
+//    controls could be clicked (or it lists none);
+//  - any other key by name in `keyButtons` (`{"key": "u", "buttons": [...]}`):
+//    the same rule as the control lists, so a scene can bind (and later
+//    rebind) letters to its controls.
 //
 //     { "type": "KeyBindings",
 //       "fields": { "spaceButtons": ["Canvas/PausePanel/Resume", "Canvas/Hud/Pause"] },
@@ -24,6 +27,7 @@
 #include "platform/object/Ref.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,17 +39,31 @@ class KeyBindings : public Behaviour {
 public:
     using Controls = std::vector<Ref<Selectable>>;
 
+    struct KeyButtons {
+        std::string key;  // a key name of Input ("u", "tab", "f2")
+        Controls buttons;
+
+        template <class V>
+        void fields(V& v) {
+            v("key", key);
+            v("buttons", buttons);
+        }
+    };
+
     Controls escapeButtons;
     Controls spaceButtons;
     Controls key1Buttons;
     Controls key2Buttons;
     Controls key3Buttons;
+    Controls tabButtons;
+    std::vector<KeyButtons> keyButtons;
 
     Event<> onEscape;
     Event<> onSpace;
     Event<> onKey1;
     Event<> onKey2;
     Event<> onKey3;
+    Event<> onTab;
 
     template <class V>
     void fields(V& v) {
@@ -54,6 +72,8 @@ public:
         v("key1Buttons", key1Buttons);
         v("key2Buttons", key2Buttons);
         v("key3Buttons", key3Buttons);
+        v("tabButtons", tabButtons);
+        v("keyButtons", keyButtons);
     }
 
     void Update();
@@ -68,9 +88,11 @@ private:
         Controls KeyBindings::*controls;
         Event<> KeyBindings::*event;
     };
-    static const std::array<Key, 5> keys;
+    static const std::array<Key, 6> keys;
 
     void press(const Key& key);
+    // Clicks the first control of `controls` a pointer could click; false when none could.
+    static bool clickFirst(const Controls& controls);
 };
 
 }  // namespace tw

@@ -92,7 +92,10 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
 
 void Behaviour::StopCoroutine(RoutineId id) { Engine::current().routines().stop(id); }
 
-void Behaviour::StopAllCoroutines() { ++routineEpoch_; }
+void Behaviour::StopAllCoroutines() {
+    ++routineEpoch_;
+    if (firstRoutine_) Engine::current().routines().stopAllOf(*this);
+}
 
 RoutineId Behaviour::InvokeRepeating(std::function<void()> call, float delay, float rate) {
     const double first = Engine::current().clock().frameTime() + std::max(0.0f, delay);

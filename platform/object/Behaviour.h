@@ -114,7 +114,9 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool queuedForStart_ = false;
+    std::uint64_t startOrder_ = 0;  // order of its Start among all behaviours (its place in its type's list)
     std::uint32_t routineEpoch_ = 0;  // bumped to end all routines at once
+    std::uint32_t firstRoutine_ = 0;  // the scheduler's list of its routines (0: none)
 };
 
 }  // namespace tw

@@ -23,6 +23,7 @@ void BehaviourLists::runStarts() {
         b->queuedForStart_ = false;
         if (b->isBeingDestroyed() || b->started_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
+        b->startOrder_ = ++started_;
         join(*b);
         if (auto start = b->behaviourType().start) start(*b);
     }
@@ -37,10 +38,26 @@ void BehaviourLists::runFixedUpdate() {
     for (std::uint32_t id : fixedUpdateTypes_) types_[id]->fixedUpdate(byType_[id]);
 }
 
+void BehaviourLists::leave(const Behaviour& b) {
+    if (b.queuedForStart_) queueLeft_ = true;
+    if (!b.started_) return;
+    const std::uint32_t id = b.typeId();
+    if (leftFrom_[id] == noneLeft) leftTypes_.push_back(id);
+    leftFrom_[id] = std::min(leftFrom_[id], b.startOrder_);
+}
+
 void BehaviourLists::compact() {
     const auto dying = [](Behaviour* b) { return b->isBeingDestroyed(); };
-    for (auto& list : byType_) std::erase_if(list, dying);
-    std::erase_if(queue_, dying);
+    for (const std::uint32_t id : leftTypes_) {
+        auto& list = byType_[id];
+        const auto from = std::lower_bound(list.begin(), list.end(), leftFrom_[id],
+                                           [](const Behaviour* b, std::uint64_t order) { return b->startOrder_ < order; });
+        list.erase(std::remove_if(from, list.end(), dying), list.end());
+        leftFrom_[id] = noneLeft;
+    }
+    leftTypes_.clear();
+    if (queueLeft_) std::erase_if(queue_, dying);
+    queueLeft_ = false;
 }
 
 const std::vector<Behaviour*>& BehaviourLists::instances(const BehaviourType& type) const {
@@ -53,6 +70,7 @@ void BehaviourLists::join(Behaviour& b) {
     if (id >= byType_.size()) {
         byType_.resize(id + 1);
         types_.resize(id + 1, nullptr);
+        leftFrom_.resize(id + 1, noneLeft);
     }
     if (!types_[id]) {
         types_[id] = &type;

@@ -22,7 +22,11 @@ public:
     void runStarts();
     void runUpdate();
     void runFixedUpdate();
-    // Drops behaviours that are being destroyed from every list.
+    // `b` is being removed: `compact` drops it from its type's list.
+    void leave(const Behaviour& b);
+    // Drops the behaviours that left from their lists (only the lists they
+    // were in, from the place of the earliest started one) and from the
+    // queue.
     void compact();
 
     // The started instances of a type, in the order they started.
@@ -38,6 +42,13 @@ private:
     std::vector<std::uint32_t> fixedUpdateTypes_;  // ids with a FixedUpdate hook, ascending
     std::vector<Behaviour*> queue_;
     std::vector<Behaviour*> starting_;
+    // Lists with a behaviour that left: type id and the start order of the
+    // earliest that left (a list is in start order).
+    std::vector<std::uint64_t> leftFrom_;  // by type id; noneLeft when none
+    std::vector<std::uint32_t> leftTypes_;
+    bool queueLeft_ = false;
+    std::uint64_t started_ = 0;
+    static constexpr std::uint64_t noneLeft = ~std::uint64_t{0};
 };
 
 }  // namespace tw

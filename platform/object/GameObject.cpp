@@ -27,7 +27,7 @@ void GameObject::copyStateOf(const GameObject& original) {
     setTag(original.tag_);
     layer_ = original.layer_;
     activeSelf_ = original.activeSelf_;
-    activeInHierarchy_ = activeUnderParent();
+    markActiveInHierarchy(activeUnderParent());
     transform_.copyLocalPose(original.transform_);
     behaviours_.reserve(original.behaviours_.size());
 }
@@ -58,6 +58,10 @@ void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameOb
 GameObject* GameObject::FindWithTag(std::string_view tag) { return Engine::current().tags().first(tag); }
 
 const std::vector<GameObject*>& GameObject::AllWithTag(std::string_view tag) { return Engine::current().tags().all(tag); }
+
+GameObject* GameObject::NearestWithTag(std::string_view tag, const Vec3& from, float range) {
+    return Engine::current().tags().nearest(tag, from, range);
+}
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     const auto slash = nameOrPath.find('/');

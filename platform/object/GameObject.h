@@ -7,6 +7,7 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/BehaviourType.h"
 #include "platform/object/Object.h"
+#include "platform/object/PlaceChanges.h"
 #include "platform/object/PoolAllocator.h"
 #include "platform/object/Transform.h"
 
@@ -34,6 +35,10 @@ public:
     // Every object with this tag, inactive ones too, in creation order,
     // without a copy: valid until an object is created, re-tagged or removed.
     static const std::vector<GameObject*>& AllWithTag(std::string_view tag);
+    // The active object with this tag nearest to `from` within `range` (3D
+    // distance; the first created of equally near ones), or nullptr. Reads
+    // only the grid cells within range.
+    static GameObject* NearestWithTag(std::string_view tag, const Vec3& from, float range);
     // The first active object with this name, or a path "Root/Child"; nullptr if none.
     static GameObject* Find(std::string_view nameOrPath);
 
@@ -143,7 +148,10 @@ private:
     void copyStateOf(const GameObject& original);
     // Sets the own active flag; returns whether it changed.
     bool markActiveSelf(bool active);
-    void markActiveInHierarchy(bool active) { activeInHierarchy_ = active; }
+    void markActiveInHierarchy(bool active) {
+        activeInHierarchy_ = active;
+        PlaceChanges::note();
+    }
     // Whether its own flag and its parent make it active.
     bool activeUnderParent() const;
     // Deletes one of its behaviours.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/PlaceChanges.h"
 #include "platform/system/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -16,6 +17,7 @@ float safeInverse(float s) { return s != 0 ? 1 / s : 0; }
 // Objects moving every step are mostly listed already after their first
 // change, so the physics world is only told when it has not heard yet.
 void Transform::changed() {
+    PlaceChanges::note();
     worldKept_ = false;
     if (!children_.empty()) childrenMoved();
     if (owner_->isPrototype() || !(owner_->collidersUnlisted() || owner_->childrenUnlisted())) return;
@@ -118,6 +120,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    PlaceChanges::note();
     worldKept_ = false;
     childrenMoved();
     if (worldPositionStays) {

@@ -35,6 +35,7 @@ protected:
 private:
     friend class PhysicsWorld;
     int worldIndex_ = -1;               // position in the physics world, -1 when not in it
+    int triggerSlot_ = -1;              // position in the world's list of triggers, -1 when not in it
     Collider* nextOnObject_ = nullptr;  // the next collider of its object in the world
 };
 

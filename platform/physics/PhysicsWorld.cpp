@@ -25,13 +25,35 @@ void PhysicsWorld::add(Collider& collider) {
     GameObject& owner = collider.gameObject();
     collider.nextOnObject_ = owner.worldColliders_;
     owner.worldColliders_ = &collider;
+    listTrigger(collider);
     moved(owner);
+}
+
+void PhysicsWorld::listTrigger(Collider& c) {
+    if (!c.isTrigger) {
+        unlistTrigger(c);
+    } else if (c.triggerSlot_ < 0) {
+        c.triggerSlot_ = static_cast<int>(triggers_.size());
+        triggers_.push_back(&c);
+    }
+}
+
+// The last trigger takes the place of the one leaving.
+void PhysicsWorld::unlistTrigger(Collider& c) {
+    const int slot = c.triggerSlot_;
+    if (slot < 0) return;
+    Collider* last = triggers_.back();
+    triggers_[static_cast<std::size_t>(slot)] = last;
+    last->triggerSlot_ = slot;
+    triggers_.pop_back();
+    c.triggerSlot_ = -1;
 }
 
 // The last collider takes the place of the one leaving.
 void PhysicsWorld::remove(Collider& collider) {
     const int i = collider.worldIndex_;
     if (i < 0) return;
+    unlistTrigger(collider);
     Collider** link = &collider.gameObject().worldColliders_;
     while (*link != &collider) link = &(*link)->nextOnObject_;
     *link = collider.nextOnObject_;
@@ -127,6 +149,7 @@ void PhysicsWorld::refreshBelow(GameObject& object) {
 }
 
 void PhysicsWorld::refresh(std::size_t i) {
+    listTrigger(*colliders_[i]);
     shapes_[i] = colliders_[i]->worldShape();
     boxes_[i] = footprint(shapes_[i]);
     grid_.place(static_cast<std::uint32_t>(i), boxes_[i]);
@@ -164,8 +187,8 @@ Collider* PhysicsWorld::pickTopDown(float x, float z, Vec3* hit) {
 void PhysicsWorld::runTriggerContacts() {
     sync();
     current_.clear();
-    for (std::size_t i = 0; i < colliders_.size(); ++i)
-        if (colliders_[i]->isTrigger && touchable(*colliders_[i])) gatherContacts(i);
+    for (const Collider* trigger : triggers_)
+        if (trigger->isTrigger && touchable(*trigger)) gatherContacts(static_cast<std::size_t>(trigger->worldIndex_));
     std::sort(current_.begin(), current_.end());
     entered_.clear();
     std::set_difference(current_.begin(), current_.end(), previous_.begin(), previous_.end(),

@@ -5,8 +5,10 @@
 // joined the world or whose objects (or their ancestors) moved since the last
 // query are read again, so moving objects without colliders costs nothing
 // and a query after a projectile's step does not redo the whole world. A
-// change to a collider's own fields (radius, centre, size) is read when its
-// object next moves or the collider next joins the world.
+// change to a collider's own fields (radius, centre, size, whether it is a
+// trigger) is read when its object next moves or the collider next joins the
+// world. Trigger contacts are looked for around the triggers only, from a
+// list of them, so the other colliders cost nothing there.
 
 #include "platform/physics/ColliderShape.h"
 #include "platform/object/Handle.h"
@@ -59,11 +61,15 @@ private:
     void refreshColliders(GameObject& object);
     void refreshBelow(GameObject& object);
     void refresh(std::size_t index);
+    // Puts `c` in the list of triggers or takes it out, as its flag says.
+    void listTrigger(Collider& c);
+    void unlistTrigger(Collider& c);
     void gatherContacts(std::size_t trigger);
     static UniformGrid::Box footprint(const ColliderShape& s);
     static void sendEnter(Collider& self, Collider& other);
 
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> triggers_;
     std::vector<ColliderShape> shapes_;
     std::vector<UniformGrid::Box> boxes_;
     UniformGrid grid_;

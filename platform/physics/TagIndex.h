@@ -3,6 +3,10 @@
 // are created, re-tagged and removed, so finding by tag never scans all
 // objects.
 
+#include "platform/math/Vec3.h"
+#include "platform/physics/TagGrid.h"
+
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,12 +21,21 @@ class TagIndex {
 public:
     void add(GameObject& object);
     void remove(GameObject& object);
+    // For many objects being destroyed at once: `object` (being destroyed)
+    // leaves its list at `flushRemovals`, which reads each list once, from
+    // the earliest object leaving it on. Nothing may read the lists between.
+    void removeLater(GameObject& object);
+    void flushRemovals();
     // Active objects with `tag`, in creation order, into `out` (cleared first).
     void find(std::string_view tag, std::vector<GameObject*>& out) const;
     GameObject* first(std::string_view tag) const;
     // Every object with `tag`, active or not, in creation order (no copy;
     // valid until an object is created, re-tagged or removed).
     const std::vector<GameObject*>& all(std::string_view tag) const;
+    // The active object with `tag` nearest to `from` within `range` (3D
+    // distance), the first created of equally near ones; nullptr if none.
+    // Searches between two changes of the world share one grid (TagGrid).
+    GameObject* nearest(std::string_view tag, const Vec3& from, float range);
 
 private:
     struct Hash {
@@ -31,6 +44,12 @@ private:
     };
 
     std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> byTag_;
+    std::unordered_map<std::string, TagGrid, Hash, std::equal_to<>> grids_;
+    struct Leaving {
+        std::vector<GameObject*>* list;
+        std::uint64_t earliest;  // sequence of the earliest object leaving it
+    };
+    std::vector<Leaving> leaving_;
 };
 
 }  // namespace tw

@@ -48,6 +48,7 @@ Mix_Chunk* AudioPlayer::chunk(std::string_view clip) {
         if (!loaded) Log::warning("Cannot load sound clip " + file.string() + ": " + Mix_GetError());
     }
     chunks_.emplace(name, loaded);
+    if (loaded) peaks_[loaded] = peakOf(*loaded);
     return loaded;
 }
 
@@ -61,6 +62,8 @@ bool AudioPlayer::playEffect(std::string_view clip, float volume) {
     if (!open_) return false;
     Mix_Chunk* c = chunk(clip);
     if (!c || voicesPlaying(c) >= voicesPerEffect || voicesPlaying(nullptr) >= effectVoices) return false;
+    const float level = std::clamp(volume, 0.0f, 1.0f);
+    if (peakSum() + peaks_[c] * level > 1.0f) return false;
     const std::uint32_t now = SDL_GetTicks();
     auto last = lastEffectStart_.find(c);
     if (last != lastEffectStart_.end() && now - last->second < effectGapMs) return false;
@@ -80,6 +83,24 @@ Voice AudioPlayer::start(Mix_Chunk* c, bool loop, float volume) {
     serials_[index] = nextSerial_;
     looping_[index] = loop;
     return {channel, nextSerial_++};
+}
+
+// Chunks hold the device's format, 16-bit samples here.
+float AudioPlayer::peakOf(const Mix_Chunk& c) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(c.abuf);
+    int peak = 0;
+    for (Uint32 i = 0; i < c.alen / 2; ++i) peak = std::max(peak, std::abs(int{samples[i]}));
+    return static_cast<float>(peak) / 32767.0f;
+}
+
+float AudioPlayer::peakSum() const {
+    float sum = 0;
+    for (int channel = 0; channel < channels; ++channel) {
+        if (!Mix_Playing(channel)) continue;
+        const auto found = peaks_.find(Mix_GetChunk(channel));
+        if (found != peaks_.end()) sum += found->second * static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+    }
+    return sum;
 }
 
 int AudioPlayer::voicesPlaying(const Mix_Chunk* c) const {

@@ -9,7 +9,10 @@
 // clear sound rather than a wall of clipped noise: a clip sounds on at most
 // `voicesPerEffect` channels at once and starts at most once per
 // `effectGapMs`, and all effects together use at most `effectVoices`
-// channels; further starts are dropped.
+// channels. And an effect starts only while the loudest the mix could then
+// reach (the sum of every playing clip's peak at its channel's volume) stays
+// at full scale, so even clips that start in the same instant and peak
+// together cannot clip. Further starts are dropped.
 
 #include <SDL_mixer.h>
 
@@ -70,6 +73,9 @@ private:
     bool owns(Voice voice) const;
     // Channels playing `c`, or (nullptr) playing any effect.
     int voicesPlaying(const Mix_Chunk* c) const;
+    // The sum of the peaks of what plays now, each at its channel's volume (1 is full scale).
+    float peakSum() const;
+    static float peakOf(const Mix_Chunk& c);
     Voice start(Mix_Chunk* c, bool loop, float volume);
 
     std::filesystem::path directory_;
@@ -79,6 +85,7 @@ private:
     std::vector<std::uint32_t> serials_;
     std::vector<bool> looping_;
     std::unordered_map<const Mix_Chunk*, std::uint32_t> lastEffectStart_;  // SDL ticks
+    std::unordered_map<const Mix_Chunk*, float> peaks_;                     // of each loaded clip, 0..1
     std::uint32_t nextSerial_ = 1;
 };
 

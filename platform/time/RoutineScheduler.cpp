@@ -8,8 +8,17 @@
 #include "platform/system/Log.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace tw {
+
+namespace {
+// The heap's order: the earliest time on top.
+bool later(const auto& a, const auto& b) { return a.resumeAt > b.resumeAt; }
+bool startedEarlier(const auto& a, const auto& b) { return a.started < b.started; }
+bool timed(RoutineWait::Kind kind) { return kind == RoutineWait::Kind::Seconds || kind == RoutineWait::Kind::UntilTime; }
+}  // namespace
 
 void suspendRoutine(std::uint32_t task, std::coroutine_handle<> leaf, const RoutineWait& wait) {
     Engine::current().routines().suspend(task, leaf, wait);
@@ -40,11 +49,31 @@ RoutineId RoutineScheduler::start(Behaviour& owner, Routine routine) {
     t.leaf = t.root.handle();
     t.owner = owner.handle();
     t.ownerEpoch = owner.routineEpoch_;
+    t.started = ++started_;
     t.live = true;
+    link(index, owner);
     const RoutineId id{index, t.generation};
-    order_.push_back({index, t.generation});
     resume(index);
     return id;
+}
+
+void RoutineScheduler::link(std::uint32_t index, Behaviour& owner) {
+    Task& t = tasks_[index];
+    t.ownerObject = &owner;
+    t.prevOfOwner = 0;
+    t.nextOfOwner = owner.firstRoutine_;
+    if (t.nextOfOwner) tasks_[t.nextOfOwner].prevOfOwner = index;
+    owner.firstRoutine_ = index;
+}
+
+void RoutineScheduler::unlink(std::uint32_t index) {
+    Task& t = tasks_[index];
+    if (!t.ownerObject) return;
+    if (t.prevOfOwner) tasks_[t.prevOfOwner].nextOfOwner = t.nextOfOwner;
+    else t.ownerObject->firstRoutine_ = t.nextOfOwner;
+    if (t.nextOfOwner) tasks_[t.nextOfOwner].prevOfOwner = t.prevOfOwner;
+    t.ownerObject = nullptr;
+    t.prevOfOwner = t.nextOfOwner = 0;
 }
 
 RoutineScheduler::Task* RoutineScheduler::find(RoutineId id) {
@@ -57,6 +86,19 @@ void RoutineScheduler::stop(RoutineId id) {
     if (Task* t = find(id)) {
         if (t->running) t->live = false;  // ended once it suspends
         else end(id.index);
+    }
+}
+
+// Takes the first of the owner's list until none is left (ending one may end
+// another of the same owner).
+void RoutineScheduler::stopAllOf(Behaviour& owner) {
+    while (const std::uint32_t first = owner.firstRoutine_) {
+        if (tasks_[first].running) {
+            tasks_[first].live = false;  // ended once it suspends
+            unlink(first);
+        } else {
+            end(first);
+        }
     }
 }
 
@@ -76,6 +118,31 @@ void RoutineScheduler::suspend(std::uint32_t task, std::coroutine_handle<> leaf,
     t.stamp = ++stamp_;
     if (wait.kind == RoutineWait::Kind::Seconds) t.resumeAt = clock_.frameTime() + wait.seconds;
     else if (wait.kind == RoutineWait::Kind::UntilTime) t.resumeAt = wait.seconds;
+    // A time that is not a number is never reached.
+    const double at = std::isnan(t.resumeAt) ? std::numeric_limits<double>::infinity() : t.resumeAt;
+    keepWaiting({at, t.started, t.stamp, task});
+}
+
+void RoutineScheduler::keepWaiting(const Waiting& w) {
+    switch (tasks_[w.index].wait.kind) {
+        case RoutineWait::Kind::Seconds:
+        case RoutineWait::Kind::UntilTime:
+            timed_.push_back(w);
+            std::push_heap(timed_.begin(), timed_.end(), later<Waiting, Waiting>);
+            return;
+        case RoutineWait::Kind::NextFrame:
+        case RoutineWait::Kind::Condition:
+            polled_.push_back(w);
+            return;
+        case RoutineWait::Kind::EndOfFrame:
+            endOfFrame_.push_back(w);
+            return;
+    }
+}
+
+bool RoutineScheduler::waitingOn(const Waiting& w) const {
+    const Task& t = tasks_[w.index];
+    return t.live && !t.running && t.stamp == w.stamp;
 }
 
 bool RoutineScheduler::ownerOk(const Task& t) const {
@@ -100,16 +167,39 @@ bool RoutineScheduler::due(Task& t, std::uint64_t frame, double now) {
     return false;
 }
 
+// The timed waits whose time has come leave the heap.
+void RoutineScheduler::collectTimed(double now) {
+    while (!timed_.empty() && now >= timed_.front().resumeAt - 1e-6) {
+        std::pop_heap(timed_.begin(), timed_.end(), later<Waiting, Waiting>);
+        if (waitingOn(timed_.back())) candidates_.push_back(timed_.back());
+        timed_.pop_back();
+    }
+}
+
+void RoutineScheduler::collectPolled() {
+    for (const Waiting& w : polled_)
+        if (waitingOn(w)) candidates_.push_back(w);
+    polled_.clear();
+}
+
 void RoutineScheduler::runDue() {
     const std::uint64_t frame = clock_.frameCount();
     const double now = clock_.frameTime();
-    const std::size_t n = order_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Entry e = order_[i];
-        Task& t = tasks_[e.index];
-        if (t.generation != e.generation || !t.live) continue;
+    candidates_.clear();
+    collectTimed(now);
+    collectPolled();
+    std::sort(candidates_.begin(), candidates_.end(), startedEarlier<Waiting, Waiting>);
+    resumeDue(frame, now);
+}
+
+// In start order; a task stopped or ended by one resumed before it is skipped.
+void RoutineScheduler::resumeDue(std::uint64_t frame, double now) {
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const Waiting w = candidates_[i];
+        if (!waitingOn(w)) continue;
+        Task& t = tasks_[w.index];
         if (!ownerOk(t)) {
-            end(e.index);
+            end(w.index);
             continue;
         }
         bool isDue = false;
@@ -117,23 +207,30 @@ void RoutineScheduler::runDue() {
             isDue = due(t, frame, now);
         } catch (const std::exception& ex) {
             Log::error(std::string("routine condition failed: ") + ex.what());
-            end(e.index);
+            end(w.index);
             continue;
         }
-        if (isDue) resume(e.index);
+        if (isDue) resume(w.index);
+        else keepWaiting(w);
     }
+    candidates_.clear();
 }
 
 void RoutineScheduler::runEndOfFrame() {
     const std::uint64_t pass = ++stamp_;
-    const std::size_t n = order_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Entry e = order_[i];
-        Task& t = tasks_[e.index];
-        if (t.generation != e.generation || !t.live || t.wait.kind != RoutineWait::Kind::EndOfFrame) continue;
-        if (!ownerOk(t)) end(e.index);
-        else if (t.stamp < pass) resume(e.index);
+    candidates_.clear();
+    for (const Waiting& w : endOfFrame_)
+        if (waitingOn(w)) candidates_.push_back(w);
+    endOfFrame_.clear();
+    std::sort(candidates_.begin(), candidates_.end(), startedEarlier<Waiting, Waiting>);
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const Waiting w = candidates_[i];
+        if (!waitingOn(w)) continue;
+        if (!ownerOk(tasks_[w.index])) end(w.index);
+        else if (tasks_[w.index].stamp < pass) resume(w.index);
+        else keepWaiting(w);
     }
+    candidates_.clear();
 }
 
 void RoutineScheduler::resume(std::uint32_t index) {
@@ -160,25 +257,18 @@ void RoutineScheduler::end(std::uint32_t index) {
     Task& t = tasks_[index];
     t.live = false;
     ++t.generation;
+    unlink(index);
     Routine finished = std::move(t.root);  // destroys the coroutine frames on return
     t.leaf = {};
     free_.push_back(index);
 }
 
-void RoutineScheduler::sweep() {
-    for (const Entry e : order_) {
-        Task& t = tasks_[e.index];
-        if (t.generation == e.generation && t.live && !t.running && !ownerOk(t)) end(e.index);
-    }
-    std::erase_if(order_, [&](const Entry e) {
-        return tasks_[e.index].generation != e.generation || !tasks_[e.index].live;
-    });
-}
-
 void RoutineScheduler::clear() {
     for (std::uint32_t i = 1; i < tasks_.size(); ++i)
         if (tasks_[i].live) end(i);
-    order_.clear();
+    timed_.clear();
+    polled_.clear();
+    endOfFrame_.clear();
 }
 
 }  // namespace tw

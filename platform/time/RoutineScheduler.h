@@ -1,9 +1,15 @@
 #pragma once
 // Runs routines: each started routine is a task (a chain of coroutines, the
 // innermost one waiting). Due tasks resume in the routine pass of the frame
-// (waits on scaled time, conditions, next frame) or in the end-of-frame pass.
-// A task ends when its routine returns, when it is stopped, or when its owner
-// is destroyed, deactivated or stops all its routines.
+// (waits on scaled time, conditions, next frame) or in the end-of-frame pass,
+// in the order they were started. A task ends when its routine returns, when
+// it is stopped, or when its owner is destroyed, deactivated or stops all its
+// routines.
+//
+// A pass costs what is due, not what waits: timed waits sit in a heap by
+// their time, so a routine waiting for seconds is not looked at until then;
+// only next-frame and condition waits are looked at every frame. Each owner
+// links its own tasks, so ending an owner's routines reads only those.
 
 #include "platform/object/Handle.h"
 #include "platform/time/Routine.h"
@@ -23,6 +29,9 @@ public:
 
     RoutineId start(Behaviour& owner, Routine routine);
     void stop(RoutineId id);
+    // Ends every routine of `owner` (one that is running ends when it next
+    // waits); called when it stops them all, goes inactive or is removed.
+    void stopAllOf(Behaviour& owner);
     bool isRunning(RoutineId id) const;
     std::size_t count() const;
 
@@ -30,9 +39,6 @@ public:
     // Resumes the tasks due this frame (not those that started during the pass).
     void runDue();
     void runEndOfFrame();
-    // Ends the tasks whose owners are gone or being destroyed; called before
-    // the owners are deleted, so routine frames never outlive them.
-    void sweep();
     void clear();
 
 private:
@@ -41,30 +47,49 @@ private:
         std::coroutine_handle<> leaf;
         RoutineWait wait;
         double resumeAt = 0;
-        std::uint64_t frame = 0;  // frame in which it suspended
-        std::uint64_t stamp = 0;  // order of suspension
+        std::uint64_t frame = 0;    // frame in which it suspended
+        std::uint64_t stamp = 0;    // order of suspension: names the current wait
+        std::uint64_t started = 0;  // order of start
         Handle owner;
+        Behaviour* ownerObject = nullptr;  // while linked in its owner's list
+        std::uint32_t prevOfOwner = 0, nextOfOwner = 0;
         std::uint32_t ownerEpoch = 0;
         std::uint32_t generation = 1;
         bool live = false;
         bool running = false;
     };
-    struct Entry {
+    // A task's wait, valid while the task still waits on it (same stamp).
+    struct Waiting {
+        double resumeAt;
+        std::uint64_t started;
+        std::uint64_t stamp;
         std::uint32_t index;
-        std::uint32_t generation;
     };
 
     bool ownerOk(const Task& t) const;
+    bool waitingOn(const Waiting& w) const;
+    // Whether a waiting task is due in this frame's pass.
     bool due(Task& t, std::uint64_t frame, double now);
+    void collectTimed(double now);
+    void collectPolled();
+    void resumeDue(std::uint64_t frame, double now);
+    void keepWaiting(const Waiting& w);
     void resume(std::uint32_t index);
     void end(std::uint32_t index);
+    void link(std::uint32_t index, Behaviour& owner);
+    void unlink(std::uint32_t index);
     Task* find(RoutineId id);
 
     const FrameClock& clock_;
     std::vector<Task> tasks_;  // slot 0 unused
     std::vector<std::uint32_t> free_;
-    std::vector<Entry> order_;  // live tasks in start order (stale entries skipped)
+    std::vector<Waiting> timed_;       // a min-heap by resumeAt
+    std::vector<Waiting> polled_;      // next-frame and condition waits
+    std::vector<Waiting> endOfFrame_;  // end-of-frame waits
+    std::vector<Waiting> candidates_;  // of the pass running now
+    std::vector<Waiting> notYet_;      // timed waits taken out of the heap but not due yet
     std::uint64_t stamp_ = 0;
+    std::uint64_t started_ = 0;
 };
 
 }  // namespace tw

@@ -16,9 +16,15 @@ void Canvas::OnDisable() { std::erase(Engine::current().screen().canvases, this)
 float Canvas::scaleFactor() const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
     const ScreenState& s = Engine::current().screen();
-    const float w = std::log2(static_cast<float>(s.width) / referenceResolution.x);
-    const float h = std::log2(static_cast<float>(s.height) / referenceResolution.y);
-    return std::pow(2.0f, Mathf::Lerp(w, h, matchWidthOrHeight));
+    if (s.width <= 0 || s.height <= 0) return 1;
+    const float w = static_cast<float>(s.width) / referenceResolution.x;
+    const float h = static_cast<float>(s.height) / referenceResolution.y;
+    switch (screenMatchMode) {
+    case ScreenMatchMode::expand: return std::min(w, h);
+    case ScreenMatchMode::shrink: return std::max(w, h);
+    case ScreenMatchMode::matchWidthOrHeight: break;
+    }
+    return std::pow(2.0f, Mathf::Lerp(std::log2(w), std::log2(h), matchWidthOrHeight));
 }
 
 Vec2 Canvas::size() const {

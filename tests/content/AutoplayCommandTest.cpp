@@ -50,7 +50,7 @@ TEST(AutoplayCommand, TheAutoplayerWinsAndTheRunStopsWhenTheLevelIsDecided) {
 // re-record it then, on purpose, from the exit line of
 //     tartwall --headless --seed 5 --scene oct_21_1 --autoplay
 TEST(AutoplayCommand, AShippedLevelPlaysToTheRecordedStateHash) {
-    constexpr const char* recorded = "b99363cdf0d5facf";
+    constexpr const char* recorded = "97dcfb9f7fc0eb34";
     const auto line = exitLine("--scene oct_21_1 --autoplay --frames " + std::to_string(plenty));
     EXPECT_EQ(line["stateHash"], recorded) << line.dump();
     EXPECT_EQ(line["frames"], 3741);

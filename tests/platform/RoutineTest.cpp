@@ -54,6 +54,14 @@ public:
             note(name);
         }
     }
+    Routine named(std::string name, float seconds) {
+        co_await wait(seconds);
+        note(name);
+    }
+    Routine namedWhenFlagged(std::string name) {
+        co_await waitUntil([this] { return flag; });
+        note(name);
+    }
     Routine failing() {
         co_await nextFrame();
         throw std::runtime_error("boom");
@@ -87,6 +95,32 @@ TEST_F(Routines, ConditionsNextFrameAndEndOfFrame) {
     t->flag = true;
     engine.frame(0.02f);  // frame 3
     EXPECT_EQ(journal(), (std::vector<std::string>{"frame 1", "frame 2", "end of frame 2", "flag@0.06"}));
+}
+
+// Timed waits sit in a heap by time and conditions in a list; what is due
+// in the same frame still resumes in the order the routines started.
+TEST_F(Routines, RoutinesDueInTheSameFrameResumeInStartOrder) {
+    Timed* t = timed();
+    t->StartCoroutine(t->named("a", 0.039f));
+    t->StartCoroutine(t->namedWhenFlagged("b"));
+    t->StartCoroutine(t->named("c", 0.021f));
+    engine.frame(0.02f);
+    EXPECT_TRUE(journal().empty());
+    t->flag = true;
+    engine.frame(0.02f);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(Routines, ALongWaitEndsAtOnceWithItsOwner) {
+    Timed* deactivated = timed();
+    Timed* destroyed = timed();
+    deactivated->StartCoroutine(deactivated->named("never", 100));
+    destroyed->StartCoroutine(destroyed->named("never", 100));
+    deactivated->gameObject().SetActive(false);
+    EXPECT_EQ(engine.routines().count(), 1u);
+    Object::Destroy(&destroyed->gameObject());
+    engine.frame(0.02f);
+    EXPECT_EQ(engine.routines().count(), 0u);
 }
 
 TEST_F(Routines, AwaitingARoutineRunsItInsideAndContinuesAfterIt) {

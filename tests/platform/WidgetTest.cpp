@@ -72,6 +72,28 @@ TEST_F(Widgets, AnchorsPivotAndCanvasScalePlaceRectangles) {
     EXPECT_FLOAT_EQ(c->scaleFactor(), 2);
 }
 
+// Expand keeps the whole reference resolution on screen at any window size:
+// the tighter side sets the scale, the other side gets the extra room.
+TEST_F(Widgets, AnExpandingCanvasIsNeverSmallerThanItsReferenceResolution) {
+    auto* c = canvas->GetComponent<Canvas>();
+    c->referenceResolution = {1280, 720};
+    c->screenMatchMode = ScreenMatchMode::expand;
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    for (const Case& k : {Case{800, 600, 0.625f}, Case{1024, 640, 0.8f}, Case{1280, 720, 1}, Case{2560, 1080, 1.5f},
+                          Case{3840, 2160, 3}, Case{720, 1280, 0.5625f}}) {
+        Screen::setSize(k.width, k.height);
+        EXPECT_FLOAT_EQ(c->scaleFactor(), k.scale) << k.width << "x" << k.height;
+        EXPECT_GE(c->size().x, 1280 - 0.01f);
+        EXPECT_GE(c->size().y, 720 - 0.01f);
+    }
+    c->screenMatchMode = ScreenMatchMode::shrink;
+    Screen::setSize(2560, 1080);
+    EXPECT_FLOAT_EQ(c->scaleFactor(), 2);
+}
+
 TEST_F(Widgets, UiLayoutListsElementsInDrawingOrderWithGroupAlpha) {
     control<Image>("back", {0, 0, 10, 10});
     auto* front = control<Image>("front", {0, 0, 10, 10});

@@ -46,14 +46,14 @@ TEST(AudioPlayer, EffectsOfOneClipAreSpacedAndLimitedToAFewVoices) {
     AudioPlayer audio(TW_ASSET_DIR "/audio");
     ASSERT_TRUE(audio.available());
     const Uint32 first = SDL_GetTicks();
-    EXPECT_TRUE(audio.playEffect("music_menu"));
-    const bool again = audio.playEffect("music_menu");
+    EXPECT_TRUE(audio.playEffect("music_menu", 0.3f));
+    const bool again = audio.playEffect("music_menu", 0.3f);
     if (SDL_GetTicks() - first < AudioPlayer::effectGapMs) EXPECT_FALSE(again) << "within the gap";
     EXPECT_TRUE(audio.playEffect("hit")) << "another clip has its own gap";
     int started = 1 + again;
     for (int i = 0; i < 6; ++i) {
         SDL_Delay(AudioPlayer::effectGapMs + 5);
-        started += audio.playEffect("music_menu");
+        started += audio.playEffect("music_menu", 0.3f);
     }
     EXPECT_EQ(started, AudioPlayer::voicesPerEffect);
     EXPECT_LE(Mix_Playing(-1), AudioPlayer::voicesPerEffect + 1);

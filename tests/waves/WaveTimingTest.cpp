@@ -68,6 +68,28 @@ TEST_F(WaveTimingTest, WavesStartAfterTheCountdownAndThenEveryTimeBetweenWaves) 
     EXPECT_EQ(hud.counter->text, "0");
 }
 
+// Two displays mended: once the last wave has begun the countdown says so
+// (it counted on to an attack that never came while the wave spawned), and
+// the live count is written once more when the level ends (the last ant's
+// death used to stay unshown).
+TEST_F(WaveTimingTest, TheCountdownStopsWhenTheLastWaveBeginsAndTheCountShowsTheEnd) {
+    waveSpawner* ws = threeWaves(2);
+    engine.frame(0.02f);
+    const double t0 = Time::time();
+    runUntil(t0 + 21.5);
+    EXPECT_NE(hud.caption->text, "No more waves");
+    runUntil(t0 + 23.5);  // the last wave began at 22 and is still spawning
+    EXPECT_LT(ws->waveIndex, ws->maxWave);
+    EXPECT_EQ(hud.caption->text, "No more waves");
+
+    runUntil(t0 + 26);
+    ws->enemiesAlive = 0;
+    Gmanager::gameEnded = true;
+    runUntil(t0 + 27);
+    EXPECT_EQ(hud.alive->text, "0");
+    EXPECT_FALSE(ws->enabled());
+}
+
 TEST_F(WaveTimingTest, WaveIndexRisesOneWaitAfterTheLastAntOfTheWave) {
     waveSpawner* ws = threeWaves(2);
     engine.frame(0.02f);

@@ -174,7 +174,7 @@ Json levelManager(const LevelPlan& level, const LevelScene::Parts& parts) {
     own["PS"] = "Player";
     LevelServices::wireLevelManager(level, own);
     Json o = object("Level");
-    o["behaviours"] = Json::array({behaviour("Gmanager", wired(parts, "Gmanager", own)), behaviour("AudioSource")});
+    o["behaviours"] = Json::array({behaviour("Gmanager", wired(parts, "Gmanager", own)), behaviour("AudioSource", {{"volume", 0.7}})});
     return o;
 }
 

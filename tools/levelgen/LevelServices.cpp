@@ -24,7 +24,7 @@ Json popup() {
                   {rect({0.5, 1}, {0, -90}, {420, 120}), image("#2B1A12E6"),
                    {{"type", "PanelSwitch"}, {"fields", {{"panels", {"."}}}}}},
                   {label("Heading", "Achievement unlocked!", 20, {0.5, 1}, {40, -28}, {300, 30}),
-                   label("Name", "", 26, {0.5, 0.5}, {40, -12}, {300, 40}),
+                   label("Name", "", 26, {0.5, 0.5}, {20, -16}, {220, 36}),
                    object("Picture", {rect({0, 0.5}, {16, 0}, {80, 80}), image("#FFFFFF", "", false)}),
                    captionButton("Close", "OK", {1, 0}, {-10, 10}, {70, 36},
                                  {{popupPath, "PanelSwitch", "HideAll"}}, "#6A348C")},

@@ -160,7 +160,7 @@ def button(name, anchor, pos, size, colour, caption, calls, caption_size=24, sub
     children = []
     if sub:
         children.append(label(caption, caption_size, inset=(8, size[1] * 0.42, 8, 6)))
-        children.append(obj("Sub", rect((0, 0), (0, 10), (-16, size[1] * 0.38), pivot=(0.5, 0), anchor_max=(1, 0)),
+        children.append(obj("Sub", rect((0, 0), (0, 4), (-16, size[1] * 0.42 - 5), pivot=(0.5, 0), anchor_max=(1, 0)),
                             text(sub, 17, WHITE)))
     else:
         children.append(label(caption, caption_size))
@@ -186,11 +186,25 @@ def window(name, size, title, body, active=False):
 
 MENU = "Menu"
 POPUPS = "Popups"
+QUIT_PANEL = "Canvas/QuitConfirm"
 CARD = "Canvas/SeasonCard"
 
 
 def level_button_path(season, n):
     return f"{CARD}/{season['page']}/Levels/L{n}"
+
+
+def add_level_marks(level, path, n):
+    """A won level's tick (the level selector shows it) and a locked level's
+    lock with the reason, shown while the button cannot be pressed."""
+    level["children"].append(obj("Won", rect((1, 1), (-4, -4), (26, 26), pivot=(1, 1)), image(WHITE, "icon_tick"),
+                                 active=False))
+    reason = f"Win level {n - 1} first" if n > 1 else "Locked"
+    level["children"].append(obj("Lock", fill(), image("#2B1A12B0", catches=True), children=[
+        obj("Icon", rect((0.5, 1), (0, -6), (28, 28), pivot=(0.5, 1)), image(WHITE, "icon_lock")),
+        obj("Reason", rect((0, 0), (0, 4), (-8, 26), pivot=(0.5, 0), anchor_max=(1, 0)), text(reason, 15, CREAM)),
+    ], active=False))
+    level["behaviours"].append({"type": "LockedBadge", "fields": {"control": path, "badge": path + "/Lock"}})
 
 
 def season_page(season):
@@ -201,8 +215,10 @@ def season_page(season):
         row, col = divmod(j, cols)
         x = col * (w + gap_x)
         y = -row * (h + gap_y)
-        buttons.append(button(f"L{j + 1}", (0, 1), (x, y), (w, h), season["colour"], str(j + 1),
-                              [call(MENU, "levelSelector", "loadLev", first + j)], caption_size=32, pivot=(0, 1)))
+        level = button(f"L{j + 1}", (0, 1), (x, y), (w, h), season["colour"], str(j + 1),
+                       [call(MENU, "levelSelector", "loadLev", first + j)], caption_size=32, pivot=(0, 1))
+        add_level_marks(level, level_button_path(season, j + 1), j + 1)
+        buttons.append(level)
     grid_w = cols * w + (cols - 1) * gap_x
     return obj(season["page"], rect((0, 0), (0, 0), (0, -84), pivot=(0.5, 0), anchor_max=(1, 1)), children=[
         obj("Title", rect((0, 1), (32, -8), (560, 40), pivot=(0, 1)),
@@ -250,9 +266,9 @@ def events_card():
 def top_bar():
     return obj("TopBar", rect((0, 1), (0, 0), (0, 88), pivot=(0.5, 1), anchor_max=(1, 1)), image(CHOCOLATE), children=[
         obj("Logo", rect((0, 0.5), (22, 0), (72, 72), pivot=(0, 0.5)), image(WHITE, "cake")),
-        obj("Title", rect((0, 0.5), (106, 12), (420, 52), pivot=(0, 0.5)),
+        obj("Title", rect((0, 0.5), (106, 13), (420, 50), pivot=(0, 0.5)),
             text("Tartwall", 44, CREAM, bold=True, align="MiddleLeft")),
-        obj("Tagline", rect((0, 0.5), (108, -25), (520, 26), pivot=(0, 0.5)),
+        obj("Tagline", rect((0, 0.5), (108, -26), (520, 24), pivot=(0, 0.5)),
             text("Keep the ants away from the cake!", 18, "#F3D9B8", align="MiddleLeft")),
         obj("Player", rect((1, 0.5), (-420, 0), (220, 40), pivot=(1, 0.5)),
             text("", 20, CREAM, bold=True, align="MiddleRight")),
@@ -328,6 +344,17 @@ def confirmation():
     ])
 
 
+def quit_confirmation():
+    return window("QuitConfirm", (560, 300), "Leave the game?", [
+        obj("Message", rect((0.5, 0.5), (0, 10), (480, 80), pivot=(0.5, 0.5)),
+            text("Your progress is saved. See you soon!", 22, INK)),
+        button("Leave", (0.5, 0), (-120, 28), (200, 62), "#F25C8A", "Quit", [call(MENU, "quit_manager", "Quit_G")],
+               pivot=(0.5, 0)),
+        button("Stay", (0.5, 0), (120, 28), (200, 62), MINT, "Stay", [call(POPUPS, "PanelSwitch", "HideAll")],
+               pivot=(0.5, 0)),
+    ])
+
+
 def error_panel():
     return window("Error", (620, 320), "Not this time", [
         obj("Message", rect((0.5, 0.5), (0, 10), (540, 130), pivot=(0.5, 0.5)), text("", 22, INK)),
@@ -351,13 +378,13 @@ def leaderboard():
                         children=[
                             obj("Rank", rect((0, 0.5), (16, 0), (40, 40), pivot=(0, 0.5)),
                                 text(str(i + 1), 22, CHOCOLATE, bold=True)),
-                            obj("Name", rect((0, 0.5), (72, 0), (360, 40), pivot=(0, 0.5)),
+                            obj("Name", rect((0, 0.5), (72, 0), (320, 40), pivot=(0, 0.5)),
                                 text(name, 22, INK, align="MiddleLeft")),
                             obj("Value", rect((1, 0.5), (-20, 0), (180, 40), pivot=(1, 0.5)),
                                 text(value, 22, INK, bold=True, align="MiddleRight")),
                         ]))
     header = obj("Header", rect((0.5, 1), (0, -150), (620, 40), pivot=(0.5, 1)), children=[
-        obj("Player", rect((0, 0.5), (72, 0), (360, 36), pivot=(0, 0.5)),
+        obj("Player", rect((0, 0.5), (72, 0), (320, 36), pivot=(0, 0.5)),
             text("Player", 20, CHOCOLATE, bold=True, align="MiddleLeft")),
         obj("Value", rect((1, 0.5), (-20, 0), (180, 36), pivot=(1, 0.5)),
             text("Time", 20, CHOCOLATE, bold=True, align="MiddleRight")),
@@ -425,13 +452,13 @@ def achievement_row(i, a):
                children=[
                    obj("Picture", rect((0, 0.5), (10, 0), (56, 56), pivot=(0, 0.5)), image(WHITE, a["AchSprite"]),
                        children=[obj("Cover", fill(), image("#2B1A12C0"))]),
-                   obj("Name", rect((0, 1), (76, -6), (270, 28), pivot=(0, 1)),
+                   obj("Name", rect((0, 1), (76, -4), (270, 26), pivot=(0, 1)),
                        text(a["AchName"], 19, CHOCOLATE, bold=True, align="MiddleLeft")),
-                   obj("Description", rect((0, 1), (76, -32), (270, 22), pivot=(0, 1)),
+                   obj("Description", rect((0, 1), (76, -31), (270, 20), pivot=(0, 1)),
                        text(a["AchDes"], 14, INK, align="MiddleLeft")),
                    obj("Bar", rect((0, 0), (76, 8), (200, 14), pivot=(0, 0)),
                        {"type": "Slider", "fields": {"interactable": False}}),
-                   obj("Percent", rect((0, 0), (284, 4), (70, 22), pivot=(0, 0)),
+                   obj("Percent", rect((0, 0), (284, 4), (70, 20), pivot=(0, 0)),
                        text("0%", 14, CHOCOLATE, align="MiddleLeft")),
                    button("Claim", (1, 0.5), (-10, 0), (136, 52), MINT, "Claim Reward",
                           [call("AchievementList", "PlayGames", "claimAchReward", a["position"])], caption_size=16,
@@ -541,7 +568,7 @@ def account_panel():
     auth = lambda method: call(ACCOUNT, "Auth", method)
     return window("AccountPanel", (700, 460), "Account", [
         obj("Name", rect((0.5, 1), (0, -88), (600, 44), pivot=(0.5, 1)), text("", 28, INK, bold=True)),
-        obj("CakesLabel", rect((0.5, 1), (-40, -136), (160, 36), pivot=(0.5, 1)), text("Cakes:", 22, CHOCOLATE)),
+        obj("CakesLabel", rect((0.5, 1), (-60, -136), (120, 36), pivot=(0.5, 1)), text("Cakes:", 22, CHOCOLATE)),
         obj("Cakes", rect((0.5, 1), (60, -136), (120, 36), pivot=(0.5, 1)), text("0", 24, CHOCOLATE, bold=True)),
         button("Save", (0.5, 1), (-150, -196), (260, 64), MINT, "Save to cloud", [auth("voluntarySave")],
                pivot=(0.5, 1)),
@@ -646,26 +673,45 @@ def menu_object():
         "ConfirmationUI": "Canvas/Confirmation", "textForConfirmation": "Canvas/Confirmation/Window/Message",
         "errorUI": "Canvas/Error", "TextplaceHolder": "Canvas/Error/Window/Message"}}
     cakes = {"type": "money_updater", "fields": {"cakes_text": "Canvas/TopBar/CakesBox/Count"}}
-    return obj(MENU, selector, cakes)
+    quit_panel = {"type": "quit_manager", "fields": {"quit_canvas": "Canvas/QuitConfirm"}}
+    return obj(MENU, selector, cakes, quit_panel)
 
 
 def popup_panels():
     """The pop-ups the Popups switch shows by position (one at a time)."""
     return ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
-            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage"]
+            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL]
+
+
+def show_quit():
+    return call(POPUPS, "PanelSwitch", "Show", popup_panels().index(QUIT_PANEL))
+
+
+def quit_button():
+    """Bottom right, in the band kept for the menu's buttons: asks before quitting."""
+    return button("Quit", (1, 0), (-24, 24), (150, 64), STEEL, "Quit", [show_quit()], pivot=(1, 0))
 
 
 def scene():
     popups = {"type": "PanelSwitch", "fields": {"panels": popup_panels()}}
-    canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720]}}, children=(
-        background() + [top_bar(), season_card(), events_card(), service_buttons(), coop_button(),
+    # Esc closes the open pop-up (its dismissing button); with none open it asks whether to quit.
+    keys = {"type": "KeyBindings", "fields": {"escapeButtons": [
+        "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
+        "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
+        "Canvas/AccountPanel/Window/Close", "Canvas/AccountLogIn/Window/Back", "Canvas/AccountRegister/Window/Back",
+        "Canvas/FirstRun/Window/Play"]},
+        "events": {"onEscape": [show_quit()]}}
+    canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
+                                                                "screenMatchMode": "expand"}}, keys, children=(
+        background() + [top_bar(), season_card(), events_card(), service_buttons(), coop_button(), quit_button(),
                         confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
                         ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
-                        account_message(), account_busy(), restore_message(), search_box(), loading(),
+                        account_message(), account_busy(), restore_message(), search_box(), quit_confirmation(),
+                        loading(),
                         gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
     # The menu's own music loop (written by tools/synth_audio).
-    music = obj("Music", {"type": "AudioSource", "fields": {"loop": True}},
+    music = obj("Music", {"type": "AudioSource", "fields": {"loop": True, "volume": 0.7}},
                 {"type": "mixer", "fields": {"source": "Music", "clips": ["music_menu"]}})
     return {"objects": [
         obj("Boot", {"type": "Updater", "fields": {"initUI": "Canvas/FirstRun"}}),

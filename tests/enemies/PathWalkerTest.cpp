@@ -1,0 +1,63 @@
+// PathWalker::step keeps the look rotation between steps and stops turning
+// once it faces the way; it must walk exactly where working everything out
+// every step walks, and face the same way within float rounding, on straight
+// legs, through sharp corners and right at the way points.
+#include "enemies/PathWalker.h"
+#include "platform/engine/Engine.h"
+#include "platform/math/Quaternion.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tw::test {
+namespace {
+
+// The step as it was written before the heading was kept.
+bool referenceStep(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
+                   float sensitivity) {
+    const Vec3 goal = target.position();
+    const Vec3 from = mover.position();
+    const Vec3 d = goal - from;
+    mover.setPosition(Vec3::MoveTowards(from, goal, speed * dt));
+    if (d.sqrMagnitude() > 0)
+        mover.setRotation(Quaternion::Slerp(mover.rotation(), Quaternion::LookRotation(d), dt * rotationSpeed));
+    return Vec3::Distance(mover.position(), goal) <= sensitivity;
+}
+
+TEST(PathWalker, WalksWhereTheStepWorkedOutEachTimeWalksAndFacesTheSameWay) {
+    Engine engine;
+    const std::vector<Vec3> corners{{0, 0, 0},   {6, 0, 0},   {6, 0, 0.05f}, {-3, 0, 4},
+                                    {-3, 0, 4.00001f}, {10, 0, -7}, {10, 0, -7}, {0, 0, 0}};
+    std::vector<GameObject*> points;
+    for (const Vec3& c : corners) {
+        points.push_back(GameObject::Create("W"));
+        points.back()->transform().setPosition(c);
+    }
+    struct Walker {
+        GameObject* go;
+        std::size_t next = 1;
+        PathWalker::Heading heading;
+    } kept{GameObject::Create("kept")}, reference{GameObject::Create("reference")};
+    for (float speed : {1.0f, 3.5f, 40.0f}) {
+        for (int step = 0; step < 5000 && kept.next < corners.size(); ++step) {
+            const float dt = 0.02f, turnRate = 5, sensitivity = 0.1f;
+            const bool keptArrived = PathWalker::step(kept.go->transform(), points[kept.next]->transform(), speed,
+                                                      turnRate, dt, sensitivity, kept.heading);
+            const bool referenceArrived = referenceStep(reference.go->transform(), points[reference.next]->transform(),
+                                                        speed, turnRate, dt, sensitivity);
+            ASSERT_EQ(keptArrived, referenceArrived) << "step " << step;
+            ASSERT_EQ(kept.go->transform().position(), reference.go->transform().position()) << "step " << step;
+            // Angle resolves about 0.03 degrees near zero (one rounding step
+            // of the dot product): 0.1 degrees is a few rounding steps.
+            ASSERT_LT(Quaternion::Angle(kept.go->transform().rotation(), reference.go->transform().rotation()), 0.1f)
+                << "step " << step << " speed " << speed;
+            if (keptArrived) ++kept.next, ++reference.next;
+        }
+        EXPECT_EQ(kept.next, corners.size());
+        kept.next = reference.next = 1;
+    }
+}
+
+}  // namespace
+}  // namespace tw::test
