@@ -17,7 +17,6 @@ namespace {
 // The heap's order: the earliest time on top.
 bool later(const auto& a, const auto& b) { return a.resumeAt > b.resumeAt; }
 bool startedEarlier(const auto& a, const auto& b) { return a.started < b.started; }
-bool timed(RoutineWait::Kind kind) { return kind == RoutineWait::Kind::Seconds || kind == RoutineWait::Kind::UntilTime; }
 }  // namespace
 
 void suspendRoutine(std::uint32_t task, std::coroutine_handle<> leaf, const RoutineWait& wait) {

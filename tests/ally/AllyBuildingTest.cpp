@@ -148,7 +148,9 @@ TEST_P(AllyRevengeTest, EarlyRevengeAfterTwoSales) {
     EXPECT_EQ(ally->spiteful, c.spiteful);
     runFor(1.2 + 1.55 * spotCount + 0.5);
     EXPECT_EQ(!towerOn(*spots[2]) || towerOn(*spots[2]) != &recorded, c.sells);
-    if (c.sells) EXPECT_EQ(ally->credits, towerPrice);  // the full price
+    if (c.sells) {
+        EXPECT_EQ(ally->credits, towerPrice);  // the full price
+    }
     EXPECT_EQ(ally->soldPlayerTurretsForInitRevenger, c.sells);
 }
 

@@ -67,8 +67,9 @@ TEST(App, LibraryNoiseGoesToTheLogAndOneLineSaysThereIsNoSound) {
     EXPECT_EQ(err.find("XDG_RUNTIME_DIR"), std::string::npos) << err;
     std::ifstream logFile(data / "tartwall.log");
     const std::string log((std::istreambuf_iterator<char>(logFile)), {});
-    if (log.find("No sound device") != std::string::npos)
+    if (log.find("No sound device") != std::string::npos) {
         EXPECT_EQ(err, "tartwall: No sound device; playing without sound\n");
+    }
 }
 
 TEST(App, ArgumentsAndFailuresGiveTheirExitCodes) {

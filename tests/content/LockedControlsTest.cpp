@@ -49,7 +49,9 @@ TEST_F(LockedControls, ThePaletteAndTheSpeedsSayWhatOpensThem) {
                           Case{"TapBellows", true, "Finish December 2021"}}) {
         const std::string card = std::string("Canvas/Palette/") + c.card;
         EXPECT_EQ(GameRun::shown(card + "/Lock"), c.locked) << c.card;
-        if (c.locked) EXPECT_EQ(reason(card), c.reason) << c.card;
+        if (c.locked) {
+            EXPECT_EQ(reason(card), c.reason) << c.card;
+        }
     }
     // Without the speed upgrades every speed button is locked, with its reason.
     for (const char* speed : {"Slow", "Normal", "Fast"}) {

@@ -84,7 +84,9 @@ TEST_F(PlantedFiles, ASaveNeverWritesThroughAPlantedNameAndSaysWhyItFailed) {
             EXPECT_EQ(tw::Ssystem::saveLocally(), expected);
             EXPECT_EQ(contentOf(victim), "precious");
             EXPECT_EQ(tw::Log::contains("Progress could not be saved: "), !expected);
-            if (!expected && !name.saves) EXPECT_TRUE(tw::Log::contains("not a regular file"));
+            if (!expected && !name.saves) {
+                EXPECT_TRUE(tw::Log::contains("not a regular file"));
+            }
         }
     }
 }

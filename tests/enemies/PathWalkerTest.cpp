@@ -37,7 +37,7 @@ TEST(PathWalker, WalksWhereTheStepWorkedOutEachTimeWalksAndFacesTheSameWay) {
     struct Walker {
         GameObject* go;
         std::size_t next = 1;
-        PathWalker::Heading heading;
+        PathWalker::Heading heading{};
     } kept{GameObject::Create("kept")}, reference{GameObject::Create("reference")};
     for (float speed : {1.0f, 3.5f, 40.0f}) {
         for (int step = 0; step < 5000 && kept.next < corners.size(); ++step) {

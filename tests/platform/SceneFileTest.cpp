@@ -194,7 +194,8 @@ TEST_F(SceneFileTest, ObjectsNestedTooDeepAreALoadErrorNamingTheFile) {
             parent["children"].push_back(std::move(object));
             object = std::move(parent);
         }
-        const nlohmann::json document = {{"objects", nlohmann::json::array({object})}};
+        nlohmann::json document = {{"objects", nlohmann::json::array()}};
+        document["objects"].push_back(std::move(object));  // moved: a copy would recurse as deep
         if (depth <= 64) {
             EXPECT_NO_THROW(SceneFile::parse(document, "deep.json", registry, templates));
             continue;

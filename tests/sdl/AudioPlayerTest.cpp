@@ -48,7 +48,9 @@ TEST(AudioPlayer, EffectsOfOneClipAreSpacedAndLimitedToAFewVoices) {
     const Uint32 first = SDL_GetTicks();
     EXPECT_TRUE(audio.playEffect("music_menu", 0.3f));
     const bool again = audio.playEffect("music_menu", 0.3f);
-    if (SDL_GetTicks() - first < AudioPlayer::effectGapMs) EXPECT_FALSE(again) << "within the gap";
+    if (SDL_GetTicks() - first < AudioPlayer::effectGapMs) {
+        EXPECT_FALSE(again) << "within the gap";
+    }
     EXPECT_TRUE(audio.playEffect("hit")) << "another clip has its own gap";
     int started = 1 + again;
     for (int i = 0; i < 6; ++i) {

@@ -88,7 +88,9 @@ TEST_P(AuthTest, SavesAndRestoresOnASecondMachine) {
     EXPECT_NE(save.dump().find("\"purchasedImgOfCake\":true"), std::string::npos);
 
     EXPECT_FALSE(logHas(password));
-    if (server) EXPECT_EQ(server->log().find(password), std::string::npos);
+    if (server) {
+        EXPECT_EQ(server->log().find(password), std::string::npos);
+    }
 }
 
 TEST_P(AuthTest, ShowsTheFormErrorsOfLogInAndRegistration) {
