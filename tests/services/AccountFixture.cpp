@@ -18,36 +18,41 @@ using nlohmann::json;
 
 namespace {
 
-json rect() { return {{"type", "RectTransform"}, {"fields", json::object()}}; }
+// Every array and object is spelled out (json::array, json::object): a braced
+// list of one element means different things to different compilers.
+json behaviour(const std::string& type, json fields = json::object()) {
+    return json::object({{"type", type}, {"fields", std::move(fields)}});
+}
+json rect() { return behaviour("RectTransform"); }
 json object(const std::string& name, json behaviours, json children = json::array(), bool active = true) {
-    json o = {{"name", name}, {"behaviours", std::move(behaviours)}, {"children", std::move(children)}};
+    json o = json::object({{"name", name}, {"behaviours", std::move(behaviours)}, {"children", std::move(children)}});
     if (!active) o["active"] = false;
     return o;
 }
 json text(const std::string& name, const std::string& value = "") {
-    return object(name, {rect(), {{"type", "Text"}, {"fields", {{"text", value}}}}});
+    return object(name, json::array({rect(), behaviour("Text", json::object({{"text", value}}))}));
 }
 json input(const std::string& name, bool password = false) {
-    return object(name, {rect(), {{"type", "InputField"},
-                                  {"fields", {{"contentType", password ? "Password" : "Standard"}}}}});
+    const char* content = password ? "Password" : "Standard";
+    return object(name, json::array({rect(), behaviour("InputField", json::object({{"contentType", content}}))}));
 }
 json panel(const std::string& name, json children = json::array()) {
-    return object(name, {rect()}, std::move(children), false);
+    return object(name, json::array({rect()}), std::move(children), false);
 }
 
 // Every widget Auth drives, wired as the menu wires them.
 json accountScene() {
-    json canvas = object("Canvas", {{{"type", "Canvas"}, {"fields", json::object()}}},
-                         {panel("Choice"),
-                          panel("Register", {input("Name"), input("Email"), input("Pass", true),
-                                             input("Confirm", true), text("Status")}),
-                          panel("LogIn", {input("Email"), input("Pass", true), text("Status"), text("Forgot")}),
-                          panel("Loading"), panel("Error", {text("Text")}), text("PlayerName"), text("PlayerN"),
-                          text("Cakes"), object("Save", {rect(), {{"type", "Button"}, {"fields", json::object()}}}),
-                          panel("Init"), panel("LogOut")});
+    json canvas = object("Canvas", json::array({behaviour("Canvas")}),
+                         json::array({panel("Choice"),
+                          panel("Register", json::array({input("Name"), input("Email"), input("Pass", true),
+                                             input("Confirm", true), text("Status")})),
+                          panel("LogIn", json::array({input("Email"), input("Pass", true), text("Status"), text("Forgot")})),
+                          panel("Loading"), panel("Error", json::array({text("Text")})), text("PlayerName"), text("PlayerN"),
+                          text("Cakes"), object("Save", json::array({rect(), behaviour("Button")})),
+                          panel("Init"), panel("LogOut")}));
     json suffixes = json::array();
     for (const char* s : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}) suffixes.push_back(s);
-    json fields = {
+    json fields = json::object({
         {"ChoiceUI", "Canvas/Choice"},        {"RegesteryUI", "Canvas/Register"},
         {"LogInUI", "Canvas/LogIn"},          {"loadingUI", "Canvas/Loading"},
         {"ErrorUISettings", "Canvas/Error"},  {"ErrorTextField", "Canvas/Error/Text"},
@@ -63,10 +68,10 @@ json accountScene() {
         {"Dcolor", "#FFFFFF"},                {"CM2", "Ads"},
         {"m", suffixes},                      {"supportAddress", "help@example.org"},
         {"cloudRetrySeconds", 0.5},
-    };
-    return {{"objects",
-             {object("Ads", {{{"type", "cinemaMaster2"}, {"fields", {{"authy", "Account"}}}}}),
-              object("Account", {{{"type", "Auth"}, {"fields", fields}}}), canvas}}};
+    });
+    return json::object({{"objects",
+                          json::array({object("Ads", json::array({behaviour("cinemaMaster2", json::object({{"authy", "Account"}}))})),
+                                       object("Account", json::array({behaviour("Auth", fields)})), canvas})}});
 }
 
 }  // namespace
@@ -101,7 +106,7 @@ void AccountFixture::attachServices() {
 
 void AccountFixture::fillAssets(const std::filesystem::path& assets) {
     std::filesystem::create_directories(assets / "scenes");
-    std::ofstream(assets / "build.json") << json{{"scenes", {"account"}}}.dump();
+    std::ofstream(assets / "build.json") << json::object({{"scenes", json::array({"account"})}}).dump();
     std::ofstream(assets / "scenes" / "account.json") << accountScene().dump(1);
 }
 
