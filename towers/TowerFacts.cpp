@@ -79,7 +79,12 @@ std::string TowerFacts::lines(const Numbers& now, const std::optional<Numbers>& 
 }
 
 std::string TowerFacts::linesFor(const turrete& tower) {
-    return lines(numbersOf(tower), upgradeOf(tower), tower.tur_price / 2);
+    return lines(numbersOf(tower), upgradeOf(tower), tower.tur_price / 2) + "\n" + record(tower.kills, tower.damageDone);
+}
+
+std::string TowerFacts::record(int kills, float damage) {
+    return "This level: " + std::to_string(kills) + (kills == 1 ? " kill, " : " kills, ") +
+           std::to_string(static_cast<long>(std::lround(damage))) + " damage";
 }
 
 TowerFacts::Dock TowerFacts::dockSide(float towerScreenX, float screenWidth) {

@@ -31,7 +31,9 @@ public:
     // One line per number, "before → after" where the upgrade changes it,
     // then the sale value.
     static std::string lines(const Numbers& now, const std::optional<Numbers>& next, int saleValue);
+    // Those lines and what the tower has done in this level.
     static std::string linesFor(const turrete& tower);
+    static std::string record(int kills, float damage);
     // The panel docks on the half of the screen the tower is not on.
     static Dock dockSide(float towerScreenX, float screenWidth);
 

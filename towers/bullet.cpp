@@ -4,6 +4,7 @@
 #include "enemies/enemy.h"
 #include "platform/object/Object.h"
 #include "platform/physics/Physics.h"
+#include "towers/turrete.h"
 #include "platform/time/Time.h"
 #include "towers/Effects.h"
 #include "towers/LevelEnd.h"
@@ -55,7 +56,10 @@ void bullet::Explode() {
 void bullet::Damage(GameObject& t) {
     if (enemy* ant = t.GetComponent<enemy>()) {
         ant->killer = owner;
-        ant->TakeDamage(damage_b);
+        if (turrete* tower = shooter.get())
+            tower->hurt(*ant, damage_b);
+        else
+            ant->TakeDamage(damage_b);
     }
 }
 

@@ -12,6 +12,8 @@
 
 namespace tw {
 
+class turrete;
+
 class bullet : public Behaviour {
 public:
     float speed = 0;              // world units per second
@@ -20,6 +22,7 @@ public:
     Template particle_effect;     // hit effect
     float explosionRadius = 0;    // 0 or less: single-target hit
     Ref<GameObject> target;       // set by the tower
+    Ref<turrete> shooter;         // the tower that fired it, credited with its damage
 
     void Start();
     void FixedUpdate();

@@ -13,6 +13,8 @@
 #include "towers/buildManager.h"
 #include "towers/nodes.h"
 
+#include <algorithm>
+
 
 namespace tw {
 
@@ -68,7 +70,7 @@ void turrete::LockOnTarget() {
 void turrete::raybeam() {
     if (enemy* ant = targetEnemy.get()) {
         ant->killer = Turowner;
-        ant->TakeDamage(ray_damage * Time::deltaTime());
+        hurt(*ant, ray_damage * Time::deltaTime());
         if (can_slow) ant->Slow(slow_factor);
         if (can_perma_slow) ant->perma_slow_enem(perma_slow_factor);
     }
@@ -119,8 +121,16 @@ void turrete::shoot() {
     GameObject* shot = Object::Instantiate(bulletTemplate, muzzlePosition(), Quaternion::identity());
     if (bullet* projectile = shot ? shot->GetComponent<bullet>() : nullptr) {
         projectile->owner = Turowner;
+        projectile->shooter = Ref<turrete>(*this);
         projectile->Seek(*target);
     }
+}
+
+void turrete::hurt(enemy& ant, float amount) {
+    const bool wasAlive = !ant.isDead;
+    damageDone += std::max(0.0f, std::min(amount, ant.health));
+    ant.TakeDamage(amount);
+    if (wasAlive && ant.isDead) ++kills;
 }
 
 void turrete::OnPointerDown(const PointerEvent& event) {

@@ -71,6 +71,10 @@ public:
     std::string Turowner = "player";        // owner tag: "player" or "tovik"
     Ref<towerLevelRelay> GM;                // the level manager, taken at start
     Ref<tw::buildManager> buildManager;     // taken at start
+    // What this tower has done in this level (shown in the tower panel; not
+    // part of the scene data).
+    int kills = 0;
+    float damageDone = 0;
 
     void Start();
     void FixedUpdate();
@@ -86,6 +90,8 @@ public:
     void Tovik_self_sell();
     void appopotosis();
     void disselect_turret();
+    // Damages `ant` in this tower's name and counts the damage and a kill.
+    void hurt(enemy& ant, float amount);
     // Being replaced or sold this frame: no further sale or upgrade applies.
     bool leaving() const;
     Routine showRange();

@@ -38,7 +38,7 @@ TEST_F(TowerPanelTest, ShowsTheNumbersAndWhatTheUpgradeChanges) {
         t.isUpgradable = true;
         t.nextTowerForUpg = next;
     });
-    EXPECT_EQ(statsOf(first), "Damage 10 \u2192 14\nShots per second 1.5 \u2192 2\nRange 6.5\nSells for 50");
+    EXPECT_EQ(statsOf(first), "Damage 10 \u2192 14\nShots per second 1.5 \u2192 2\nRange 6.5\nSells for 50\nThis level: 0 kills, 0 damage");
     EXPECT_EQ(manager.Tower_Title_text->text, "Slipper");
 }
 
@@ -52,8 +52,22 @@ TEST_F(TowerPanelTest, ABeamShowsDamagePerSecondAndItsSlowAndAFinalTowerSaysSo) 
         t.tur_price = 120;
         t.isUpgradable = false;
     });
-    EXPECT_EQ(statsOf(beam), "Damage per second 4\nRange 5\nSlows by 30%\nFully upgraded\nSells for 60");
+    EXPECT_EQ(statsOf(beam), "Damage per second 4\nRange 5\nSlows by 30%\nFully upgraded\nSells for 60\nThis level: 0 kills, 0 damage");
     EXPECT_EQ(manager.Tower_Title_text->text, "Bellows");
+}
+
+TEST_F(TowerPanelTest, CountsTheKillsAndTheDamageOfThisTowerOnly) {
+    const Template shot = bulletTemplate(1000, 30);
+    turrete& tower = placeTower(towerTemplate(towerType("slipper"), [&](turrete& t) { t.bulletTemplate = shot; }), {});
+    turrete& other = placeTower(towerTemplate(towerType("slipper")), {5, 0, 0});
+    enemy& ant = makeAnt({1, 0, 0}, 50);
+    tower.hurt(ant, 30);
+    EXPECT_EQ(TowerFacts::record(tower.kills, tower.damageDone), "This level: 0 kills, 30 damage");
+    tower.hurt(ant, 30);  // only the 20 health left counts
+    tower.hurt(ant, 30);  // a dead ant is no second kill
+    EXPECT_EQ(TowerFacts::record(tower.kills, tower.damageDone), "This level: 1 kill, 50 damage");
+    EXPECT_EQ(other.kills, 0);
+    EXPECT_EQ(TowerFacts::record(2, 7.6f), "This level: 2 kills, 8 damage");
 }
 
 TEST(TowerPanelDock, DocksOnTheHalfOfTheScreenAwayFromTheTower) {
