@@ -12,7 +12,7 @@ AccountServices::AccountServices(std::unique_ptr<ApiTransport> transport, const 
 
 std::unique_ptr<AccountServices> AccountServices::remote(const std::string& serverUrl,
                                                          const std::string& dataDirectory, long timeoutSeconds) {
-    return std::make_unique<AccountServices>(std::make_unique<HttpTransport>(serverUrl, timeoutSeconds),
+    return std::make_unique<AccountServices>(std::make_unique<HttpTransport>(serverUrl, std::chrono::seconds(timeoutSeconds)),
                                              dataDirectory);
 }
 

@@ -30,8 +30,8 @@ void initCurlOnce() {
 
 }  // namespace
 
-HttpTransport::HttpTransport(std::string baseUrl, long timeoutSeconds)
-    : baseUrl_(std::move(baseUrl)), timeoutSeconds_(timeoutSeconds) {
+HttpTransport::HttpTransport(std::string baseUrl, std::chrono::milliseconds timeout)
+    : baseUrl_(std::move(baseUrl)), timeoutMs_(static_cast<long>(timeout.count())) {
     while (!baseUrl_.empty() && baseUrl_.back() == '/') baseUrl_.pop_back();
     initCurlOnce();
 }
@@ -44,15 +44,17 @@ accounts::ApiResponse HttpTransport::send(const accounts::ApiRequest& request) {
     const std::string authorization = "Authorization: " + request.authorization;
     if (!request.authorization.empty()) headers = curl_slist_append(headers, authorization.c_str());
     Reply reply;
+    char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_CUSTOMREQUEST, request.method.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, timeoutSeconds_);
-    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, timeoutSeconds_);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, timeoutMs_);
+    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS, timeoutMs_);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
     if (!request.body.empty()) {
         curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, request.body.c_str());
         curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
@@ -60,7 +62,7 @@ accounts::ApiResponse HttpTransport::send(const accounts::ApiRequest& request) {
     const CURLcode result = curl_easy_perform(curl.get());
     curl_slist_free_all(headers);
     if (reply.tooLarge) return {0, baseUrl_ + ": the answer is too large"};
-    if (result != CURLE_OK) return {0, baseUrl_ + ": " + curl_easy_strerror(result)};
+    if (result != CURLE_OK) return {0, baseUrl_ + ": " + (error[0] ? error : curl_easy_strerror(result))};
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     return {static_cast<int>(status), reply.body};

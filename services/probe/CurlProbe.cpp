@@ -1,22 +1,10 @@
 #include "services/probe/CurlProbe.h"
 
-#include <curl/curl.h>
+#include "services/client/HttpTransport.h"
 
 namespace tw {
-namespace {
-
-std::size_t discardBody(char*, std::size_t size, std::size_t count, void*) { return size * count; }
-
-// libcurl's process-wide set-up, done once before the first handle.
-void initialiseCurlOnce() {
-    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)done;
-}
-
-}  // namespace
 
 CurlProbe::CurlProbe(std::chrono::milliseconds timeout) : timeout_(timeout) {
-    initialiseCurlOnce();
     worker_ = std::thread([this] { work(); });
 }
 
@@ -55,24 +43,11 @@ void CurlProbe::work() {
 }
 
 void CurlProbe::get(ProbeCheck& check) const {
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        check.finish(true, "libcurl could not start a request");
-        return;
-    }
-    char error[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, check.url().c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardBody);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    const CURLcode result = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
-    if (result == CURLE_OK) check.finish(false, "");
-    else check.finish(true, error[0] ? error : curl_easy_strerror(result));
+    HttpTransport http(check.url(), timeout_);
+    const accounts::ApiResponse reply = http.send({"GET", "", "", ""});
+    if (reply.status >= 200 && reply.status < 400) check.finish(false, "");
+    else if (reply.status == 0) check.finish(true, reply.body);
+    else check.finish(true, "HTTP status " + std::to_string(reply.status));
 }
 
 }  // namespace tw

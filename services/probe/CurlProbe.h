@@ -2,7 +2,8 @@
 // The real connectivity probe: a plain GET with libcurl on one worker thread.
 // A check fails on any transport error, on an error status (400 and up) and
 // when no complete answer came within the time-out (5 s by default), so a hung
-// request cannot freeze a search. The body is discarded. Only http and https
+// request cannot freeze a search. The request goes through HttpTransport; its
+// body is dropped (one over HttpTransport::maxReplyBytes fails). Only http and https
 // addresses are followed (the addresses come from scene files).
 
 #include "services/probe/ConnectivityProbe.h"

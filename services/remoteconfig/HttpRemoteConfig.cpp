@@ -17,7 +17,7 @@ HttpRemoteConfig::~HttpRemoteConfig() {
 }
 
 HttpRemoteConfig::Reply HttpRemoteConfig::get(const std::string& url) {
-    HttpTransport http(url, static_cast<long>(fetchTimeoutSeconds));
+    HttpTransport http(url, std::chrono::seconds(static_cast<long>(fetchTimeoutSeconds)));
     const accounts::ApiResponse reply = http.send({"GET", "", "", ""});
     if (reply.status == 0) {
         // The transport names the address first; the warning names it once.
