@@ -22,6 +22,7 @@ struct WindowedRun;
 }
 
 class AccountServices;
+class CampaignPlayer;
 class Gmanager;
 class Preferences;
 
@@ -52,7 +53,7 @@ private:
     bool startRecording(const nlohmann::json& startFiles, std::ostream& err);
     std::unique_ptr<AccountServices> chooseAccountServices(Preferences& preferences) const;
     void chooseProbe() const;
-    int runHeadless(std::ostream& out);
+    int runHeadless(std::ostream& out, std::ostream& err);
     // `start` loads the first scene once the window's sound and drawing are in place.
     int runWindowed(Preferences& preferences, const std::filesystem::path& assets,
                     const std::function<void()>& start, std::ostream& err);
@@ -62,6 +63,9 @@ private:
     // The engine's state hash as 16 hex digits, as the exit line and the recording's end line give it.
     static std::string stateHashText();
     void playInWindow(sdl::WindowedRun& run);
+    // --campaign: the run's fields and what the campaign took; writes --campaign-owned.
+    int finishCampaign(std::ostream& out, std::ostream& err) const;
+    static RunReport runFields();
     static bool levelDecided();
     static void addLevelReport(RunReport& report);
     static void addAllyReport(RunReport& report, const Gmanager& level);
@@ -71,6 +75,7 @@ private:
     std::optional<RunRecorder> recorder_;
     std::optional<RunReplay> replay_;
     std::optional<ReplayDataDirectory> replayData_;
+    CampaignPlayer* campaign_ = nullptr;  // kept across scene loads until the engine ends
 };
 
 }  // namespace tw
