@@ -679,8 +679,9 @@ def menu_object():
 
 def popup_panels():
     """The pop-ups the Popups switch shows by position (one at a time)."""
+    import shop_panel
     return ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
-            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL]
+            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL, shop_panel.PANEL]
 
 
 def show_quit():
@@ -693,9 +694,10 @@ def quit_button():
 
 
 def scene():
+    import shop_panel
     popups = {"type": "PanelSwitch", "fields": {"panels": popup_panels()}}
     # Esc closes the open pop-up (its dismissing button); with none open it asks whether to quit.
-    keys = {"type": "KeyBindings", "fields": {"escapeButtons": [
+    keys = {"type": "KeyBindings", "fields": {"escapeButtons": shop_panel.ESCAPE_BUTTONS + [
         "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
         "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
         "Canvas/AccountPanel/Window/Close", "Canvas/AccountLogIn/Window/Back", "Canvas/AccountRegister/Window/Back",
@@ -705,6 +707,7 @@ def scene():
                                                                 "screenMatchMode": "expand"}}, keys, children=(
         background() + [top_bar(), season_card(), events_card(), service_buttons(), coop_button(), quit_button(),
                         confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
+                        shop_panel.shop_panel(),
                         ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
                         account_message(), account_busy(), restore_message(), search_box(), quit_confirmation(),
                         loading(),
@@ -722,6 +725,8 @@ def scene():
         obj(POPUPS, popups),
         achievements_object(),
         ads_object(),
+        shop_panel.shop_object(),
+        shop_panel.boost_ads_object(),
         restore_ads_object(),
         gate_object(),
         canvas,
