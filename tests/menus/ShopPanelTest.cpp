@@ -4,12 +4,8 @@
 // the shop's pop-ups topmost first, then the shop.
 #include "MenuTest.h"
 
-#include "menus/PanelSwitch.h"
 #include "menus/upg_shop.h"
-#include "platform/fields/Methods.h"
 #include "platform/input/Input.h"
-
-#include <algorithm>
 
 using namespace tw;
 using ps = player_stats;
@@ -23,12 +19,7 @@ const std::string boosts = window + "boostGoods/Item";
 class ShopPanelTest : public MenuTest {
 protected:
     void openShop() {
-        auto* popups = object("Popups").GetComponent<PanelSwitch>();
-        const auto& panels = popups->panels;
-        const auto shop = std::find(panels.begin(), panels.end(), Ref<GameObject>(&object("Canvas/ShopPanel")));
-        ASSERT_NE(shop, panels.end());
-        popups->Show(static_cast<int>(shop - panels.begin()));
-        Methods::of<upg_shop>().find("shopShown")->call(*object("Shop").GetComponent<upg_shop>(), MethodArg{});
+        tap("Canvas/Band/ShopButton");
         runFrames(1);
     }
     void escape() {

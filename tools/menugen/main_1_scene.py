@@ -525,7 +525,7 @@ def gate_notice():
 
 def gate_object():
     blocked = ["Canvas/EventsCard/Gambit", "Canvas/EventsCard/Tournament", "Canvas/EventsCard/Leaderboard",
-               band_path("Achievements"), band_path("FreeCake"), band_path("Coop")]
+               band_path("ShopButton"), band_path("Achievements"), band_path("FreeCake"), band_path("Coop")]
     return obj("Gate", {"type": "statChecker", "fields": {
         "gameUI": "Canvas/Notice", "Descritpion": "Canvas/Notice/Window/Message",
         "gameNeedsUpdateD": UPDATE_TEXT, "GameIsInactiveD": INACTIVE_TEXT,
@@ -677,7 +677,9 @@ BAND_GAP = 12
 
 
 def band_entries():
+    import shop_panel
     return [
+        ("ShopButton", MINT, "Shop", "Upgrades, boosts", shop_panel.open_calls(popup_panels().index(shop_panel.PANEL))),
         ("Achievements", GOLD, "Achievements", "Your trophies",
          [call(POPUPS, "PanelSwitch", "Show", popup_panels().index(ACH_PANEL)),
           call("AchievementList", "PlayGames", "refreshAch")]),
