@@ -22,6 +22,11 @@ import re
 import sys
 from pathlib import Path
 
+# The panel modules import this one by name; run as a script, it is that module.
+sys.modules.setdefault("main_1_scene", sys.modules[__name__])
+import gifts_panel  # noqa: E402
+import profile_panel  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[2]
 SCENE = ROOT / "assets" / "scenes" / "main_1.json"
 SEASONS_TABLE = ROOT / "core" / "Seasons.h"
@@ -270,7 +275,9 @@ def top_bar():
             text("Tartwall", 44, CREAM, bold=True, align="MiddleLeft")),
         obj("Tagline", rect((0, 0.5), (108, -26), (520, 24), pivot=(0, 0.5)),
             text("Keep the ants away from the cake!", 18, "#F3D9B8", align="MiddleLeft")),
-        obj("Player", rect((1, 0.5), (-420, 0), (220, 40), pivot=(1, 0.5)),
+        *gifts_panel.top_bar_buttons(),
+        profile_panel.top_bar_card(),
+        obj("Player", rect((1, 0.5), (-334, 0), (198, 40), pivot=(1, 0.5)),
             text("", 20, CREAM, bold=True, align="MiddleRight")),
         button("AccountButton", (1, 0.5), (-256, 0), (150, 56), SKY, "Account",
                [show_account("Canvas/AccountPanel")], caption_size=22, pivot=(1, 0.5)),
@@ -680,7 +687,8 @@ def menu_object():
 def popup_panels():
     """The pop-ups the Popups switch shows by position (one at a time)."""
     return ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
-            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL]
+            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL, profile_panel.PANEL] + \
+        gifts_panel.PANELS
 
 
 def show_quit():
@@ -699,7 +707,7 @@ def scene():
         "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
         "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
         "Canvas/AccountPanel/Window/Close", "Canvas/AccountLogIn/Window/Back", "Canvas/AccountRegister/Window/Back",
-        "Canvas/FirstRun/Window/Play"]},
+        "Canvas/FirstRun/Window/Play"] + profile_panel.ESCAPE_BUTTONS + gifts_panel.ESCAPE_BUTTONS},
         "events": {"onEscape": [show_quit()]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
                                                                 "screenMatchMode": "expand"}}, keys, children=(
@@ -707,6 +715,7 @@ def scene():
                         confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
                         ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
                         account_message(), account_busy(), restore_message(), search_box(), quit_confirmation(),
+                        profile_panel.profile_panel(), gifts_panel.gift_panel(), gifts_panel.news_panel(),
                         loading(),
                         gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
@@ -724,6 +733,8 @@ def scene():
         ads_object(),
         restore_ads_object(),
         gate_object(),
+        *profile_panel.profile_objects(),
+        *gifts_panel.gift_objects(),
         canvas,
     ]}
 
