@@ -36,7 +36,7 @@ protected:
     bool locked(const std::string& item) { return object(thumb(item) + "/Lock").activeSelf(); }
     std::string sprite(const std::string& path) { return object(path).GetComponent<Image>()->sprite; }
     std::string description() { return text(win + "Description"); }
-    profileChecker& checker() { return *object("Profile").GetComponent<profileChecker>(); }
+    profileChecker& checker() { return *object("ProfileChecker").GetComponent<profileChecker>(); }
     // Buy, save and the not-owned ribbon as shown now.
     void expectButtons(bool buy, bool save, bool notOwned) {
         EXPECT_EQ(shown(win + "Buy"), buy);

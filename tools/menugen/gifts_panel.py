@@ -23,16 +23,16 @@ def show(panel):
 
 def top_bar_buttons():
     """The gift button (shown while this season's gift is unclaimed) and the news button with its badge."""
-    gift = m.button("Gift", (1, 0.5), (-652, 0), (96, 48), "#F25C8A", "Gift",
+    gift = m.button("Gift", (1, 0.5), (-632, 0), (96, 48), "#F25C8A", "Gift",
                     [m.call(GIFTS, "upgGifts", "claimGift"), m.call(GIFTS, "dailyBonusMaster", "updateStamp")],
                     caption_size=21, pivot=(1, 0.5))
     gift["active"] = False
-    news = m.button("News", (1, 0.5), (-544, 0), (96, 48), m.SKY, "News",
+    news = m.button("News", (1, 0.5), (-524, 0), (96, 48), m.SKY, "News",
                     [show(NEWS_PANEL), m.call("ProfileSprites", "player_stats", "sawupdNews"),
                      m.call(NEWS_BUTTON, "PanelSwitch", "HideAll")], caption_size=21, pivot=(1, 0.5))
     news["behaviours"].append({"type": "PanelSwitch", "fields": {"panels": [NEWS_BUTTON + "/Badge"]}})
-    news["children"].append(m.obj("Badge", m.rect((1, 1), (8, 8), (24, 24), pivot=(1, 1)), m.image("#D8343F"),
-                                  children=[m.label("!", 18)]))
+    news["children"].append(m.obj("Badge", m.rect((1, 1), (10, 10), (26, 26), pivot=(1, 1)),
+                                  m.image(m.WHITE, "icon_star")))
     return [gift, news]
 
 

@@ -15,7 +15,7 @@ import main_1_scene as m
 
 ITEMS_TABLE = Path(__file__).resolve().parents[2] / "core" / "ProfileItems.h"
 
-PROFILE = "Profile"
+PROFILE = "ProfileChecker"
 PROFILE_SPRITES = "ProfileSprites"
 PANEL = "Canvas/ProfilePanel"
 WIN = PANEL + "/Window"
@@ -75,9 +75,10 @@ def card(name, anchor, pos, size, pivot, calls=None):
 
 
 def open_calls():
-    """Opening the panel: previews back to the saved pair, then the panel's own refresh."""
+    """Opening the panel: previews back to the saved pair, the panel's own refresh and the saved card."""
     return [call_show(), m.call(PROFILE, "profileChecker", "resetProfileImgs"),
-            m.call(PROFILE, "profileChecker", "updateShopProfilePic")]
+            m.call(PROFILE, "profileChecker", "updateShopProfilePic"),
+            m.call(PROFILE, "profileChecker", "updateProfilePic")]
 
 
 def call_show():
