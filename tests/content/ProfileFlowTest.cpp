@@ -1,10 +1,11 @@
 // A player buys a profile picture, saves it with a frame and sees the pair on
 // their card: in the menu, in a level (0.6 s after it starts) and after
-// starting the program again; the save file says so too. Esc closes the
+// starting the program again; `tartwall save show` says so too. Esc closes the
 // profile panel.
 #include "ContentTest.h"
 #include "GameRun.h"
 
+#include "core/SaveCli.h"
 #include "core/player_stats.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
@@ -13,8 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace tw {
@@ -27,13 +27,15 @@ const std::string win = panel + "/Window/";
 
 std::string sprite(const std::string& path) { return GameRun::find(path).GetComponent<Image>()->sprite; }
 
-std::string run(const std::string& command) {
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    std::string out;
-    std::array<char, 512> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    if (pipe) pclose(pipe);
-    return out;
+// What `tartwall save show FILE` prints.
+std::string saveShow(const std::filesystem::path& file) {
+    std::string path = file.string();
+    char command[] = "save", action[] = "show";
+    char* argv[] = {command, action, path.data()};
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(runSaveCommand(3, argv, in, out, err), 0) << err.str();
+    return out.str();
 }
 
 class ProfileFlowTest : public ContentTest<> {
@@ -81,8 +83,7 @@ TEST_F(ProfileFlowTest, ABoughtPictureSavedWithAFrameShowsOnTheCardEverywhereAnd
     EXPECT_EQ(sprite("Canvas/TopBar/Card"), "I_6");
     EXPECT_EQ(sprite("Canvas/TopBar/Card/Frame"), "F_1");
 
-    const auto shown = nlohmann::json::parse(
-        run(std::string(TARTWALL_EXE) + " save show " + (data / "Android_dependencies.ada").string()));
+    const auto shown = nlohmann::json::parse(saveShow(data / "Android_dependencies.ada"));
     EXPECT_EQ(shown["currentImgSprite"], 6);
     EXPECT_EQ(shown["currentFrameSprite"], 1);
     EXPECT_EQ(shown["purchasedImgOfcoin"], true);

@@ -2,6 +2,7 @@
 // gift per season with its thank-you note, none in October and November
 // 2021, the badge gone once the news is opened, and today's UTC date recorded
 // for the run only.
+#include "CountingAccount.h"
 #include "MenuTest.h"
 
 #include "game/GameStatics.h"
@@ -9,7 +10,6 @@
 #include "menus/upgGifts.h"
 #include "platform/system/Log.h"
 #include "platform/time/Clock.h"
-#include "services/ads/accountRelay.h"
 #include "towers/buildManager.h"
 #include "waves/waveSpawner.h"
 
@@ -103,27 +103,19 @@ TEST_F(GiftsTest, OctoberAndNovemberHaveNoGiftAndLeaveTheButtonAlone) {
     }
 }
 
-// A stand-in for the account controller that counts cloud saves.
-class countingAccount : public accountRelay {
-public:
-    int cloudSaves = 0;
-    void InitSaveToServer() override { ++cloudSaves; }
-    void startDRestor() override {}
-};
-
 TEST_F(GiftsTest, OnlyAnAccountHoldersClaimStartsACloudSave) {
     for (const bool guest : {false, true}) {
         SCOPED_TRACE(guest ? "guest" : "account holder");
         ps::resetToDefaults();
         ps::isGuest = guest;
-        countingAccount* account = nullptr;
+        CountingAccount* account = nullptr;
         upgGifts* gift = nullptr;
         batch([&] {
             GameObject* season = GameObject::Create("Season");
             season->SetActive(false);
             Gmanager* level = season->AddComponent<Gmanager>();
             level->seasonalLevel = *enumFromName<Gmanager::typing>("dec_21");
-            account = GameObject::Create("Account")->AddComponent<countingAccount>();
+            account = GameObject::Create("Account")->AddComponent<CountingAccount>();
             gift = GameObject::Create("Gift")->AddComponent<upgGifts>();
             gift->GiftAmount = 3;
             gift->GM = level;

@@ -2,12 +2,12 @@
 // after the menu starts and whenever the panel opens, the preview with its
 // description and buttons, purchases, and saving the previewed pair (refused
 // while either previewed item is locked).
+#include "CountingAccount.h"
 #include "MenuTest.h"
 
 #include "core/ProfileItems.h"
 #include "menus/profileChecker.h"
 #include "platform/ui/Image.h"
-#include "services/ads/accountRelay.h"
 
 #include <functional>
 
@@ -197,24 +197,16 @@ TEST_F(ProfilePanelTest, SavingRefusesAPairWithALockedPictureOrFrame) {
     }
 }
 
-// A stand-in for the account controller that counts cloud saves.
-class countingAccount : public accountRelay {
-public:
-    int cloudSaves = 0;
-    void InitSaveToServer() override { ++cloudSaves; }
-    void startDRestor() override {}
-};
-
 TEST_F(ProfilePanelTest, APurchaseStartsACloudSaveOnlyForAccountHolders) {
     for (const bool guest : {false, true}) {
         SCOPED_TRACE(guest ? "guest" : "account holder");
         ps::resetToDefaults();
         ps::isGuest = guest;
         ps::Cupcakes = 20;
-        countingAccount* account = nullptr;
+        CountingAccount* account = nullptr;
         profileChecker* panel = nullptr;
         batch([&] {
-            account = GameObject::Create("Account")->AddComponent<countingAccount>();
+            account = GameObject::Create("Account")->AddComponent<CountingAccount>();
             panel = GameObject::Create("Panel")->AddComponent<profileChecker>();
             panel->img.resize(profilePictures.size());
             panel->img[6].purchasePrice = 20;
