@@ -3,6 +3,7 @@
 #include "app/AssetDirectory.h"
 #include "ally/multiPlayerManager_a.h"
 #include "app/Autoplayer.h"
+#include "app/CampaignPlayer.h"
 #include "game/BehaviourTypes.h"
 #include "app/DataDirectory.h"
 #include "app/OnlineServices.h"
@@ -33,6 +34,7 @@
 #include <cstdlib>
 #include <random>
 #include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <system_error>
 
@@ -81,11 +83,12 @@ int App::run(std::ostream& out, std::ostream& err) {
         Updater::loadAtProgramStart();
         const auto start = [&] {
             scenes.load(options_.scene);
-            if (options_.autoplay) Autoplayer::start();
+            if (options_.autoplay || options_.campaign) Autoplayer::start();
+            if (options_.campaign) campaign_ = &CampaignPlayer::start(registry);
         };
         if (recorder_) recorder_->listen(engine.input());
         if (replay_) engine.input().setLiveInputIgnored(true);
-        const int code = options_.headless ? (start(), runHeadless(out))
+        const int code = options_.headless ? (start(), runHeadless(out, err))
                                            : runWindowed(preferences, assets.directory, start, err);
         if (recorder_) recorder_->finish(engine.frameCount());
         return code;
@@ -169,15 +172,20 @@ std::int64_t App::frameLimit() const {
     return -1;
 }
 
-int App::runHeadless(std::ostream& out) {
+int App::runHeadless(std::ostream& out, std::ostream& err) {
     const std::int64_t limit = frameLimit();
     Engine& engine = Engine::current();
     int framesSinceDecided = 0;
     for (std::int64_t i = 0; (limit < 0 || i < limit) && !Application::isQuitRequested(); ++i) {
         if (replay_) replay_->prepare(engine.frameCount() + 1, engine.input());
         engine.frame(replay_ ? replay_->frameSeconds() : headlessFrameSeconds);
-        if (levelDecided() && ++framesSinceDecided > framesAfterDecision) break;
+        if (campaign_) {
+            if (campaign_->finished()) break;
+        } else if (levelDecided() && ++framesSinceDecided > framesAfterDecision) {
+            break;
+        }
     }
+    if (campaign_) return finishCampaign(out, err);
     out << finalReport().line() << std::endl;
     return 0;
 }
@@ -229,7 +237,7 @@ void App::addAllyReport(RunReport& report, const Gmanager& level) {
                                               {"sales", ally->myTurretsSold}});
 }
 
-RunReport App::finalReport() const {
+RunReport App::runFields() {
     RunReport report;
     report.add("scene", SceneManager::GetActiveScene().name);
     report.add("frames", Engine::current().frameCount());
@@ -237,9 +245,34 @@ RunReport App::finalReport() const {
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Engine::current().stateHash()));
     report.add("stateHash", std::string(hash));
+    return report;
+}
+
+RunReport App::finalReport() const {
+    RunReport report = runFields();
     addLevelReport(report);
     report.add("texts", UiLayout::visibleTexts());
     return report;
+}
+
+// Exit code 0 when every level was won, 1 when the campaign stopped short
+// (the line says why) or the owned table could not be written.
+int App::finishCampaign(std::ostream& out, std::ostream& err) const {
+    RunReport report = runFields();
+    report.add("seed", *options_.seed);
+    campaign_->tally().report(report, campaign_->levels(), campaign_->completed());
+    if (!campaign_->completed())
+        report.add("stoppedBecause", campaign_->stopped().empty() ? "the frame limit was reached" : campaign_->stopped());
+    out << report.line() << std::endl;
+    if (options_.campaignOwned) {
+        std::ofstream file(*options_.campaignOwned);
+        file << campaign_->tally().ownedTable().dump(1) << '\n';
+        if (!file.flush()) {
+            err << "tartwall: cannot write " << *options_.campaignOwned << '\n';
+            return 1;
+        }
+    }
+    return campaign_->completed() ? 0 : 1;
 }
 
 }  // namespace tw

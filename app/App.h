@@ -16,6 +16,7 @@
 namespace tw {
 
 class AccountServices;
+class CampaignPlayer;
 class Gmanager;
 class Preferences;
 
@@ -44,13 +45,16 @@ private:
     bool startRecording(const nlohmann::json& startFiles, std::ostream& err);
     std::unique_ptr<AccountServices> chooseAccountServices(Preferences& preferences) const;
     void chooseProbe() const;
-    int runHeadless(std::ostream& out);
+    int runHeadless(std::ostream& out, std::ostream& err);
     // `start` loads the first scene once the window's sound and drawing are in place.
     int runWindowed(Preferences& preferences, const std::filesystem::path& assets,
                     const std::function<void()>& start, std::ostream& err);
     // Frames to run for --frames / --seconds; -1 for "until quit".
     std::int64_t frameLimit() const;
     RunReport finalReport() const;
+    // --campaign: the run's fields and what the campaign took; writes --campaign-owned.
+    int finishCampaign(std::ostream& out, std::ostream& err) const;
+    static RunReport runFields();
     static bool levelDecided();
     static void addLevelReport(RunReport& report);
     static void addAllyReport(RunReport& report, const Gmanager& level);
@@ -59,6 +63,7 @@ private:
     std::filesystem::path dataDir_;
     std::optional<RunRecorder> recorder_;
     std::optional<RunReplay> replay_;
+    CampaignPlayer* campaign_ = nullptr;  // kept across scene loads until the engine ends
 };
 
 }  // namespace tw
