@@ -70,6 +70,7 @@
 #include "menus/startG.h"
 #include "menus/updNews.h"
 #include "menus/upgGifts.h"
+#include "menus/upg_shop.h"
 // ---- online services ----
 #include "services/account/Auth.h"
 #include "services/ads/cinemaMaster.h"
@@ -147,6 +148,7 @@ void registerMenuTypes(BehaviourRegistry& registry) {
     registry.add<leaderBoard>("leaderBoard");
     registry.add<startG>("startG");
     registry.add<PanelSwitch>("PanelSwitch");
+    registry.add<upg_shop>("upg_shop");
     registry.add<upgGifts>("upgGifts");
     registry.add<updNews>("updNews");
     registry.add<dailyBonusMaster>("dailyBonusMaster");
