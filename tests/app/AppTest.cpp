@@ -96,6 +96,25 @@ TEST(App, LibraryNoiseGoesToTheLogAndOneLineOfOursSaysWhatIsMissing) {
     }
 }
 
+// A first run finds no save files: that is no error, and the log says it as
+// information. The next run finds the files the first one saved.
+TEST(App, AFirstRunLogsNoErrorForTheMissingSaveFiles) {
+    const TempDirectory dataDir("app-first-run");
+    const auto logOfARun = [&] {
+        EXPECT_EQ(runProgram("--headless --frames 30 --data-dir " + dataDir.path()).exitCode, 0);
+        std::ifstream logFile(dataDir.dir() / "tartwall.log");
+        return std::string((std::istreambuf_iterator<char>(logFile)), {});
+    };
+    const std::string first = logOfARun();
+    EXPECT_EQ(first.find("[error]"), std::string::npos) << first;
+    EXPECT_NE(first.find("[info] No save file yet: there is no file " + dataDir.path() + "/Android_dependencies.ada"),
+              std::string::npos)
+        << first;
+    const std::string second = logOfARun();
+    EXPECT_EQ(second.find("[error]"), std::string::npos) << second;
+    EXPECT_EQ(second.find("No save file yet"), std::string::npos) << second;
+}
+
 TEST(App, ArgumentsAndFailuresGiveTheirExitCodes) {
     const TempDirectory dataDir("app-codes");
     const std::string data = dataDir.path();
