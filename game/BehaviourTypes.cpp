@@ -65,6 +65,7 @@
 #include "menus/leaderBoard.h"
 #include "menus/levelSelector.h"
 #include "menus/startG.h"
+#include "menus/upg_shop.h"
 // ---- online services ----
 #include "services/account/Auth.h"
 #include "services/ads/cinemaMaster.h"
@@ -142,6 +143,7 @@ void registerMenuTypes(BehaviourRegistry& registry) {
     registry.add<leaderBoard>("leaderBoard");
     registry.add<startG>("startG");
     registry.add<PanelSwitch>("PanelSwitch");
+    registry.add<upg_shop>("upg_shop");
 }
 
 void registerServiceTypes(BehaviourRegistry& registry) {

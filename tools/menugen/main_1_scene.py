@@ -525,7 +525,7 @@ def gate_notice():
 
 def gate_object():
     blocked = ["Canvas/EventsCard/Gambit", "Canvas/EventsCard/Tournament", "Canvas/EventsCard/Leaderboard",
-               band_path("Achievements"), band_path("FreeCake"), band_path("Coop")]
+               band_path("ShopButton"), band_path("Achievements"), band_path("FreeCake"), band_path("Coop")]
     return obj("Gate", {"type": "statChecker", "fields": {
         "gameUI": "Canvas/Notice", "Descritpion": "Canvas/Notice/Window/Message",
         "gameNeedsUpdateD": UPDATE_TEXT, "GameIsInactiveD": INACTIVE_TEXT,
@@ -658,8 +658,9 @@ def menu_object():
 
 def popup_panels():
     """The pop-ups the Popups switch shows by position (one at a time)."""
+    import shop_panel
     return ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
-            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL]
+            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL, shop_panel.PANEL]
 
 
 def show_quit():
@@ -676,7 +677,9 @@ BAND_GAP = 12
 
 
 def band_entries():
+    import shop_panel
     return [
+        ("ShopButton", MINT, "Shop", "Upgrades, boosts", shop_panel.open_calls(popup_panels().index(shop_panel.PANEL))),
         ("Achievements", GOLD, "Achievements", "Your trophies",
          [call(POPUPS, "PanelSwitch", "Show", popup_panels().index(ACH_PANEL)),
           call("AchievementList", "PlayGames", "refreshAch")]),
@@ -704,9 +707,10 @@ def bottom_band():
 
 
 def scene():
+    import shop_panel
     popups = {"type": "PanelSwitch", "fields": {"panels": popup_panels()}}
     # Esc closes the open pop-up (its dismissing button); with none open it asks whether to quit.
-    keys = {"type": "KeyBindings", "fields": {"escapeButtons": [
+    keys = {"type": "KeyBindings", "fields": {"escapeButtons": shop_panel.ESCAPE_BUTTONS + [
         "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
         "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
         "Canvas/AccountPanel/Window/Close", "Canvas/AccountLogIn/Window/Back", "Canvas/AccountRegister/Window/Back",
@@ -716,6 +720,7 @@ def scene():
                                                                 "screenMatchMode": "expand"}}, keys, children=(
         background() + [top_bar(), season_card(), events_card(), bottom_band(),
                         confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
+                        shop_panel.shop_panel(),
                         ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
                         account_message(), account_busy(), restore_message(), search_box(), quit_confirmation(),
                         loading(),
@@ -733,6 +738,8 @@ def scene():
         obj(POPUPS, popups),
         achievements_object(),
         ads_object(),
+        shop_panel.shop_object(),
+        shop_panel.boost_ads_object(),
         restore_ads_object(),
         gate_object(),
         canvas,
