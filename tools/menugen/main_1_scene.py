@@ -21,6 +21,11 @@ import re
 import sys
 from pathlib import Path
 
+# The panel modules import this one by name; run as a script, it is that module.
+sys.modules.setdefault("main_1_scene", sys.modules[__name__])
+import gifts_panel  # noqa: E402
+import profile_panel  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[2]
 SCENE = ROOT / "assets" / "scenes" / "main_1.json"
 SEASONS_TABLE = ROOT / "core" / "Seasons.h"
@@ -267,9 +272,11 @@ def top_bar():
         obj("Logo", rect((0, 0.5), (22, 0), (72, 72), pivot=(0, 0.5)), image(WHITE, "cake")),
         obj("Title", rect((0, 0.5), (106, 13), (420, 50), pivot=(0, 0.5)),
             text("Tartwall", 44, CREAM, bold=True, align="MiddleLeft")),
-        obj("Tagline", rect((0, 0.5), (108, -26), (520, 24), pivot=(0, 0.5)),
+        obj("Tagline", rect((0, 0.5), (108, -26), (440, 24), pivot=(0, 0.5)),
             text("Keep the ants away from the cake!", 18, "#F3D9B8", align="MiddleLeft")),
-        obj("Player", rect((1, 0.5), (-420, 0), (220, 40), pivot=(1, 0.5)),
+        *gifts_panel.top_bar_buttons(),
+        profile_panel.top_bar_card(),
+        obj("Player", rect((1, 0.5), (-332, 0), (180, 40), pivot=(1, 0.5)),
             text("", 20, CREAM, bold=True, align="MiddleRight")),
         obj("CakesBox", rect((1, 0.5), (-24, 0), (220, 60), pivot=(1, 0.5)), image(WHITE, "ui_panel"), children=[
             obj("Icon", rect((0, 0.5), (12, 0), (46, 46), pivot=(0, 0.5)), image(WHITE, "icon_cake")),
@@ -660,7 +667,8 @@ def popup_panels():
     """The pop-ups the Popups switch shows by position (one at a time)."""
     import shop_panel
     return ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
-            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL, shop_panel.PANEL]
+            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL, shop_panel.PANEL,
+                                                    profile_panel.PANEL] + gifts_panel.PANELS
 
 
 def show_quit():
@@ -684,6 +692,7 @@ def band_entries():
          [call(POPUPS, "PanelSwitch", "Show", popup_panels().index(ACH_PANEL)),
           call("AchievementList", "PlayGames", "refreshAch")]),
         ("FreeCake", "#F25C8A", "Free cake", "Watch an ad", [call("Ads", "cinemaMaster", "PlayRewardedAd")]),
+        ("ProfileButton", "#E07B39", "Profile", "Your card", profile_panel.open_calls()),
         ("AccountButton", SKY, "Account", "Cloud save", [show_account("Canvas/AccountPanel")]),
         ("Coop", PURPLE, "Co-op", "Play with an ally",
          [call(SEARCH, "multiPlayerSceneManager", "chooseACoopMultiLvl")]),
@@ -714,7 +723,7 @@ def scene():
         "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
         "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
         "Canvas/AccountPanel/Window/Close", "Canvas/AccountLogIn/Window/Back", "Canvas/AccountRegister/Window/Back",
-        "Canvas/FirstRun/Window/Play"]},
+        "Canvas/FirstRun/Window/Play"] + profile_panel.ESCAPE_BUTTONS + gifts_panel.ESCAPE_BUTTONS},
         "events": {"onEscape": [show_quit()]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
                                                                 "screenMatchMode": "expand"}}, keys, children=(
@@ -723,6 +732,7 @@ def scene():
                         shop_panel.shop_panel(),
                         ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
                         account_message(), account_busy(), restore_message(), search_box(), quit_confirmation(),
+                        profile_panel.profile_panel(), gifts_panel.gift_panel(), gifts_panel.news_panel(),
                         loading(),
                         gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
@@ -742,6 +752,8 @@ def scene():
         shop_panel.boost_ads_object(),
         restore_ads_object(),
         gate_object(),
+        *profile_panel.profile_objects(),
+        *gifts_panel.gift_objects(),
         canvas,
     ]}
 
