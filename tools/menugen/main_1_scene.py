@@ -22,6 +22,8 @@ import re
 import sys
 from pathlib import Path
 
+import settings_panel
+
 ROOT = Path(__file__).resolve().parents[2]
 SCENE = ROOT / "assets" / "scenes" / "main_1.json"
 SEASONS_TABLE = ROOT / "core" / "Seasons.h"
@@ -415,7 +417,9 @@ def first_run():
         obj("Message", rect((0.5, 0.5), (0, -34), (600, 96), pivot=(0.5, 0.5)), text(body, 22, INK)),
         obj("Hint", rect((0.5, 0), (0, 98), (600, 30), pivot=(0.5, 0)),
             text(f"Start with level 1 of {CURRENT['month']}.", 18, CHOCOLATE)),
-        button("Play", (0.5, 0), (0, 26), (240, 62), MINT, "Let's play!", [call(POPUPS, "PanelSwitch", "HideAll")],
+        button("Tutorial", (0.5, 0), (-130, 26), (240, 62), SKY, "Play the tutorial",
+               [settings_panel.play_tutorial(sys.modules[__name__])], caption_size=22, pivot=(0.5, 0)),
+        button("Play", (0.5, 0), (130, 26), (240, 62), MINT, "Let's play!", [call(POPUPS, "PanelSwitch", "HideAll")],
                pivot=(0.5, 0)),
     ])
 
@@ -680,7 +684,8 @@ def menu_object():
 def popup_panels():
     """The pop-ups the Popups switch shows by position (one at a time)."""
     return ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
-            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL]
+            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL,
+                                                                          settings_panel.PANEL]
 
 
 def show_quit():
@@ -699,7 +704,7 @@ def scene():
         "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
         "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
         "Canvas/AccountPanel/Window/Close", "Canvas/AccountLogIn/Window/Back", "Canvas/AccountRegister/Window/Back",
-        "Canvas/FirstRun/Window/Play"]},
+        "Canvas/FirstRun/Window/Play"] + settings_panel.ESCAPE_BUTTONS},
         "events": {"onEscape": [show_quit()]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
                                                                 "screenMatchMode": "expand"}}, keys, children=(
@@ -707,7 +712,7 @@ def scene():
                         confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
                         ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
                         account_message(), account_busy(), restore_message(), search_box(), quit_confirmation(),
-                        loading(),
+                        settings_panel.settings_window(sys.modules[__name__]), loading(),
                         gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
     # The menu's own music loop (written by tools/synth_audio).
@@ -724,8 +729,7 @@ def scene():
         ads_object(),
         restore_ads_object(),
         gate_object(),
-        canvas,
-    ]}
+    ] + settings_panel.settings_objects(sys.modules[__name__]) + [canvas]}
 
 
 def render(value, depth=0):
