@@ -5,7 +5,6 @@
 #include "ContentTest.h"
 #include "GameRun.h"
 
-#include "menus/PanelSwitch.h"
 #include "menus/SettingsStore.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
@@ -37,10 +36,7 @@ void openSettings(GameRun& run) {
     run.start("main_1");
     run.frames(2);
     if (GameRun::shown("Canvas/FirstRun")) run.tap("Canvas/FirstRun/Window/Play");
-    auto* popups = GameRun::find("Popups").GetComponent<PanelSwitch>();
-    for (std::size_t i = 0; i < popups->panels.size(); ++i)
-        if (popups->panels[i].get() == &GameRun::find("Canvas/Settings")) popups->Show(static_cast<int>(i));
-    run.frames(1);
+    run.tap("Canvas/Band/Settings");
     ASSERT_TRUE(GameRun::shown("Canvas/Settings"));
 }
 

@@ -4,7 +4,8 @@
 // player changes; the volumes are in decibels, with the slider value clamped.
 #include "MenuTest.h"
 
-#include "menus/PanelSwitch.h"
+#include "platform/input/Input.h"
+#include "platform/render/Animator.h"
 #include "menus/SettingsStore.h"
 #include "menus/settings.h"
 #include "platform/audio/AudioMixer.h"
@@ -47,15 +48,7 @@ protected:
         loadMenu();
         runFrames(1);
         tap("Canvas/FirstRun/Window/Play");
-        object("Popups").GetComponent<PanelSwitch>()->Show(popupIndex());
-        runFrames(1);
-    }
-    int popupIndex() {
-        const auto& panels = object("Popups").GetComponent<PanelSwitch>()->panels;
-        for (std::size_t i = 0; i < panels.size(); ++i)
-            if (panels[i].get() == &object("Canvas/Settings")) return static_cast<int>(i);
-        ADD_FAILURE() << "the settings window is not a pop-up";
-        return 0;
+        tap("Canvas/Band/Settings");
     }
     settings& panel() { return *object("Canvas/Settings").GetComponent<settings>(); }
     bool on(const std::string& path) { return object(path).GetComponent<Toggle>()->isOn(); }
@@ -158,4 +151,26 @@ TEST_F(SettingsTest, TheMenuUpdaterShowsTheStoredValuesBeforeTheWindowOpens) {
     EXPECT_FALSE(shown("Canvas/Settings"));
     EXPECT_EQ(colourToggles(), (std::vector<bool>{false, false, false, true}));
     EXPECT_EQ(slider("MusicVolume"), 0.25f);
+}
+
+TEST_F(SettingsTest, TheBandOpensTheWindowAndEscapeClosesIt) {
+    openSettings();
+    EXPECT_TRUE(shown("Canvas/Settings"));
+    Input::pressKey("escape");
+    runFrames(1);
+    EXPECT_FALSE(shown("Canvas/Settings"));
+    EXPECT_FALSE(shown("Canvas/QuitConfirm")) << "the first Escape only closes the window";
+}
+
+TEST_F(SettingsTest, TheTutorialEntryPulsesUntilTheTutorialIsPlayedAndLoadsIt) {
+    for (const bool played : {true, false}) {
+        player_stats::playedTut = played;
+        writeSave();
+        loadMenu();
+        runFrames(1);
+        EXPECT_EQ(object("Canvas/Band/Tutorial").GetComponent<Animator>()->enabled(), !played) << played;
+    }
+    tap("Canvas/Band/Tutorial");
+    runUntilSceneChange();
+    EXPECT_EQ(activeScene(), "tutorial_1");
 }

@@ -689,6 +689,7 @@ def band_entries():
         ("AccountButton", SKY, "Account", "Cloud save", [show_account("Canvas/AccountPanel")]),
         ("Coop", PURPLE, "Co-op", "Play with an ally",
          [call(SEARCH, "multiPlayerSceneManager", "chooseACoopMultiLvl")]),
+    ] + settings_panel.band_entries(sys.modules[__name__]) + [
         ("Quit", STEEL, "Quit", "Leave the game", [show_quit()]),
     ]
 
@@ -719,7 +720,7 @@ def scene():
         "events": {"onEscape": [show_quit()]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
                                                                 "screenMatchMode": "expand"}}, keys, children=(
-        background() + [top_bar(), season_card(), events_card(), bottom_band(),
+        background() + [top_bar(), season_card(), events_card(), settings_panel.with_tutorial_pulse(bottom_band()),
                         confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
                         ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
                         account_message(), account_busy(), restore_message(), search_box(), quit_confirmation(),

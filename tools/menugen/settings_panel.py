@@ -104,8 +104,10 @@ def settings_window(ui):
 def settings_objects(ui):
     """The mixer the volumes go to, the range-colour setters (their renderer
     shares the indicators' material; the menu has no camera, so it is not
-    drawn) and the updater that sets the controls when the menu is created."""
+    drawn), the updater that sets the controls when the menu is created and
+    the tutorial entry's hint."""
     return [
+        tutorial_hint(ui),
         ui.obj(MIXER, {"type": "AudioMixer", "fields": {"mixerName": "Master"}}),
         ui.obj(RANGE_COLORS, {"type": "Renderer", "fields": {"material": "range_indicator"}},
                {"type": "RangeColorChanger", "fields": {"rend": "."}}),
@@ -121,11 +123,20 @@ def play_tutorial(ui):
     return ui.call(ui.MENU, "levelSelector", "loadTut", TUTORIAL_SCENE)
 
 
-def tutorial_hint(entry_path):
-    """Pulses the tutorial entry (at `entry_path`) until the tutorial has been played."""
-    return {"name": "TutorialHint", "behaviours": [{"type": "tutChecker", "fields": {"anim": entry_path}}]}
+def band_entries(ui):
+    """The entries of the menu's bottom band: the settings window and the tutorial."""
+    return [("Settings", ui.CHOCOLATE, "Settings", "Sound and look", [open_settings(ui)]),
+            ("Tutorial", ui.MINT, "Tutorial", "How to play", [play_tutorial(ui)])]
 
 
-def pulse():
-    """The animation of the tutorial entry; tutChecker switches it on or off."""
-    return {"type": "Animator", "fields": {"state": "pulse"}}
+def with_tutorial_pulse(band):
+    """The band with the tutorial entry's animation, which tutChecker switches on
+    until the tutorial has been played."""
+    for entry in band["children"]:
+        if entry["name"] == "Tutorial":
+            entry["behaviours"].append({"type": "Animator", "fields": {"state": "pulse"}})
+    return band
+
+
+def tutorial_hint(ui):
+    return ui.obj("TutorialHint", {"type": "tutChecker", "fields": {"anim": ui.band_path("Tutorial")}})
