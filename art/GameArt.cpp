@@ -5,8 +5,10 @@
 #include "art/ChatArt.h"
 #include "art/EffectArt.h"
 #include "art/IconArt.h"
+#include "art/ProfileArt.h"
 #include "art/TerrainArt.h"
 #include "art/TowerArt.h"
+#include "core/ProfileItems.h"
 #include "enemies/AntKinds.h"
 #include "towers/TowerKinds.h"
 
@@ -66,6 +68,16 @@ void addChat(ArtCatalog& c) {
     c.add("jinx_box", ChatArt::drawJinxBox, ArtTurn::Upright);
 }
 
+// The player's profile pictures and frames, named by their item identifiers.
+void addProfileItems(ArtCatalog& c) {
+    for (std::size_t i = 0; i < profilePictures.size(); ++i)
+        c.add(std::string(profilePictures[i].id),
+              [i](Painter& p, const ArtStyle& s) { ProfileArt::drawPicture(p, static_cast<int>(i), s); }, ArtTurn::Upright);
+    for (std::size_t i = 0; i < profileFrames.size(); ++i)
+        c.add(std::string(profileFrames[i].id),
+              [i](Painter& p, const ArtStyle& s) { ProfileArt::drawFrame(p, static_cast<int>(i), s); }, ArtTurn::Upright);
+}
+
 }  // namespace
 
 void GameArt::registerInto(ArtCatalog& c) {
@@ -90,6 +102,7 @@ void GameArt::registerInto(ArtCatalog& c) {
     c.add("icon_lock", IconArt::drawLock, ArtTurn::Upright);
     c.add("icon_tick", IconArt::drawTick, ArtTurn::Upright);
     addChat(c);
+    addProfileItems(c);
 }
 
 void GameArt::registerStandard() {

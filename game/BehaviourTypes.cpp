@@ -62,6 +62,7 @@
 #include "menus/PanelSwitch.h"
 #include "menus/TutorialScript.h"
 #include "menus/buttonMMQ_lvlLoader.h"
+#include "menus/dailyBonusMaster.h"
 #include "menus/inf_Manager.h"
 #include "menus/leaderBoard.h"
 #include "menus/levelSelector.h"
@@ -70,7 +71,12 @@
 #include "menus/tutChecker.h"
 #include "menus/tutGoldSpawner.h"
 #include "menus/tutorialAdditional.h"
+#include "menus/playerProfileUpdater.h"
+#include "menus/profileChecker.h"
 #include "menus/startG.h"
+#include "menus/updNews.h"
+#include "menus/upgGifts.h"
+#include "menus/upg_shop.h"
 // ---- online services ----
 #include "services/account/Auth.h"
 #include "services/ads/cinemaMaster.h"
@@ -154,6 +160,12 @@ void registerMenuTypes(BehaviourRegistry& registry) {
     registry.add<tutGoldSpawner>("tutGoldSpawner");
     registry.add<tutorialAdditional>("tutorialAdditional");
     registry.add<tutChecker>("tutChecker");
+    registry.add<upg_shop>("upg_shop");
+    registry.add<upgGifts>("upgGifts");
+    registry.add<updNews>("updNews");
+    registry.add<dailyBonusMaster>("dailyBonusMaster");
+    registry.add<profileChecker>("profileChecker");
+    registry.add<playerProfileUpdater>("playerProfileUpdater");
 }
 
 void registerServiceTypes(BehaviourRegistry& registry) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -49,18 +50,21 @@ std::vector<std::int16_t> recorded(const std::function<void(AudioPlayer&)>& play
     return samples;
 }
 
-int peakOf(const std::vector<std::int16_t>& samples) {
+// The loudest of the first `count` samples (all by default).
+int peakOf(const std::vector<std::int16_t>& samples, std::size_t count = SIZE_MAX) {
     int peak = 0;
-    for (std::int16_t s : samples) peak = std::max(peak, std::abs(int{s}));
+    for (std::size_t i = 0; i < std::min(count, samples.size()); ++i) peak = std::max(peak, std::abs(int{samples[i]}));
     return peak;
 }
 
-// A second of the menu's music after `setUp` set the mixer, with one shot fired every 50 ms.
+// A second of the menu's music (played once, so without the fade-in of a
+// loop: the same sample of two recordings is about the same moment of the
+// music) after `setUp` set the mixer, with one shot fired every 50 ms.
 std::vector<std::int16_t> musicAndShots(const std::function<void(SdlAudioBackend&)>& setUp) {
     return recorded([&](AudioPlayer& audio) {
         SdlAudioBackend backend(audio);
         setUp(backend);
-        backend.play(1, "music_menu", 1, true);
+        backend.play(1, "music_menu", 1, false);
         const Uint32 start = SDL_GetTicks();
         while (SDL_GetTicks() - start < 1000) {
             backend.playOneShot("shot_slipper", GameSound::shotVolume);
@@ -109,8 +113,13 @@ TEST(AudioLoudness, TheMusicVolumeLowersTheMusic) {
             b.setMixerParameter(AudioMixer::defaultMixer, AudioMixer::musicVolume, musicDb);
         });
     };
-    const int full = peakOf(musicOnly(0));
-    const int lowered = peakOf(musicOnly(-20));
+    const std::vector<std::int16_t> atFull = musicOnly(0);
+    const std::vector<std::int16_t> turnedDown = musicOnly(-20);
+    // The driver writes as its thread gets to run: compare what both recorded.
+    const std::size_t both = std::min(atFull.size(), turnedDown.size());
+    ASSERT_GT(both, 4410u);
+    const int full = peakOf(atFull, both);
+    const int lowered = peakOf(turnedDown, both);
     ASSERT_GT(full, 3000) << "the music sounds";
     EXPECT_GT(lowered, 0);
     EXPECT_LT(lowered, full / 5);

@@ -50,7 +50,7 @@ TEST(AutoplayCommand, TheAutoplayerWinsAndTheRunStopsWhenTheLevelIsDecided) {
 // re-record it then, on purpose, from the exit line of
 //     tartwall --headless --seed 5 --scene oct_21_1 --autoplay
 TEST(AutoplayCommand, AShippedLevelPlaysToTheRecordedStateHash) {
-    constexpr const char* recorded = "15caa6413dd2e8d0";
+    constexpr const char* recorded = "f1a14d48102b3025";
     const auto line = exitLine("--scene oct_21_1 --autoplay --frames " + std::to_string(plenty));
     EXPECT_EQ(line["stateHash"], recorded) << line.dump();
     EXPECT_EQ(line["frames"], 3741);

@@ -21,7 +21,11 @@ import re
 import sys
 from pathlib import Path
 
-import settings_panel
+# The panel modules import this one by name; run as a script, it is that module.
+sys.modules.setdefault("main_1_scene", sys.modules[__name__])
+import gifts_panel  # noqa: E402
+import profile_panel  # noqa: E402
+import settings_panel  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 SCENE = ROOT / "assets" / "scenes" / "main_1.json"
@@ -269,9 +273,11 @@ def top_bar():
         obj("Logo", rect((0, 0.5), (22, 0), (72, 72), pivot=(0, 0.5)), image(WHITE, "cake")),
         obj("Title", rect((0, 0.5), (106, 13), (420, 50), pivot=(0, 0.5)),
             text("Tartwall", 44, CREAM, bold=True, align="MiddleLeft")),
-        obj("Tagline", rect((0, 0.5), (108, -26), (520, 24), pivot=(0, 0.5)),
+        obj("Tagline", rect((0, 0.5), (108, -26), (440, 24), pivot=(0, 0.5)),
             text("Keep the ants away from the cake!", 18, "#F3D9B8", align="MiddleLeft")),
-        obj("Player", rect((1, 0.5), (-420, 0), (220, 40), pivot=(1, 0.5)),
+        *gifts_panel.top_bar_buttons(),
+        profile_panel.top_bar_card(),
+        obj("Player", rect((1, 0.5), (-332, 0), (180, 40), pivot=(1, 0.5)),
             text("", 20, CREAM, bold=True, align="MiddleRight")),
         obj("CakesBox", rect((1, 0.5), (-24, 0), (220, 60), pivot=(1, 0.5)), image(WHITE, "ui_panel"), children=[
             obj("Icon", rect((0, 0.5), (12, 0), (46, 46), pivot=(0, 0.5)), image(WHITE, "icon_cake")),
@@ -529,7 +535,7 @@ def gate_notice():
 
 def gate_object():
     blocked = ["Canvas/EventsCard/Gambit", "Canvas/EventsCard/Tournament", "Canvas/EventsCard/Leaderboard",
-               band_path("Achievements"), band_path("FreeCake"), band_path("Coop")]
+               band_path("ShopButton"), band_path("Achievements"), band_path("FreeCake"), band_path("Coop")]
     return obj("Gate", {"type": "statChecker", "fields": {
         "gameUI": "Canvas/Notice", "Descritpion": "Canvas/Notice/Window/Message",
         "gameNeedsUpdateD": UPDATE_TEXT, "GameIsInactiveD": INACTIVE_TEXT,
@@ -662,9 +668,10 @@ def menu_object():
 
 def popup_panels():
     """The pop-ups the Popups switch shows by position (one at a time)."""
+    import shop_panel
     return ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
-            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL,
-                                                                          settings_panel.PANEL]
+            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL, shop_panel.PANEL,
+                                                    profile_panel.PANEL] + gifts_panel.PANELS + [settings_panel.PANEL]
 
 
 def show_quit():
@@ -678,14 +685,18 @@ def show_quit():
 BAND = "Canvas/Band"
 BAND_ENTRY = (144, 70)
 BAND_GAP = 12
+BAND_WIDTH = 1232  # at most: entries narrow to fit the 1280 units of the screen
 
 
 def band_entries():
+    import shop_panel
     return [
+        ("ShopButton", MINT, "Shop", "Upgrades, boosts", shop_panel.open_calls(popup_panels().index(shop_panel.PANEL))),
         ("Achievements", GOLD, "Achievements", "Your trophies",
          [call(POPUPS, "PanelSwitch", "Show", popup_panels().index(ACH_PANEL)),
           call("AchievementList", "PlayGames", "refreshAch")]),
         ("FreeCake", "#F25C8A", "Free cake", "Watch an ad", [call("Ads", "cinemaMaster", "PlayRewardedAd")]),
+        ("ProfileButton", "#E07B39", "Profile", "Your card", profile_panel.open_calls()),
         ("AccountButton", SKY, "Account", "Cloud save", [show_account("Canvas/AccountPanel")]),
         ("Coop", PURPLE, "Co-op", "Play with an ally",
          [call(SEARCH, "multiPlayerSceneManager", "chooseACoopMultiLvl")]),
@@ -701,29 +712,34 @@ def band_path(name):
 def bottom_band():
     """The menu's entries, centred in a row along the bottom edge."""
     entries = band_entries()
-    width, height = BAND_ENTRY
-    row = len(entries) * width + (len(entries) - 1) * BAND_GAP
-    buttons = [button(name, (0, 0.5), (i * (width + BAND_GAP), 0), BAND_ENTRY, colour, caption, calls,
+    gaps = (len(entries) - 1) * BAND_GAP
+    width, height = min(BAND_ENTRY[0], (BAND_WIDTH - gaps) // len(entries)), BAND_ENTRY[1]
+    row = len(entries) * width + gaps
+    buttons = [button(name, (0, 0.5), (i * (width + BAND_GAP), 0), (width, height), colour, caption, calls,
                       caption_size=21, sub=sub, pivot=(0, 0.5))
                for i, (name, colour, caption, sub, calls) in enumerate(entries)]
     return obj("Band", rect((0.5, 0), (0, 14), (row, height), pivot=(0.5, 0)), children=buttons)
 
 
 def scene():
+    import shop_panel
     popups = {"type": "PanelSwitch", "fields": {"panels": popup_panels()}}
     # Esc closes the open pop-up (its dismissing button); with none open it asks whether to quit.
-    keys = {"type": "KeyBindings", "fields": {"escapeButtons": [
+    keys = {"type": "KeyBindings", "fields": {"escapeButtons": shop_panel.ESCAPE_BUTTONS + [
         "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
         "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
         "Canvas/AccountPanel/Window/Close", "Canvas/AccountLogIn/Window/Back", "Canvas/AccountRegister/Window/Back",
-        "Canvas/FirstRun/Window/Play"] + settings_panel.ESCAPE_BUTTONS},
+        "Canvas/FirstRun/Window/Play"] + profile_panel.ESCAPE_BUTTONS + gifts_panel.ESCAPE_BUTTONS +
+        settings_panel.ESCAPE_BUTTONS},
         "events": {"onEscape": [show_quit()]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
                                                                 "screenMatchMode": "expand"}}, keys, children=(
         background() + [top_bar(), season_card(), events_card(), settings_panel.with_tutorial_pulse(bottom_band()),
                         confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
+                        shop_panel.shop_panel(),
                         ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
                         account_message(), account_busy(), restore_message(), search_box(), quit_confirmation(),
+                        profile_panel.profile_panel(), gifts_panel.gift_panel(), gifts_panel.news_panel(),
                         settings_panel.settings_window(sys.modules[__name__]), loading(),
                         gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
@@ -739,9 +755,15 @@ def scene():
         obj(POPUPS, popups),
         achievements_object(),
         ads_object(),
+        shop_panel.shop_object(),
+        shop_panel.boost_ads_object(),
         restore_ads_object(),
         gate_object(),
-    ] + settings_panel.settings_objects(sys.modules[__name__]) + [canvas]}
+        *profile_panel.profile_objects(),
+        *gifts_panel.gift_objects(),
+        *settings_panel.settings_objects(sys.modules[__name__]),
+        canvas,
+    ]}
 
 
 def render(value, depth=0):

@@ -18,6 +18,7 @@ WINDOW = PANEL + "/Window"
 MIXER = "Mixer"
 RANGE_COLORS = "RangeColors"
 TUTORIAL_SCENE = "tutorial_1"
+TUTORIAL_COLOUR = "#2F9C95"
 QUALITY_NAMES = ["Low", "Medium", "High", "Ultra"]
 # The toggles' colours, as RangeColorChanger draws them.
 RANGE_CHOICES = [("blue", "Blue", "#0096FF"), ("silver", "Silver", "#A1A1A1"), ("green", "Green", "#4DFF1A"),
@@ -126,7 +127,7 @@ def play_tutorial(ui):
 def band_entries(ui):
     """The entries of the menu's bottom band: the settings window and the tutorial."""
     return [("Settings", ui.CHOCOLATE, "Settings", "Sound and look", [open_settings(ui)]),
-            ("Tutorial", ui.MINT, "Tutorial", "How to play", [play_tutorial(ui)])]
+            ("Tutorial", TUTORIAL_COLOUR, "Tutorial", "How to play", [play_tutorial(ui)])]
 
 
 def with_tutorial_pulse(band):
