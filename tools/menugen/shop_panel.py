@@ -60,6 +60,7 @@ TAB_TEXTS = {
 }
 
 CARD_W, CARD_H, GAP = 172, 188, 12
+SELECTED = "#FFE08A"
 PAGE_COLOURS = {"enhancementGoods": "#F25C8A", "TurretGoods": "#4CC38A", "boostGoods": "#3FA9F5"}
 
 
@@ -76,10 +77,12 @@ def item_card(list_name, i, item):
     col, row = i % 4, i // 4
     return ui.obj(f"Item{i}", ui.rect((0, 1), (col * (CARD_W + GAP), -row * (CARD_H + GAP)), (CARD_W, CARD_H),
                                       pivot=(0, 1)),
-                  ui.image(ui.WHITE, "ui_panel", catches=True), ui.button_behaviour(ui.call(SHOP, "upg_shop", selection)),
+                  ui.image(ui.WHITE, "ui_panel", catches=True),
+                  ui.button_behaviour(ui.call(SHOP, "upg_shop", selection),
+                                      ui.call(page_path(list_name), "PanelSwitch", "Show", i)),
                   children=[
                       ui.obj("Name", ui.rect((0.5, 1), (0, -10), (CARD_W - 16, 44), pivot=(0.5, 1)),
-                             ui.text(name, 19, ui.CHOCOLATE, bold=True)),
+                             ui.text(name, 17, ui.CHOCOLATE, bold=True)),
                       ui.obj("Picture", ui.rect((0.5, 0.5), (0, 4), (72, 72), pivot=(0.5, 0.5)),
                              ui.image(ui.WHITE, picture, preserve=True)),
                       ui.obj("PriceBox", ui.rect((0.5, 0), (0, 10), (CARD_W - 30, 40), pivot=(0.5, 0)),
@@ -101,9 +104,12 @@ def items_of(list_name):
 
 
 def item_page(list_name, shown):
+    """The cards of one item list; the selected card is tinted (a switch of marks, no panels)."""
     cards = [item_card(list_name, i, item) for i, item in enumerate(items_of(list_name))]
+    marks = {"type": "PanelSwitch", "fields": {"tabs": [card_path(list_name, i) for i in range(len(cards))],
+                                               "activeTabColor": SELECTED, "idleTabColor": ui.WHITE}}
     return ui.obj(list_name, ui.rect((0, 1), (30, -160), (4 * CARD_W + 3 * GAP, 2 * CARD_H + GAP), pivot=(0, 1)),
-                  children=cards, active=shown)
+                  marks, children=cards, active=shown)
 
 
 def blueprints(list_name):
@@ -120,7 +126,8 @@ def tab_buttons():
     for i, (caption, operation) in enumerate(TABS):
         colour = ui.TAB_ACTIVE if i == 0 else ui.TAB_IDLE
         tabs.append(ui.button(caption, (0, 1), (30 + i * 212, -92), (200, 52), colour, caption,
-                              [ui.call(SHOP, "upg_shop", operation), ui.call(WINDOW, "PanelSwitch", "Show", i)],
+                              [ui.call(SHOP, "upg_shop", operation), ui.call(WINDOW, "PanelSwitch", "Show", i),
+                               ui.call(page_path(LISTS[i]), "PanelSwitch", "HideAll")],
                               caption_size=22, pivot=(0, 1)))
     return ui.obj("Tabs", ui.fill(), children=tabs)
 
@@ -237,7 +244,8 @@ def boost_ads_object():
 def open_calls(popup_index):
     """What the menu's shop entry calls: the panel shown on its first tab, refreshed."""
     return [ui.call(ui.POPUPS, "PanelSwitch", "Show", popup_index), ui.call(SHOP, "upg_shop", "shopShown"),
-            ui.call(SHOP, "upg_shop", "enhancementsSelected"), ui.call(WINDOW, "PanelSwitch", "Show", 0)]
+            ui.call(SHOP, "upg_shop", "enhancementsSelected"), ui.call(WINDOW, "PanelSwitch", "Show", 0),
+            ui.call(page_path(LISTS[0]), "PanelSwitch", "HideAll")]
 
 
 # Esc closes the topmost open pop-up of the shop, then the shop itself.
