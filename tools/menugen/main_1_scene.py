@@ -694,7 +694,8 @@ BAND_WIDTH = 1232  # at most: entries narrow to fit the 1280 units of the screen
 def band_entries():
     import shop_panel
     return [
-        ("ShopButton", MINT, "Shop", "Upgrades, boosts", shop_panel.open_calls(popup_panels().index(shop_panel.PANEL))),
+        ("ShopButton", MINT, "Shop", "Upgrades, boosts",
+         shop_panel.open_calls(popup_panels().index(shop_panel.PANEL))),
         ("Achievements", GOLD, "Achievements", "Your trophies",
          [call(POPUPS, "PanelSwitch", "Show", popup_panels().index(ACH_PANEL)),
           call("AchievementList", "PlayGames", "refreshAch")]),
