@@ -58,8 +58,7 @@ int peakOf(const std::vector<std::int16_t>& samples, std::size_t count = SIZE_MA
 }
 
 // A second of the menu's music (played once, so without the fade-in of a
-// loop: the same sample of two recordings is about the same moment of the
-// music) after `setUp` set the mixer, with one shot fired every 50 ms.
+// loop) after `setUp` set the mixer, with one shot fired every 50 ms.
 std::vector<std::int16_t> musicAndShots(const std::function<void(SdlAudioBackend&)>& setUp) {
     return recorded([&](AudioPlayer& audio) {
         SdlAudioBackend backend(audio);
@@ -113,9 +112,14 @@ TEST(AudioLoudness, TheMusicVolumeLowersTheMusic) {
             b.setMixerParameter(AudioMixer::defaultMixer, AudioMixer::musicVolume, musicDb);
         });
     };
-    const std::vector<std::int16_t> atFull = musicOnly(0);
-    const std::vector<std::int16_t> turnedDown = musicOnly(-20);
-    // The driver writes as its thread gets to run: compare what both recorded.
+    // From the first sound on (the music may start a little later in one
+    // recording than in the other), for as long as both recorded.
+    const auto fromOnset = [](std::vector<std::int16_t> samples) {
+        samples.erase(samples.begin(), std::find_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; }));
+        return samples;
+    };
+    const std::vector<std::int16_t> atFull = fromOnset(musicOnly(0));
+    const std::vector<std::int16_t> turnedDown = fromOnset(musicOnly(-20));
     const std::size_t both = std::min(atFull.size(), turnedDown.size());
     ASSERT_GT(both, 4410u);
     const int full = peakOf(atFull, both);
