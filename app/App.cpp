@@ -3,6 +3,7 @@
 #include "app/AssetDirectory.h"
 #include "ally/multiPlayerManager_a.h"
 #include "app/Autoplayer.h"
+#include "app/CampaignPlayer.h"
 #include "game/BehaviourTypes.h"
 #include "app/DataDirectory.h"
 #include "app/OnlineServices.h"
@@ -33,6 +34,7 @@
 #include <cstdlib>
 #include <random>
 #include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <system_error>
 
@@ -81,13 +83,16 @@ int App::run(std::ostream& out, std::ostream& err) {
         Updater::loadAtProgramStart();
         const auto start = [&] {
             scenes.load(options_.scene);
-            if (options_.autoplay) Autoplayer::start();
+            if (options_.autoplay || options_.campaign) Autoplayer::start();
+            if (options_.campaign) campaign_ = &CampaignPlayer::start(registry);
         };
         if (recorder_) recorder_->listen(engine.input());
         if (replay_) engine.input().setLiveInputIgnored(true);
-        const int code = options_.headless ? (start(), runHeadless(out))
-                                           : runWindowed(preferences, assets.directory, start, err);
-        if (recorder_) recorder_->finish(engine.frameCount());
+        int code = options_.headless ? (start(), runHeadless(out, err))
+                                     : runWindowed(preferences, assets.directory, start, err);
+        if (recorder_) recorder_->finish(engine.frameCount(), stateHashText());
+        if (replay_ && !options_.headless && code == 0) out << finalReport().line() << std::endl;
+        if (replay_ && code == 0 && !replayMatched(err)) code = 1;
         return code;
     } catch (const SceneError& e) {
         err << "tartwall: " << e.what() << '\n';
@@ -111,16 +116,22 @@ bool App::prepareReplay(std::ostream& err) {
         return false;
     }
     replay_->applyTo(options_);
-    options_.headless = true;
     if (options_.dataDir) return true;
-    // The recorded files must not replace the player's own progress.
-    std::string pattern = (std::filesystem::temp_directory_path() / "tartwall-replay-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
+    replayData_.emplace();
+    if (replayData_->path().empty()) {
         err << "tartwall: cannot create a data directory for the replay\n";
         return false;
     }
-    options_.dataDir = pattern;
+    options_.dataDir = replayData_->path().string();
     return true;
+}
+
+bool App::replayMatched(std::ostream& err) const {
+    const std::string reached = stateHashText();
+    if (replay_->endHash().empty() || replay_->endHash() == reached) return true;
+    err << "tartwall: the replay ended at state hash " << reached << ", the recorded run at " << replay_->endHash()
+        << '\n';
+    return false;
 }
 
 bool App::startRecording(const nlohmann::json& startFiles, std::ostream& err) {
@@ -169,15 +180,21 @@ std::int64_t App::frameLimit() const {
     return -1;
 }
 
-int App::runHeadless(std::ostream& out) {
+int App::runHeadless(std::ostream& out, std::ostream& err) {
     const std::int64_t limit = frameLimit();
     Engine& engine = Engine::current();
     int framesSinceDecided = 0;
+    // A replay runs the recorded frames, however early the level was decided.
     for (std::int64_t i = 0; (limit < 0 || i < limit) && !Application::isQuitRequested(); ++i) {
         if (replay_) replay_->prepare(engine.frameCount() + 1, engine.input());
         engine.frame(replay_ ? replay_->frameSeconds() : headlessFrameSeconds);
-        if (levelDecided() && ++framesSinceDecided > framesAfterDecision) break;
+        if (campaign_) {
+            if (campaign_->finished()) break;
+        } else if (!replay_ && levelDecided() && ++framesSinceDecided > framesAfterDecision) {
+            break;
+        }
     }
+    if (campaign_) return finishCampaign(out, err);
     out << finalReport().line() << std::endl;
     return 0;
 }
@@ -194,12 +211,31 @@ int App::runWindowed(Preferences& preferences, const std::filesystem::path& asse
     run.window.fullscreen = options_.fullscreen || preferences.getInt(fullscreenKey, 0) != 0;
     run.frames = frameLimit();
     if (options_.screenshot) run.screenshot = *options_.screenshot;
+    if (replay_) {
+        playInWindow(run);
+        return sdl::runWindowed(Engine::current(), run, err);
+    }
     run.onWindowChanged = [&preferences](sdl::Vec2 size, bool fullscreen) {
         preferences.setInt(windowWidthKey, static_cast<int>(size.x));
         preferences.setInt(windowHeightKey, static_cast<int>(size.y));
         preferences.setInt(fullscreenKey, fullscreen ? 1 : 0);
     };
     return sdl::runWindowed(Engine::current(), run, err);
+}
+
+// A replay's window opens at the recorded screen size, runs the recorded
+// frames and leaves the remembered window size alone.
+void App::playInWindow(sdl::WindowedRun& run) {
+    if (const auto screen = replay_->firstScreen()) {
+        run.window.width = screen->first;
+        run.window.height = screen->second;
+        run.window.fullscreen = false;
+    }
+    run.replayFrame = [this] {
+        Engine& engine = Engine::current();
+        replay_->prepare(engine.frameCount() + 1, engine.input());
+        return replay_->frameSeconds();
+    };
 }
 
 bool App::levelDecided() { return Gmanager::GMInstance && Gmanager::gameEnded; }
@@ -229,17 +265,46 @@ void App::addAllyReport(RunReport& report, const Gmanager& level) {
                                               {"sales", ally->myTurretsSold}});
 }
 
-RunReport App::finalReport() const {
+std::string App::stateHashText() {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Engine::current().stateHash()));
+    return hash;
+}
+
+RunReport App::runFields() {
     RunReport report;
     report.add("scene", SceneManager::GetActiveScene().name);
     report.add("frames", Engine::current().frameCount());
     report.addSeconds("gameSeconds", Time::time());
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Engine::current().stateHash()));
-    report.add("stateHash", std::string(hash));
+    report.add("stateHash", stateHashText());
+    return report;
+}
+
+RunReport App::finalReport() const {
+    RunReport report = runFields();
     addLevelReport(report);
     report.add("texts", UiLayout::visibleTexts());
     return report;
+}
+
+// Exit code 0 when every level was won, 1 when the campaign stopped short
+// (the line says why) or the owned table could not be written.
+int App::finishCampaign(std::ostream& out, std::ostream& err) const {
+    RunReport report = runFields();
+    report.add("seed", *options_.seed);
+    campaign_->tally().report(report, campaign_->levels(), campaign_->completed());
+    if (!campaign_->completed())
+        report.add("stoppedBecause", campaign_->stopped().empty() ? "the frame limit was reached" : campaign_->stopped());
+    out << report.line() << std::endl;
+    if (options_.campaignOwned) {
+        std::ofstream file(*options_.campaignOwned);
+        file << campaign_->tally().ownedTable().dump(1) << '\n';
+        if (!file.flush()) {
+            err << "tartwall: cannot write " << *options_.campaignOwned << '\n';
+            return 1;
+        }
+    }
+    return campaign_->completed() ? 0 : 1;
 }
 
 }  // namespace tw

@@ -91,6 +91,7 @@ const std::map<std::string, FlagSetter>& flags() {
         {"--headless", [](Options& o) { o.headless = true; }},
         {"--fullscreen", [](Options& o) { o.fullscreen = true; }},
         {"--autoplay", [](Options& o) { o.autoplay = true; }},
+        {"--campaign", [](Options& o) { o.campaign = true; }},
     };
     return table;
 }
@@ -112,8 +113,22 @@ const std::map<std::string, ValueSetter>& valued() {
         {"--replay", [](Options& o, const std::string& v) { o.replay = nonEmpty("--replay", v); }},
         {"--server", [](Options& o, const std::string& v) { o.server = serverUrl(v); }},
         {"--cloud-db", [](Options& o, const std::string& v) { o.cloudDb = nonEmpty("--cloud-db", v); }},
+        {"--campaign-owned", [](Options& o, const std::string& v) { o.campaignOwned = nonEmpty("--campaign-owned", v); }},
     };
     return table;
+}
+
+// A campaign is played headless from the main menu; ads answer as watched to
+// the end unless --ads says otherwise, and the seed is 1 unless given.
+void settleCampaign(Options& o) {
+    if (o.campaignOwned && !o.campaign) throw BadArgument("--campaign-owned needs --campaign");
+    if (!o.campaign) return;
+    if (o.scene != "main_1") throw BadArgument("--campaign starts in the main menu; it cannot be combined with --scene");
+    if (o.screenshot || o.record || o.replay)
+        throw BadArgument("--campaign cannot be combined with --screenshot, --record or --replay");
+    o.headless = true;
+    if (o.ads.empty()) o.ads = "finished";
+    if (!o.seed) o.seed = 1;
 }
 
 void parseOne(const std::vector<std::string>& args, std::size_t& i, Options& options) {
@@ -149,6 +164,7 @@ ParsedCommandLine CommandLine::parse(const std::vector<std::string>& args) {
             throw BadArgument("--screenshot needs the window; it cannot be combined with --headless");
         if (result.options.record && result.options.replay)
             throw BadArgument("--record and --replay cannot be combined");
+        settleCampaign(result.options);
     } catch (const BadArgument& e) {
         result.exitCode = badArgument;
         result.error = std::string("tartwall: ") + e.what() + " (see tartwall --help)";
@@ -173,10 +189,16 @@ std::string CommandLine::usage() {
            "  --seconds S         run S seconds of unscaled time, then exit\n"
            "  --frames N          run N frames, then exit\n"
            "  --record FILE       write the run's inputs to FILE (JSON lines) for --replay\n"
-           "  --replay FILE       play a recorded run again, headless, to the same state hash\n"
+           "  --replay FILE       play a recorded run again (windowed, or with --headless) to\n"
+           "                      the same state hash\n"
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles it)\n"
            "  --screenshot FILE   save the last frame drawn as a PNG (with --frames N)\n"
            "  --autoplay          let the autoplayer play the level through the pointer\n"
+           "  --campaign          play every level of the seasons from the main menu, headless,\n"
+           "                      as a player would (shop, skips, gifts); prints what it took\n"
+           "                      (ads answer \"finished\" unless --ads is given; seed 1 unless --seed)\n"
+           "  --campaign-owned FILE  with --campaign: write what the player owned at the first\n"
+           "                      start of each level to FILE (JSON)\n"
            "  --ads SCRIPT        answer ads as scripted instead of showing the ad screen:\n"
            "                      finished, skipped, failed or unavailable, for every placement\n"
            "                      and/or per placement (skipAd=finished,rewardedVideo=failed)\n"

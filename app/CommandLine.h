@@ -16,6 +16,9 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     bool autoplay = false;                  // the Autoplayer plays the level
+    // The CampaignPlayer wins every level of the seasons from the menu (headless).
+    bool campaign = false;
+    std::optional<std::string> campaignOwned;  // where the campaign writes what the player owned per level
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<std::uint64_t> seed;

@@ -76,8 +76,9 @@ void RunRecorder::frame(const std::vector<InputEvent>& events) {
     if (line.size() > 1) out_ << line.dump() << '\n';
 }
 
-void RunRecorder::finish(std::uint64_t frames) {
-    out_ << nlohmann::ordered_json{{"frame", frames}, {"end", true}}.dump() << std::endl;
+void RunRecorder::finish(std::uint64_t frames, const std::string& stateHash) {
+    const nlohmann::ordered_json end = {{"frame", frames}, {"end", true}, {"stateHash", stateHash}};
+    out_ << end.dump() << std::endl;
 }
 
 }  // namespace tw

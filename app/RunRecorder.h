@@ -1,10 +1,10 @@
 #pragma once
 // Writes a run's inputs as JSON lines so --replay can play the run again to
-// the same state hash (see the README, "Recording and replaying a run"):
+// the same state hash (see the README, "Command line"):
 //     {"tartwall":"recording","version":1,"seed":7,"scene":"main_1",...,"files":{...}}
 //     {"frame":1,"dt":0.016666668,"screen":[1280,720]}
 //     {"frame":42,"events":[{"kind":"down","x":640,"y":360},{"kind":"up","x":640,"y":360}]}
-//     {"frame":300,"end":true}
+//     {"frame":300,"end":true,"stateHash":"15caa6413dd2e8d0"}
 // A frame line is written only for frames whose frame length, screen size
 // or events differ from "nothing new".
 
@@ -31,7 +31,8 @@ public:
               std::string& error);
     // Records every frame's input from now on.
     void listen(InputSystem& input);
-    void finish(std::uint64_t frames);
+    // The end line: the frames run and the state hash the run ended at.
+    void finish(std::uint64_t frames, const std::string& stateHash);
 
 private:
     void frame(const std::vector<InputEvent>& events);

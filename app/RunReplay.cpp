@@ -87,6 +87,7 @@ bool RunReplay::readFrame(const std::string& text, const std::string& where, std
         const std::uint64_t number = line.at("frame").get<std::uint64_t>();
         if (line.value("end", false)) {
             end_ = number;
+            endHash_ = line.value("stateHash", "");
             return true;
         }
         Frame& frame = frames_[number];
@@ -105,6 +106,12 @@ bool RunReplay::readFrame(const std::string& text, const std::string& where, std
         return false;
     }
     return true;
+}
+
+std::optional<std::pair<int, int>> RunReplay::firstScreen() const {
+    for (const auto& [number, frame] : frames_)
+        if (frame.screen) return frame.screen;
+    return std::nullopt;
 }
 
 void RunReplay::applyTo(Options& options) const {

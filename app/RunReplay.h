@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -29,6 +30,11 @@ public:
     bool writeStartFiles(const std::filesystem::path& dataDirectory, std::string& error) const;
 
     std::uint64_t frames() const { return end_; }
+    // The screen size of the first frame, which a window for the replay opens at.
+    std::optional<std::pair<int, int>> firstScreen() const;
+    // The state hash the recorded run ended at (16 hex digits); empty when the
+    // recording does not say.
+    const std::string& endHash() const { return endHash_; }
     // Before frame `frame` (counted from 1): sets its screen size and queues its events.
     void prepare(std::uint64_t frame, InputSystem& input);
     // The length of frame `frame`: the last one recorded up to it.
@@ -51,6 +57,7 @@ private:
     std::map<std::string, std::string> files_;  // name -> bytes
     std::map<std::uint64_t, Frame> frames_;
     std::uint64_t end_ = 0;
+    std::string endHash_;
     float dt_ = 1.0f / 60.0f;
 };
 

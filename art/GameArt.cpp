@@ -6,8 +6,10 @@
 #include "art/EffectArt.h"
 #include "art/FeedbackArt.h"
 #include "art/IconArt.h"
+#include "art/ProfileArt.h"
 #include "art/TerrainArt.h"
 #include "art/TowerArt.h"
+#include "core/ProfileItems.h"
 #include "enemies/AntKinds.h"
 #include "towers/TowerKinds.h"
 
@@ -67,6 +69,16 @@ void addChat(ArtCatalog& c) {
     c.add("jinx_box", ChatArt::drawJinxBox, ArtTurn::Upright);
 }
 
+// The player's profile pictures and frames, named by their item identifiers.
+void addProfileItems(ArtCatalog& c) {
+    for (std::size_t i = 0; i < profilePictures.size(); ++i)
+        c.add(std::string(profilePictures[i].id),
+              [i](Painter& p, const ArtStyle& s) { ProfileArt::drawPicture(p, static_cast<int>(i), s); }, ArtTurn::Upright);
+    for (std::size_t i = 0; i < profileFrames.size(); ++i)
+        c.add(std::string(profileFrames[i].id),
+              [i](Painter& p, const ArtStyle& s) { ProfileArt::drawFrame(p, static_cast<int>(i), s); }, ArtTurn::Upright);
+}
+
 }  // namespace
 
 void GameArt::registerInto(ArtCatalog& c) {
@@ -95,6 +107,7 @@ void GameArt::registerInto(ArtCatalog& c) {
     c.add("icon_lock", IconArt::drawLock, ArtTurn::Upright);
     c.add("icon_tick", IconArt::drawTick, ArtTurn::Upright);
     addChat(c);
+    addProfileItems(c);
 }
 
 void GameArt::registerStandard() {

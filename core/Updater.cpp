@@ -1,6 +1,8 @@
 #include "core/Updater.h"
 
+#include "core/ProfileItems.h"
 #include "core/Ssystem.h"
+#include "core/player_stats.h"
 #include "platform/system/Log.h"
 
 namespace tw {
@@ -8,7 +10,21 @@ namespace {
 
 const char* fileKind(const std::string& loc) { return loc == Ssystem::primary ? "primary" : "backup"; }
 
+// A saved index that names no item (an edited or damaged file) would be used
+// to pick a sprite from the lists: it falls back to the default item 0.
+void keepIndexInRange(int& index, bool (*valid)(int), const char* field, std::size_t count, const std::string& loc) {
+    if (valid(index)) return;
+    Log::warning("Save file " + Ssystem::path(loc).value_or(loc) + ": " + field + " " + std::to_string(index) +
+                 " is not between 0 and " + std::to_string(count - 1) + "; 0 is used");
+    index = 0;
+}
+
 }  // namespace
+
+void Updater::keepProfileInRange(const std::string& loc) {
+    keepIndexInRange(player_stats::currentImgSprite, isPictureIndex, "currentImgSprite", profilePictures.size(), loc);
+    keepIndexInRange(player_stats::currentFrameSprite, isFrameIndex, "currentFrameSprite", profileFrames.size(), loc);
+}
 
 void Updater::Awake() {
     loadAtProgramStart();
@@ -33,6 +49,7 @@ bool Updater::loadFrom(const std::string& loc, std::string& problem) {
     const std::optional<Structure> record = Ssystem::LD(loc, &problem);
     if (!record) return false;
     record->restorePlayerState();
+    keepProfileInRange(loc);
     return true;
 }
 

@@ -49,6 +49,8 @@ public:
     static void resetToDefaults();
 
 private:
+    // Out-of-range saved picture and frame indices become 0 (logged with the file).
+    static void keepProfileInRange(const std::string& loc);
     static bool loadFrom(const std::string& loc, std::string& problem);
     static StartLoad loadFiles();
 

@@ -63,10 +63,16 @@
 // ---- menus ----
 #include "menus/PanelSwitch.h"
 #include "menus/buttonMMQ_lvlLoader.h"
+#include "menus/dailyBonusMaster.h"
 #include "menus/inf_Manager.h"
 #include "menus/leaderBoard.h"
 #include "menus/levelSelector.h"
+#include "menus/playerProfileUpdater.h"
+#include "menus/profileChecker.h"
 #include "menus/startG.h"
+#include "menus/updNews.h"
+#include "menus/upgGifts.h"
+#include "menus/upg_shop.h"
 // ---- online services ----
 #include "services/account/Auth.h"
 #include "services/ads/cinemaMaster.h"
@@ -146,6 +152,12 @@ void registerMenuTypes(BehaviourRegistry& registry) {
     registry.add<leaderBoard>("leaderBoard");
     registry.add<startG>("startG");
     registry.add<PanelSwitch>("PanelSwitch");
+    registry.add<upg_shop>("upg_shop");
+    registry.add<upgGifts>("upgGifts");
+    registry.add<updNews>("updNews");
+    registry.add<dailyBonusMaster>("dailyBonusMaster");
+    registry.add<profileChecker>("profileChecker");
+    registry.add<playerProfileUpdater>("playerProfileUpdater");
 }
 
 void registerServiceTypes(BehaviourRegistry& registry) {

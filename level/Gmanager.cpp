@@ -114,6 +114,20 @@ bool Gmanager::allWavesCleared() const {
     return waveS && waveS->waveIndex >= waveS->maxWave && waveS->enemiesAlive <= 0;
 }
 
+std::vector<FieldProblem> Gmanager::dataErrors(const FieldLinks& links) const {
+    const auto* spawner = links.targetAs<waveSpawner>(*this, "waveS");
+    if (!spawner || !links.startsEnabled(*spawner)) return {};
+    return endlessWith(spawner, links);
+}
+
+std::vector<FieldProblem> Gmanager::endlessWith(const waveSpawner* spawner, const FieldLinks& links) const {
+    if (!spawner || !spawner->waveParam.empty()) return {};
+    return {{"waveParam",
+             "no waves, but the level manager on '" + links.objectPath(*this) +
+                 "' waits for this spawner's waves to end the level: the level could never end",
+             spawner}};
+}
+
 void Gmanager::EndGame_lose() {
     normalSpeed();
     consumeBoosts();

@@ -13,6 +13,8 @@
 #include "towers/towerLevelRelay.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/fields/FieldLinks.h"
+#include "platform/fields/FieldProblem.h"
 #include "platform/object/Behaviour.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/object/GameObject.h"
@@ -164,6 +166,14 @@ public:
     void Reset_G();
     void Quit_L();
     void TutorialIsOver();
+
+    // ---- load-time check of the scene (FieldProblem.h) ----
+    // The level is won once every wave of the spawner `waveS` names has
+    // marched: that spawner, when it runs from the start, needs waves.
+    std::vector<FieldProblem> dataErrors(const FieldLinks& links) const;
+    // The problem of `spawner` when, as this manager's spawner, it could never
+    // end the level (it has no waves); none for no spawner.
+    std::vector<FieldProblem> endlessWith(const waveSpawner* spawner, const FieldLinks& links) const;
 
     // ---- internal, public for the level's own tests ----
     void EndGame_lose();

@@ -18,4 +18,13 @@ void inf_Manager::Awake() {
     GM1->waveS = &chosen;
 }
 
+std::vector<FieldProblem> inf_Manager::dataErrors(const FieldLinks& links) const {
+    const auto* manager = links.targetAs<Gmanager>(*this, "GM1");
+    if (!manager || !links.targetAs<waveSpawner>(*manager, "waveS")) return {};
+    for (const char* field : {"WS1", "WS2"})
+        if (auto problems = manager->endlessWith(links.targetAs<waveSpawner>(*this, field), links); !problems.empty())
+            return problems;
+    return {};
+}
+
 }  // namespace tw

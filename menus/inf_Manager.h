@@ -10,9 +10,13 @@
 // put it first anyway, so that it also acts before the other creation hooks.
 
 #include "level/Gmanager.h"
+#include "platform/fields/FieldLinks.h"
+#include "platform/fields/FieldProblem.h"
 #include "platform/object/Behaviour.h"
 #include "platform/object/Ref.h"
 #include "waves/waveSpawner.h"
+
+#include <vector>
 
 namespace tw {
 
@@ -31,6 +35,10 @@ public:
     }
 
     void Awake();
+
+    // Either spawner may become the level manager's: when the manager ends
+    // the level on its spawner's waves (its `waveS` is set), both need waves.
+    std::vector<FieldProblem> dataErrors(const FieldLinks& links) const;
 };
 
 }  // namespace tw

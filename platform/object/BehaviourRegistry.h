@@ -10,6 +10,7 @@
 
 #include "platform/object/BehaviourType.h"
 #include "platform/object/Event.h"
+#include "platform/fields/FieldLinks.h"
 #include "platform/fields/FieldProblem.h"
 #include "platform/fields/FieldReader.h"
 #include "platform/fields/FieldWriter.h"
@@ -42,7 +43,7 @@ struct BehaviourEntry {
     void (*readFields)(Behaviour&, const nlohmann::json&, FieldReadContext&) = nullptr;
     nlohmann::json (*writeFields)(Behaviour&) = nullptr;
     // The type's check of its configured data (see FieldProblem.h); none when it has none.
-    std::vector<FieldProblem> (*dataErrors)(const Behaviour&) = nullptr;
+    std::vector<FieldProblem> (*dataErrors)(const Behaviour&, const FieldLinks&) = nullptr;
     Methods methods;
     std::vector<WidgetEvent> events;
 
@@ -86,8 +87,10 @@ public:
             FieldReader::readAll(json, static_cast<T&>(b), context);
         };
         entry->writeFields = [](Behaviour& b) { return FieldWriter::writeAll(static_cast<T&>(b)); };
-        if constexpr (requires(const T& t) { std::vector<FieldProblem>(t.dataErrors()); })
-            entry->dataErrors = [](const Behaviour& b) { return static_cast<const T&>(b).dataErrors(); };
+        if constexpr (requires(const T& t, const FieldLinks& l) { std::vector<FieldProblem>(t.dataErrors(l)); })
+            entry->dataErrors = [](const Behaviour& b, const FieldLinks& l) { return static_cast<const T&>(b).dataErrors(l); };
+        else if constexpr (requires(const T& t) { std::vector<FieldProblem>(t.dataErrors()); })
+            entry->dataErrors = [](const Behaviour& b, const FieldLinks&) { return static_cast<const T&>(b).dataErrors(); };
         entry->methods = Methods::of<T>();
         return insert(std::move(entry));
     }

@@ -6,15 +6,13 @@
 
 namespace tw {
 
-ColliderShape BoxCollider::worldShape() const {
+void BoxCollider::readShape(ColliderShape& shape) const {
     const Transform& t = transform();
     const Vec3 s = t.lossyScale();
-    ColliderShape shape;
     shape.kind = ColliderShape::Kind::Box;
     shape.rotation = t.rotation();
     shape.center = t.position() + shape.rotation * Vec3::Scale(s, center);  // TransformPoint, pose read once
     shape.halfExtents = {std::fabs(size.x * s.x) / 2, std::fabs(size.y * s.y) / 2, std::fabs(size.z * s.z) / 2};
-    return shape;
 }
 
 }  // namespace tw

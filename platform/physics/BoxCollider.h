@@ -16,7 +16,7 @@ public:
         v("size", size);
     }
 
-    ColliderShape worldShape() const override;
+    void readShape(ColliderShape& shape) const override;
 };
 
 }  // namespace tw

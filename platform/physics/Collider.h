@@ -21,7 +21,15 @@ public:
     void OnDisable();
 
     // The shape now, in world space.
-    virtual ColliderShape worldShape() const = 0;
+    ColliderShape worldShape() const {
+        ColliderShape shape;
+        readShape(shape);
+        return shape;
+    }
+    // Writes the shape now, in world space, over `shape` (this collider's
+    // shape as read last, or a default one): the physics world reads the
+    // shapes of moving colliders in place, every step.
+    virtual void readShape(ColliderShape& shape) const = 0;
 
 protected:
     Collider() = default;

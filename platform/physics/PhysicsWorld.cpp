@@ -148,9 +148,11 @@ void PhysicsWorld::refreshBelow(GameObject& object) {
     }
 }
 
+// Most refreshes are of moving colliders whose trigger flag stayed as it was.
 void PhysicsWorld::refresh(std::size_t i) {
-    listTrigger(*colliders_[i]);
-    shapes_[i] = colliders_[i]->worldShape();
+    Collider& c = *colliders_[i];
+    if (c.isTrigger != (c.triggerSlot_ >= 0)) listTrigger(c);
+    c.readShape(shapes_[i]);
     boxes_[i] = footprint(shapes_[i]);
     grid_.place(static_cast<std::uint32_t>(i), boxes_[i]);
 }

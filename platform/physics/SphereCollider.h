@@ -16,7 +16,7 @@ public:
         v("radius", radius);
     }
 
-    ColliderShape worldShape() const override;
+    void readShape(ColliderShape& shape) const override;
 };
 
 }  // namespace tw

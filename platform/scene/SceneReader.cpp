@@ -5,6 +5,7 @@
 #include "platform/scene/TemplateLibrary.h"
 
 #include <sstream>
+#include <stdexcept>
 
 namespace tw {
 namespace {
@@ -122,8 +123,15 @@ void SceneReader::checkData() {
         for (const BehaviourData& behaviour : data_.objects[i].behaviours) {
             if (!behaviour.entry->dataErrors) continue;
             behaviour_ = behaviour.entry->name;
-            const std::vector<FieldProblem> problems = behaviour.entry->dataErrors(*behaviour.instance);
-            if (!problems.empty()) fail(problems.front().field, problems.front().message);
+            const std::vector<FieldProblem> problems = behaviour.entry->dataErrors(*behaviour.instance, *this);
+            if (problems.empty()) continue;
+            const FieldProblem& problem = problems.front();
+            if (problem.owner) {
+                const auto [object, entry] = locate(*problem.owner);
+                object_ = object;
+                behaviour_ = entry->entry->name;
+            }
+            fail(problem.field, problem.message);
         }
     }
     object_ = -1;
@@ -164,7 +172,9 @@ void SceneReader::readBehaviour(const nlohmann::json& json, ObjectData& data, st
             behaviour.enabled = item.value().get<bool>();
         } else if (key == "fields") {
             if (!item.value().is_object()) fail("fields", "expected object, got " + JsonFile::kindOf(item.value()));
+            reading_ = behaviour.instance.get();
             entry->readFields(*behaviour.instance, item.value(), *this);
+            reading_ = nullptr;
         } else if (key != "events") {
             fail(key, "unknown key (a behaviour entry has type, enabled, fields and events)");
         }
@@ -191,7 +201,7 @@ void SceneReader::readEvents(const nlohmann::json& json, const BehaviourData& be
 }
 
 void SceneReader::bindReference(const std::string& field, const std::string& target, ReferenceBinding binding) {
-    references_.push_back({describe(field), object_, target, std::move(binding)});
+    references_.push_back({describe(field), object_, reading_, field, target, std::move(binding)});
 }
 
 Template SceneReader::findTemplate(const std::string& field, const std::string& name) {
@@ -215,8 +225,34 @@ void SceneReader::resolveReferences() {
             if (!ref.behaviour)
                 failAt(pending.where, "object '" + pending.target + "' has no " + pending.binding.typeName);
         }
+        if (pending.holderBehaviour) links_.push_back({pending.holderBehaviour, pending.field, ref.behaviour});
         data_.references.push_back(std::move(ref));
     }
+}
+
+const Behaviour* SceneReader::target(const Behaviour& holder, std::string_view field) const {
+    for (const Link& link : links_)
+        if (link.holder == &holder && link.field == field) return link.target;
+    return nullptr;
+}
+
+bool SceneReader::startsEnabled(const Behaviour& behaviour) const {
+    const auto [object, entry] = locate(behaviour);
+    if (!entry->enabled) return false;
+    for (int o = object; o >= 0; o = data_.objects[static_cast<std::size_t>(o)].parent)
+        if (!data_.objects[static_cast<std::size_t>(o)].active) return false;
+    return true;
+}
+
+std::string SceneReader::objectPath(const Behaviour& behaviour) const {
+    return data_.objects[static_cast<std::size_t>(locate(behaviour).first)].path;
+}
+
+std::pair<int, const BehaviourData*> SceneReader::locate(const Behaviour& behaviour) const {
+    for (std::size_t i = 0; i < data_.objects.size(); ++i)
+        for (const BehaviourData& b : data_.objects[i].behaviours)
+            if (b.instance.get() == &behaviour) return {static_cast<int>(i), &b};
+    throw std::logic_error(file_ + ": a data check named a behaviour that is not in this file");
 }
 
 void SceneReader::resolveEvent(const PendingEvent& pending) {

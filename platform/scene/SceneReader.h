@@ -3,8 +3,10 @@
 // object keys, behaviour types, configured fields, references and widget
 // events. Every problem is a SceneError naming the file, the object and the
 // field. Nothing is created in the engine (except the prototypes of the
-// templates the file names).
+// templates the file names). The behaviours' own checks of their data see
+// what references name through it (FieldLinks).
 
+#include "platform/fields/FieldLinks.h"
 #include "platform/fields/FieldReadContext.h"
 #include "platform/scene/SceneData.h"
 
@@ -18,7 +20,7 @@ namespace tw {
 
 class TemplateLibrary;
 
-class SceneReader : public FieldReadContext {
+class SceneReader : public FieldReadContext, public FieldLinks {
 public:
     SceneReader(const BehaviourRegistry& registry, TemplateLibrary& templates, std::string displayName);
 
@@ -28,12 +30,24 @@ public:
     void bindReference(const std::string& field, const std::string& target, ReferenceBinding binding) override;
     Template findTemplate(const std::string& field, const std::string& name) override;
 
+    const Behaviour* target(const Behaviour& holder, std::string_view field) const override;
+    bool startsEnabled(const Behaviour& behaviour) const override;
+    std::string objectPath(const Behaviour& behaviour) const override;
+
 private:
     struct PendingReference {
         std::string where;
         int holder;
+        const Behaviour* holderBehaviour;  // nullptr for an object key
+        std::string field;
         std::string target;
         ReferenceBinding binding;
+    };
+    // A resolved reference field, for FieldLinks.
+    struct Link {
+        const Behaviour* holder;
+        std::string field;
+        const Behaviour* target;  // nullptr for an object reference
     };
     struct PendingEvent {
         std::string where;
@@ -67,6 +81,9 @@ private:
                   const std::string& target) const;
     [[noreturn]] void failAt(const std::string& where, const std::string& message) const;
     std::string currentObject() const;
+    // The index of the object holding `behaviour` and its entry; fails for a
+    // behaviour not read from this file.
+    std::pair<int, const BehaviourData*> locate(const Behaviour& behaviour) const;
 
     const BehaviourRegistry& registry_;
     TemplateLibrary& templates_;
@@ -74,7 +91,9 @@ private:
     SceneData data_;
     int object_ = -1;           // object being read
     std::string behaviour_;     // behaviour type being read, empty for object keys
+    const Behaviour* reading_ = nullptr;  // behaviour whose fields are being read
     std::vector<PendingReference> references_;
+    std::vector<Link> links_;
     std::vector<PendingEvent> events_;
 };
 

@@ -99,9 +99,13 @@ int loop(Engine& engine, Backend& b, const WindowedRun& run) {
     int result = 0;
     for (std::int64_t i = 0; run.frames < 0 || i < run.frames; ++i) {
         if (pollEvents(b) && run.onWindowChanged) run.onWindowChanged(b.window.windowedSize(), b.window.fullscreen());
-        syncScreen(b);
         double now = secondsNow();
-        engine.frame(static_cast<float>(now - last));
+        if (run.replayFrame) {
+            engine.frame(run.replayFrame());
+        } else {
+            syncScreen(b);
+            engine.frame(static_cast<float>(now - last));
+        }
         last = now;
         bool lastFrame = (run.frames >= 0 && i + 1 == run.frames) || Application::isQuitRequested();
         if (lastFrame && run.screenshot && !b.window.saveScreenshot(*run.screenshot)) result = 1;

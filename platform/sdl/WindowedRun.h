@@ -38,6 +38,11 @@ struct WindowedRun {
     // first frame: the place to load the first scene, so that what it plays
     // when it is created (its music) is heard.
     std::function<void()> onStart;
+    // Set to play a recorded run: called before each frame, it queues the
+    // frame's recorded input and sets its recorded screen size, and returns
+    // its recorded length. The window's size and the clock then do not reach
+    // the engine (the frames still show at the pace above).
+    std::function<float()> replayFrame;
 };
 
 // 0 when the run ended normally; 1 when the window could not be opened (the

@@ -63,6 +63,9 @@ TEST(CommandLine, BadArgumentsGiveExitTwoAndOneLine) {
         {{"--probe", "fail-after:x"}, "--probe expects real, online, offline or fail-after:N"},
         {{"--server", "ftp://x"}, "--server expects an http:// or https:// URL, or embedded"},
         {{"--cloud-db", ""}, "--cloud-db expects a value"},
+        {{"--campaign", "--scene", "jan_22_1"}, "--campaign starts in the main menu"},
+        {{"--campaign", "--record", "r.jsonl"}, "--campaign cannot be combined with"},
+        {{"--campaign-owned", "o.json"}, "--campaign-owned needs --campaign"},
     };
     for (const Case& c : cases) {
         const auto parsed = CommandLine::parse(c.args);
@@ -70,6 +73,18 @@ TEST(CommandLine, BadArgumentsGiveExitTwoAndOneLine) {
         EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
     }
+}
+
+// A campaign runs headless, with ads watched to the end and seed 1 unless told otherwise.
+TEST(CommandLine, ACampaignIsHeadlessWithAdsWatchedAndASeed) {
+    const Options o = CommandLine::parse({"--campaign", "--campaign-owned", "/tmp/o.json"}).options;
+    EXPECT_TRUE(o.campaign && o.headless);
+    EXPECT_EQ(o.ads, "finished");
+    EXPECT_EQ(o.seed, 1u);
+    EXPECT_EQ(o.campaignOwned, "/tmp/o.json");
+    const Options given = CommandLine::parse({"--campaign", "--seed", "9", "--ads", "skipAd=failed"}).options;
+    EXPECT_EQ(given.seed, 9u);
+    EXPECT_EQ(given.ads, "skipAd=failed");
 }
 
 TEST(CommandLine, ReadsTheOnlineServiceOptions) {

@@ -4,6 +4,7 @@
 
 #include "SoftwareCanvas.h"
 #include "art/ArtTypes.h"
+#include "core/ProfileItems.h"
 #include "enemies/AntKinds.h"
 #include "towers/TowerKinds.h"
 
@@ -59,6 +60,8 @@ TEST_F(GameArtTest, EveryKindOfTheTablesHasItsPieces) {
         }
     }
     EXPECT_NE(catalog.defaultBeam(), nullptr);
+    for (const ProfileItem& item : profilePictures) EXPECT_NE(catalog.find(std::string(item.id)), nullptr) << item.id;
+    for (const ProfileItem& item : profileFrames) EXPECT_NE(catalog.find(std::string(item.id)), nullptr) << item.id;
 }
 
 // A beam of each look draws between its two points.

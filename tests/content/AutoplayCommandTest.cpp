@@ -50,7 +50,7 @@ TEST(AutoplayCommand, TheAutoplayerWinsAndTheRunStopsWhenTheLevelIsDecided) {
 // re-record it then, on purpose, from the exit line of
 //     tartwall --headless --seed 5 --scene oct_21_1 --autoplay
 TEST(AutoplayCommand, AShippedLevelPlaysToTheRecordedStateHash) {
-    constexpr const char* recorded = "15caa6413dd2e8d0";
+    constexpr const char* recorded = "f1a14d48102b3025";
     const auto line = exitLine("--scene oct_21_1 --autoplay --frames " + std::to_string(plenty));
     EXPECT_EQ(line["stateHash"], recorded) << line.dump();
     EXPECT_EQ(line["frames"], 3741);
@@ -122,7 +122,7 @@ TEST(RecordAndReplay, AReplayReachesTheRecordedStateHash) {
     const auto recorded = nlohmann::json::parse(run(exe + " --headless --autoplay --scene jan_22_1 --frames 60000 --data-dir " +
                                                     data.string() + " --record " + recording));
     ASSERT_EQ(recorded["result"], "won");
-    const auto replayed = nlohmann::json::parse(run(exe + " --replay " + recording));
+    const auto replayed = nlohmann::json::parse(run(exe + " --headless --replay " + recording));
     EXPECT_EQ(replayed, recorded);
 
     std::ifstream in(recording);
@@ -130,7 +130,7 @@ TEST(RecordAndReplay, AReplayReachesTheRecordedStateHash) {
     while (std::getline(in, line))
         if (line.find("\"events\"") == std::string::npos) withoutPresses += line + "\n";
     std::ofstream(recording) << withoutPresses;
-    const auto unpressed = nlohmann::json::parse(run(exe + " --replay " + recording));
+    const auto unpressed = nlohmann::json::parse(run(exe + " --headless --replay " + recording));
     EXPECT_NE(unpressed["result"], "won");
     EXPECT_NE(unpressed["stateHash"], recorded["stateHash"]);
     fs::remove_all(data);

@@ -56,7 +56,7 @@ TEST_F(CoopFlowTest, TheCoopButtonFindsAnAllyAndLoadsTheCoopLevel) {
     GameRun run(data);
     openMenu(run);
     EXPECT_FALSE(GameRun::shown(box));
-    run.tap("Canvas/Coop");
+    run.tap("Canvas/Band/Coop");
     EXPECT_TRUE(GameRun::shown(box));
     EXPECT_EQ(headline(), "Searching for an ally...");
     ASSERT_TRUE(run.waitForScene("multi_1", 60 * 17));
@@ -73,7 +73,7 @@ TEST_F(CoopFlowTest, WithoutAConnectionTheSearchSaysSoAndStaysInTheMenu) {
     Connectivity::use(std::make_unique<ScriptedProbe>(ScriptedProbe::offline()));
     GameRun run(data);
     openMenu(run);
-    run.tap("Canvas/Coop");
+    run.tap("Canvas/Band/Coop");
     run.frames(3);
     EXPECT_EQ(headline(), "Please make sure you have an active internet connection!");
     run.tap("Canvas/SearchBox/Window/Button");
@@ -88,7 +88,7 @@ TEST_F(CoopFlowTest, ALostConnectionInTheLevelReturnsToTheMenu) {
     Connectivity::use(std::make_unique<ScriptedProbe>(2));  // the search's two checks pass
     GameRun run(data);
     openMenu(run);
-    run.tap("Canvas/Coop");
+    run.tap("Canvas/Band/Coop");
     ASSERT_TRUE(run.waitForScene("multi_1", 60 * 17));
     run.frames(60 * 2);
     EXPECT_TRUE(multiPlayerSceneManager::lostConnection);

@@ -123,7 +123,7 @@ TEST_F(LockedControls, EscapeOnTheMenuAsksBeforeQuittingAndClosesTheOpenPanel) {
     EXPECT_FALSE(GameRun::shown("Canvas/QuitConfirm"));
     EXPECT_FALSE(Application::isQuitRequested());
 
-    run.tap("Canvas/Quit");
+    run.tap("Canvas/Band/Quit");
     EXPECT_TRUE(GameRun::shown("Canvas/QuitConfirm"));
     run.tap("Canvas/QuitConfirm/Window/Leave");
     EXPECT_TRUE(Application::isQuitRequested());

@@ -86,7 +86,7 @@ TEST_F(MenuTest, TheAccountButtonOpensTheAccountPanelAndItsForms) {
     loadMenu();
     runFrames(2);
     EXPECT_FALSE(shown("Canvas/AccountPanel"));
-    tap("Canvas/TopBar/AccountButton");
+    tap("Canvas/Band/AccountButton");
     ASSERT_TRUE(shown("Canvas/AccountPanel"));
     EXPECT_THAT(text("Canvas/AccountPanel/Window/Name"), ::testing::StartsWith("Guest_"));
     EXPECT_FALSE(interactable("Canvas/AccountPanel/Window/Save")) << "guests have no cloud save";

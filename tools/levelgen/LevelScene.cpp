@@ -7,7 +7,9 @@
 #include "MusicTrack.h"
 #include "MapLayout.h"
 #include "SpotPlanner.h"
+#include "UiJson.h"
 #include "WavePlanner.h"
+#include "core/ProfileItems.h"
 #include "core/Seasons.h"
 #include "towers/TowerKinds.h"
 
@@ -178,6 +180,32 @@ Json levelManager(const LevelPlan& level, const LevelScene::Parts& parts) {
     return o;
 }
 
+// The player-state object's lists of the profile pictures and frames the player's card shows.
+template <std::size_t N>
+Json spriteNames(const std::array<ProfileItem, N>& items) {
+    Json names = Json::array();
+    for (const ProfileItem& item : items) names.push_back(std::string(item.id));
+    return names;
+}
+
+Json withProfileSprites(Json fields) {
+    fields["AllImgSprites"] = spriteNames(profilePictures);
+    fields["AllFrameSprites"] = spriteNames(profileFrames);
+    return fields;
+}
+
+// The player's card, bottom right above the palette (in co-op above the chat
+// button): the saved profile picture in its frame.
+Json playerCard(const LevelPlan& level) {
+    const ui::Anchor bottomRight{1, 0};
+    const double above = level.coop ? 196 : 112;
+    return ui::object("PlayerCard",
+                      {ui::rect(bottomRight, {-16, above}, {72, 72}), ui::image("#FFFFFFFF", "I_0", false),
+                       {{"type", "playerProfileUpdater"},
+                        {"fields", {{"Img", "Canvas/PlayerCard"}, {"Frame", "Canvas/PlayerCard/Frame"}, {"PS", "Player"}}}}},
+                      {ui::object("Frame", {ui::stretched(), ui::image("#FFFFFFFF", "F_0", false)})});
+}
+
 Json playerObject(const LevelPlan& level, const LevelScene::Parts& parts) {
     Json own = {
         {"startMoney", level.startMoney},
@@ -190,7 +218,7 @@ Json playerObject(const LevelPlan& level, const LevelScene::Parts& parts) {
         {"GM", "Level"},
     };
     Json o = object("Player");
-    o["behaviours"] = Json::array({behaviour("player_stats", wired(parts, "player_stats", own))});
+    o["behaviours"] = Json::array({behaviour("player_stats", withProfileSprites(wired(parts, "player_stats", own)))});
     return o;
 }
 
@@ -279,7 +307,7 @@ Json canvas(const LevelPlan& level, const LevelScene::Parts& parts) {
     auto& children = c["children"];
     for (std::size_t i = 0; i < children.size(); ++i)
         if (children[i]["name"] == "Palette") {
-            children.insert(children.begin() + static_cast<std::ptrdiff_t>(i + 1), name);
+            children.insert(children.begin() + static_cast<std::ptrdiff_t>(i + 1), {name, playerCard(level)});
             break;
         }
     return c;
@@ -355,6 +383,7 @@ Json LevelScene::demo(const Parts& parts) {
             for (Json& b : o["behaviours"]) {
                 const std::string type = b.at("type");
                 if (parts.wiring.contains(type)) b["fields"] = wired(parts, type, b.value("fields", Json::object()));
+                if (type == "player_stats") b["fields"] = withProfileSprites(b["fields"]);
                 if (type == "Gmanager") b["fields"]["clips"] = musicOf(b["fields"].at("seasonalLevel"));
             }
         objects.push_back(std::move(o));

@@ -11,8 +11,7 @@ builds the scene from small helpers and the tables below.
 Layout (canvas units, 1280 x 720 reference, y up): a title bar; the season
 card on the left with one tab per season and a page of 20 level buttons
 each; the special-events card on the right (champion's gambit, tournament,
-leaderboard); an empty band along the bottom kept for the shop, profile,
-settings, account and co-op buttons to come. The pop-ups (gambit
+leaderboard); the band of the menu's entries along the bottom (see BAND). The pop-ups (gambit
 confirmation, error, leaderboard, first run) and the loading screen lie on
 top and start hidden.
 """
@@ -21,6 +20,11 @@ import json
 import re
 import sys
 from pathlib import Path
+
+# The panel modules import this one by name; run as a script, it is that module.
+sys.modules.setdefault("main_1_scene", sys.modules[__name__])
+import gifts_panel  # noqa: E402
+import profile_panel  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 SCENE = ROOT / "assets" / "scenes" / "main_1.json"
@@ -268,12 +272,12 @@ def top_bar():
         obj("Logo", rect((0, 0.5), (22, 0), (72, 72), pivot=(0, 0.5)), image(WHITE, "cake")),
         obj("Title", rect((0, 0.5), (106, 13), (420, 50), pivot=(0, 0.5)),
             text("Tartwall", 44, CREAM, bold=True, align="MiddleLeft")),
-        obj("Tagline", rect((0, 0.5), (108, -26), (520, 24), pivot=(0, 0.5)),
+        obj("Tagline", rect((0, 0.5), (108, -26), (440, 24), pivot=(0, 0.5)),
             text("Keep the ants away from the cake!", 18, "#F3D9B8", align="MiddleLeft")),
-        obj("Player", rect((1, 0.5), (-420, 0), (220, 40), pivot=(1, 0.5)),
+        *gifts_panel.top_bar_buttons(),
+        profile_panel.top_bar_card(),
+        obj("Player", rect((1, 0.5), (-332, 0), (180, 40), pivot=(1, 0.5)),
             text("", 20, CREAM, bold=True, align="MiddleRight")),
-        button("AccountButton", (1, 0.5), (-256, 0), (150, 56), SKY, "Account",
-               [show_account("Canvas/AccountPanel")], caption_size=22, pivot=(1, 0.5)),
         obj("CakesBox", rect((1, 0.5), (-24, 0), (220, 60), pivot=(1, 0.5)), image(WHITE, "ui_panel"), children=[
             obj("Icon", rect((0, 0.5), (12, 0), (46, 46), pivot=(0, 0.5)), image(WHITE, "icon_cake")),
             obj("Count", rect((0, 0.5), (64, 0), (60, 44), pivot=(0, 0.5)),
@@ -285,7 +289,7 @@ def top_bar():
 
 
 def background():
-    """The garden behind the cards; the bottom band is free for later buttons."""
+    """The garden behind the cards, with ants marching under the bottom band."""
     ants = [obj(f"Ant{i}", rect((0, 0), (x, 50), (40, 40), pivot=(0.5, 0.5)), image(WHITE, "ant"))
             for i, x in enumerate((160, 236, 300, 420, 488))]
     return [
@@ -302,13 +306,6 @@ PURPLE = "#8A5CD0"
 # Addresses the partner search checks the connection with (a plain GET each).
 PROBE_URLS = ["https://www.google.com/generate_204", "https://www.cloudflare.com/cdn-cgi/trace",
               "https://example.com/"]
-
-
-def coop_button():
-    """The co-op entry in the bottom band: starts the search for an ally."""
-    return button("Coop", (0.5, 0), (60, 12), (340, 76), PURPLE, "Play with an ally",
-                  [call(SEARCH, "multiPlayerSceneManager", "chooseACoopMultiLvl")], caption_size=26,
-                  sub="Co-op: build together", pivot=(0.5, 0))
 
 
 def search_box():
@@ -525,17 +522,6 @@ def restore_ads_object():
         "errorUIAds": "Canvas/RestoreMessage", "text": "Canvas/RestoreMessage/Window/Message", "authy": ACCOUNT}})
 
 
-def service_buttons():
-    return obj("Services", rect((0, 0), (24, 18), (440, 64), pivot=(0, 0)), children=[
-        button("Achievements", (0, 0), (0, 0), (210, 64), GOLD, "Achievements",
-               [call(POPUPS, "PanelSwitch", "Show", 4), call("AchievementList", "PlayGames", "refreshAch")],
-               caption_size=22, pivot=(0, 0)),
-        button("FreeCake", (0, 0), (226, 0), (210, 64), "#F25C8A", "Free cake", [call("Ads", "cinemaMaster",
-                                                                                      "PlayRewardedAd")],
-               caption_size=22, sub="Watch an ad", pivot=(0, 0)),
-    ])
-
-
 def gate_notice():
     return window("Notice", (700, 360), "Tartwall", [
         obj("Message", rect((0.5, 0.5), (0, 10), (600, 150), pivot=(0.5, 0.5)), text("", 24, INK)),
@@ -546,7 +532,7 @@ def gate_notice():
 
 def gate_object():
     blocked = ["Canvas/EventsCard/Gambit", "Canvas/EventsCard/Tournament", "Canvas/EventsCard/Leaderboard",
-               "Canvas/Services/Achievements", "Canvas/Services/FreeCake", "Canvas/Coop"]
+               band_path("ShopButton"), band_path("Achievements"), band_path("FreeCake"), band_path("Coop")]
     return obj("Gate", {"type": "statChecker", "fields": {
         "gameUI": "Canvas/Notice", "Descritpion": "Canvas/Notice/Window/Message",
         "gameNeedsUpdateD": UPDATE_TEXT, "GameIsInactiveD": INACTIVE_TEXT,
@@ -679,34 +665,74 @@ def menu_object():
 
 def popup_panels():
     """The pop-ups the Popups switch shows by position (one at a time)."""
+    import shop_panel
     return ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
-            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL]
+            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL, shop_panel.PANEL,
+                                                    profile_panel.PANEL] + gifts_panel.PANELS
 
 
 def show_quit():
     return call(POPUPS, "PanelSwitch", "Show", popup_panels().index(QUIT_PANEL))
 
 
-def quit_button():
-    """Bottom right, in the band kept for the menu's buttons: asks before quitting."""
-    return button("Quit", (1, 0), (-24, 24), (150, 64), STEEL, "Quit", [show_quit()], pivot=(1, 0))
+# ---- the bottom band ----
+# One row of equal entries along the bottom of the menu, in this order. Each
+# row: object name, colour, caption, sub-line, and the calls of its button.
+# A panel of the menu adds its entry here.
+BAND = "Canvas/Band"
+BAND_ENTRY = (144, 70)
+BAND_GAP = 12
+
+
+def band_entries():
+    import shop_panel
+    return [
+        ("ShopButton", MINT, "Shop", "Upgrades, boosts", shop_panel.open_calls(popup_panels().index(shop_panel.PANEL))),
+        ("Achievements", GOLD, "Achievements", "Your trophies",
+         [call(POPUPS, "PanelSwitch", "Show", popup_panels().index(ACH_PANEL)),
+          call("AchievementList", "PlayGames", "refreshAch")]),
+        ("FreeCake", "#F25C8A", "Free cake", "Watch an ad", [call("Ads", "cinemaMaster", "PlayRewardedAd")]),
+        ("ProfileButton", "#E07B39", "Profile", "Your card", profile_panel.open_calls()),
+        ("AccountButton", SKY, "Account", "Cloud save", [show_account("Canvas/AccountPanel")]),
+        ("Coop", PURPLE, "Co-op", "Play with an ally",
+         [call(SEARCH, "multiPlayerSceneManager", "chooseACoopMultiLvl")]),
+        ("Quit", STEEL, "Quit", "Leave the game", [show_quit()]),
+    ]
+
+
+def band_path(name):
+    return f"{BAND}/{name}"
+
+
+def bottom_band():
+    """The menu's entries, centred in a row along the bottom edge."""
+    entries = band_entries()
+    width, height = BAND_ENTRY
+    row = len(entries) * width + (len(entries) - 1) * BAND_GAP
+    buttons = [button(name, (0, 0.5), (i * (width + BAND_GAP), 0), BAND_ENTRY, colour, caption, calls,
+                      caption_size=21, sub=sub, pivot=(0, 0.5))
+               for i, (name, colour, caption, sub, calls) in enumerate(entries)]
+    return obj("Band", rect((0.5, 0), (0, 14), (row, height), pivot=(0.5, 0)), children=buttons)
 
 
 def scene():
+    import shop_panel
     popups = {"type": "PanelSwitch", "fields": {"panels": popup_panels()}}
     # Esc closes the open pop-up (its dismissing button); with none open it asks whether to quit.
-    keys = {"type": "KeyBindings", "fields": {"escapeButtons": [
+    keys = {"type": "KeyBindings", "fields": {"escapeButtons": shop_panel.ESCAPE_BUTTONS + [
         "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
         "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
         "Canvas/AccountPanel/Window/Close", "Canvas/AccountLogIn/Window/Back", "Canvas/AccountRegister/Window/Back",
-        "Canvas/FirstRun/Window/Play"]},
+        "Canvas/FirstRun/Window/Play"] + profile_panel.ESCAPE_BUTTONS + gifts_panel.ESCAPE_BUTTONS},
         "events": {"onEscape": [show_quit()]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
                                                                 "screenMatchMode": "expand"}}, keys, children=(
-        background() + [top_bar(), season_card(), events_card(), service_buttons(), coop_button(), quit_button(),
+        background() + [top_bar(), season_card(), events_card(), bottom_band(),
                         confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
+                        shop_panel.shop_panel(),
                         ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
                         account_message(), account_busy(), restore_message(), search_box(), quit_confirmation(),
+                        profile_panel.profile_panel(), gifts_panel.gift_panel(), gifts_panel.news_panel(),
                         loading(),
                         gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
@@ -722,8 +748,12 @@ def scene():
         obj(POPUPS, popups),
         achievements_object(),
         ads_object(),
+        shop_panel.shop_object(),
+        shop_panel.boost_ads_object(),
         restore_ads_object(),
         gate_object(),
+        *profile_panel.profile_objects(),
+        *gifts_panel.gift_objects(),
         canvas,
     ]}
 

@@ -1,0 +1,47 @@
+// tartwall --campaign from a fresh data directory: it wins every level of the
+// seasons through the menu, losing some on the way (the levels get hard
+// enough for that), and says what it took in its exit line. The progress it
+// made is in the save files afterwards.
+#include "tests/support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string run(const std::string& command, int* exitCode = nullptr) {
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    const int status = pipe ? pclose(pipe) : -1;
+    if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+TEST(CampaignCommand, WinsEveryLevelOfTheSeasonsWithLossesOnTheWay) {
+    const TempDirectory data("campaign-cli");
+    const std::string exe = TARTWALL_EXE;
+    int code = -1;
+    const std::string out = run(exe + " --campaign --seed 1 --data-dir " + data.path(), &code);
+    const auto line = nlohmann::json::parse(out);
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_EQ(line["campaign"], "completed") << out;
+    EXPECT_EQ(line["seed"], 1);
+    EXPECT_EQ(line["levels"], 60);
+    EXPECT_EQ(line["levelsWon"], 60);
+    EXPECT_GT(line["losses"].get<int>(), 0) << "no level was hard enough to lose";
+    EXPECT_GE(line["plays"].get<int>(), 60 + line["losses"].get<int>() - line["skips"].get<int>());
+    EXPECT_GT(line["cakesEarned"].get<int>(), 0);
+    EXPECT_EQ(line["scene"], "main_1");
+
+    const auto save = nlohmann::json::parse(run(exe + " save show " + data.path() + "/Android_dependencies.ada"));
+    for (const char* season : {"oct_21_maxLevel", "dec_21_maxLevel", "jan_22_maxLevel"}) EXPECT_EQ(save[season], 21);
+    EXPECT_EQ(save["CupCakes"], line["owned"]["cakes"]);
+}
+
+}  // namespace
