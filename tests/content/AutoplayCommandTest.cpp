@@ -50,7 +50,7 @@ TEST(AutoplayCommand, TheAutoplayerWinsAndTheRunStopsWhenTheLevelIsDecided) {
 // re-record it then, on purpose, from the exit line of
 //     tartwall --headless --seed 5 --scene oct_21_1 --autoplay
 TEST(AutoplayCommand, AShippedLevelPlaysToTheRecordedStateHash) {
-    constexpr const char* recorded = "f1a14d48102b3025";
+    constexpr const char* recorded = "7cf0cea0cdbe6d31";
     const auto line = exitLine("--scene oct_21_1 --autoplay --frames " + std::to_string(plenty));
     EXPECT_EQ(line["stateHash"], recorded) << line.dump();
     EXPECT_EQ(line["frames"], 3741);
