@@ -62,13 +62,24 @@ bool startsWith(std::string_view text, std::string_view prefix) { return text.su
 
 }  // namespace
 
-bool LevelView::read() {
+bool LevelView::findLevel() {
     canvas = GameObject::Find("Canvas");
     if (!canvas || !child(canvas, "HUD/Coins") || !child(canvas, "Palette")) {
         canvas = nullptr;
         return false;
     }
     gameOver = shown(canvas, "GameOver");
+    return true;
+}
+
+bool LevelView::glance() {
+    if (!findLevel()) return false;
+    readAnts();
+    return true;
+}
+
+bool LevelView::read() {
+    if (!findLevel()) return false;
     coins = numberIn(textOf(canvas, "HUD/Coins"));
     cakes = numberIn(textOf(canvas, "HUD/Cakes"));
     readPanels();
@@ -104,13 +115,12 @@ void LevelView::readWorld() {
     path_.clear();
     towers_.clear();
     for (GameObject* o : Engine::current().objects()) {
-        if (o->isPrototype() || o->isBeingDestroyed() || !o->activeInHierarchy()) continue;
-        const Renderer* r = o->GetComponent<Renderer>();
-        if (!r || !r->enabled()) continue;
+        const Renderer* r = drawn(*o);
+        if (!r) continue;
         const std::string_view sprite = r->sprite;
         const Vec3 at = o->transform().position();
         if (startsWith(sprite, "ant")) {
-            if (r->displayColor().a >= solidAlpha) ants.push_back({at, goldenSprite(sprite)});
+            noteAnt(*r, at);
         } else if (sprite == "spot_free") {
             const Color c = r->displayColor();
             spots.push_back({at, std::max({c.r, c.g, c.b}) < lockedBrightness, {}, 0, 0});
@@ -131,6 +141,23 @@ void LevelView::readWorld() {
                 spot.partners = t.partners;
             }
     }
+}
+
+void LevelView::readAnts() {
+    ants.clear();
+    for (GameObject* o : Engine::current().objects())
+        if (const Renderer* r = drawn(*o); r && startsWith(r->sprite, "ant")) noteAnt(*r, o->transform().position());
+}
+
+const Renderer* LevelView::drawn(const GameObject& o) {
+    if (o.isPrototype() || o.isBeingDestroyed() || !o.activeInHierarchy()) return nullptr;
+    const Renderer* r = o.GetComponent<Renderer>();
+    return r && r->enabled() ? r : nullptr;
+}
+
+// Ghost ants are left out: they are drawn see-through.
+void LevelView::noteAnt(const Renderer& drawn, const Vec3& at) {
+    if (drawn.displayColor().a >= solidAlpha) ants.push_back({at, goldenSprite(drawn.sprite)});
 }
 
 // "tower_slipper_base:2" -> slipper, 2 stars; a base in the co-op partner's

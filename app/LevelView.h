@@ -60,6 +60,10 @@ public:
     // A view read again reuses its lists, and keeps the spots' reach while the
     // same level is shown (spots and path tiles stay where they are drawn).
     bool read();
+    // A glance between two reads: which level is shown (false when none),
+    // whether it is over, and the ants on it; everything else stays as the
+    // last read found it.
+    bool glance();
 
     GameObject* canvas = nullptr;  // tells one level screen from the next
     bool gameOver = false;
@@ -77,9 +81,14 @@ public:
     static int numberIn(std::string_view text);
 
 private:
+    bool findLevel();
     void readPanels();
     void readPalette();
     void readWorld();
+    void readAnts();
+    // The renderer a player sees on `o`, or nullptr when nothing of it is drawn.
+    static const Renderer* drawn(const GameObject& o);
+    void noteAnt(const Renderer& drawn, const Vec3& at);
     void measureReach();
 
     struct Tower {

@@ -89,6 +89,7 @@ std::vector<std::string> FontLibrary::wrap(std::string_view utf8, FontFace face,
     while (start <= utf8.size()) {
         std::size_t end = utf8.find('\n', start);
         std::string_view paragraph = utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (paragraph.ends_with('\r')) paragraph.remove_suffix(1);  // a CR LF break is one break, not a glyph
         std::string line;
         std::size_t pos = 0;
         while (pos <= paragraph.size()) {

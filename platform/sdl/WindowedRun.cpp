@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "platform/system/Application.h"
 #include "platform/audio/AudioSystem.h"
@@ -20,6 +21,7 @@
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SpriteDrawer.h"
 #include "platform/sdl/SpriteImages.h"
+#include "platform/sdl/StderrToLog.h"
 #include "platform/sdl/UiRenderer.h"
 #include "platform/sdl/Window.h"
 #include "platform/sdl/WindowError.h"
@@ -124,13 +126,22 @@ int loop(Engine& engine, Backend& b, const WindowedRun& run) {
 int runWindowed(Engine& engine, const WindowedRun& run, std::ostream& err) {
     LibraryMessages::routeToLog();
     std::unique_ptr<Window> window;
-    try {
-        window = std::make_unique<Window>(run.window);
-    } catch (const WindowError& e) {
-        err << "tartwall: " << e.what() << '\n';
+    std::unique_ptr<Backend> backend;
+    std::string failure;
+    {
+        // What the libraries print themselves while SDL looks for a display and a sound device.
+        const StderrToLog libraries("library");
+        try {
+            window = std::make_unique<Window>(run.window);
+            backend = std::make_unique<Backend>(*window, run);
+        } catch (const WindowError& e) {
+            failure = e.what();
+        }
+    }
+    if (!backend) {
+        err << "tartwall: " << failure << '\n';
         return 1;
     }
-    auto backend = std::make_unique<Backend>(*window, run);
     if (!backend->audio.available()) err << "tartwall: No sound device; playing without sound\n";
     syncScreen(*backend);
     return loop(engine, *backend, run);

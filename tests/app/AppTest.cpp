@@ -51,25 +51,68 @@ TEST(App, HeadlessRunPrintsOneJsonLineAtExit) {
     EXPECT_EQ(runProgram("--headless --seconds 1 --seed 3 --data-dir " + again.string()).out, r.out);
 }
 
-// Without a sound card SDL and ALSA would fill standard error; their messages
-// go to the log and the player gets one line of ours.
-TEST(App, LibraryNoiseGoesToTheLogAndOneLineSaysThereIsNoSound) {
-    const TempDirectory dataDir("app-noise");
-    const auto data = dataDir.dir();
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=tartwall_no_such_card " +
-                                std::string(TARTWALL_EXE) + " --frames 5 --data-dir " + data.string() + " 2>&1 >/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string err;
-    std::array<char, 256> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) err += buffer.data();
-    ASSERT_EQ(pipe ? pclose(pipe) : -1, 0) << err;
-    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
-    EXPECT_EQ(err.find("XDG_RUNTIME_DIR"), std::string::npos) << err;
-    std::ifstream logFile(data / "tartwall.log");
-    const std::string log((std::istreambuf_iterator<char>(logFile)), {});
-    if (log.find("No sound device") != std::string::npos) {
-        EXPECT_EQ(err, "tartwall: No sound device; playing without sound\n");
+// Without a sound card or a display the libraries would fill standard error
+// (ALSA's probes of each card; the display client library SDL tries saying
+// "XDG_RUNTIME_DIR is invalid or not set"). Their messages go to the log and
+// the player reads one line of ours, with XDG_RUNTIME_DIR set or not.
+TEST(App, LibraryNoiseGoesToTheLogAndOneLineOfOursSaysWhatIsMissing) {
+    const TempDirectory scratch("app-noise");
+    const std::string runtime = scratch.file("runtime");
+    std::filesystem::create_directory(runtime);
+    const std::string noCard = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=tartwall_no_such_card";
+    const std::string noDisplay = "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=wayland";
+    const struct {
+        const char* what;
+        std::string environment;
+        int code;
+        std::string err;    // all of standard error
+        std::string inLog;  // a library's message, now in the log
+    } cases[] = {
+        {"no sound card", "env -u XDG_RUNTIME_DIR " + noCard, 0, "tartwall: No sound device; playing without sound\n",
+         "ALSA "},
+        {"no sound card, XDG_RUNTIME_DIR set", "XDG_RUNTIME_DIR=" + runtime + " " + noCard, 0,
+         "tartwall: No sound device; playing without sound\n", "ALSA "},
+        {"no display", "env -u XDG_RUNTIME_DIR " + noDisplay, 1,
+         "tartwall: Cannot open a window (wayland not available). Is a display available? Run with --headless to play "
+         "without a window.\n",
+         "library: error: XDG_RUNTIME_DIR is invalid or not set"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path data = scratch.dir() / "data";
+        std::filesystem::remove_all(data);
+        const std::string command = c.environment + " " + TARTWALL_EXE + " --frames 5 --data-dir " + data.string() +
+                                    " 2>&1 >/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string err;
+        std::array<char, 256> buffer{};
+        while (pipe && fgets(buffer.data(), buffer.size(), pipe)) err += buffer.data();
+        const int status = pipe ? pclose(pipe) : -1;
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.code) << err;
+        EXPECT_EQ(err, c.err);
+        std::ifstream logFile(data / "tartwall.log");
+        const std::string log((std::istreambuf_iterator<char>(logFile)), {});
+        EXPECT_NE(log.find(c.inLog), std::string::npos) << log;
     }
+}
+
+// A first run finds no save files: that is no error, and the log says it as
+// information. The next run finds the files the first one saved.
+TEST(App, AFirstRunLogsNoErrorForTheMissingSaveFiles) {
+    const TempDirectory dataDir("app-first-run");
+    const auto logOfARun = [&] {
+        EXPECT_EQ(runProgram("--headless --frames 30 --data-dir " + dataDir.path()).exitCode, 0);
+        std::ifstream logFile(dataDir.dir() / "tartwall.log");
+        return std::string((std::istreambuf_iterator<char>(logFile)), {});
+    };
+    const std::string first = logOfARun();
+    EXPECT_EQ(first.find("[error]"), std::string::npos) << first;
+    EXPECT_NE(first.find("[info] No save file yet: there is no file " + dataDir.path() + "/Android_dependencies.ada"),
+              std::string::npos)
+        << first;
+    const std::string second = logOfARun();
+    EXPECT_EQ(second.find("[error]"), std::string::npos) << second;
+    EXPECT_EQ(second.find("No save file yet"), std::string::npos) << second;
 }
 
 TEST(App, ArgumentsAndFailuresGiveTheirExitCodes) {

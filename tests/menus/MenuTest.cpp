@@ -36,9 +36,6 @@ void MenuTest::fillAssets(const fs::path& assets) {
                   fs::copy_options::overwrite_existing);
 }
 
-// The save loader's own "Error" line for a missing file is part of a first run.
-bool MenuTest::tolerated(const LogLine& line) const { return line.text == "Error"; }
-
 void MenuTest::writeSave() { ASSERT_TRUE(Ssystem::saveLocally()); }
 
 void MenuTest::loadMenu() { loadScene("main_1"); }

@@ -29,7 +29,6 @@ public:
 protected:
     MenuTest() : GameFixture("menus", 11) {}
     void fillAssets(const std::filesystem::path& assets) override;
-    bool tolerated(const tw::LogLine& line) const override;
 
     // ---- scenes ----
     void loadScene(const std::string& name) { scenes->load(name); }

@@ -47,6 +47,9 @@ TEST_F(FontLibraryTest, WrapsAtSpacesWithinTheWidth) {
     }
     EXPECT_EQ(joined, text);
     EXPECT_EQ(fonts.wrap("one\ntwo", FontFace::Regular, 16, 1000).size(), 2u);
+    EXPECT_EQ(fonts.wrap("one \r\n        two", FontFace::Regular, 16, 1000),
+              (std::vector<std::string>{"one ", "two"}))
+        << "a carriage return before the line feed is no glyph";
     // A word wider than the box keeps its own line rather than vanishing.
     EXPECT_EQ(fonts.wrap("Supercalifragilistic", FontFace::Regular, 16, 20).front(), "Supercalifragilistic");
 }

@@ -110,10 +110,9 @@ void AccountFixture::fillAssets(const std::filesystem::path& assets) {
     std::ofstream(assets / "scenes" / "account.json") << accountScene().dump(1);
 }
 
-// A first run's save loader logs "Error" for the missing file; a test of a
-// down server expects the dependency error.
+// A test of a down server expects the dependency error.
 bool AccountFixture::tolerated(const LogLine& line) const {
-    return line.text == "Error" || line.text.rfind("Could not resolve all account dependencies", 0) == 0;
+    return line.text.rfind("Could not resolve all account dependencies", 0) == 0;
 }
 
 void AccountFixture::start() {

@@ -496,11 +496,14 @@ def achievements_object():
 
 
 def ad_message():
-    return window("AdMessage", (640, 330), "Free cake", [
+    """The cake ad's message; its OK closes only the message (the shop may be open beneath)."""
+    panel = window("AdMessage", (640, 330), "Free cake", [
         obj("Message", rect((0.5, 0.5), (0, 10), (560, 140), pivot=(0.5, 0.5)), text("", 22, INK)),
-        button("Ok", (0.5, 0), (0, 28), (200, 62), "#F25C8A", "OK", [call(POPUPS, "PanelSwitch", "HideAll")],
-               pivot=(0.5, 0)),
+        button("Ok", (0.5, 0), (0, 28), (200, 62), "#F25C8A", "OK",
+               [call("Canvas/AdMessage", "PanelSwitch", "HideAll")], pivot=(0.5, 0)),
     ])
+    panel["behaviours"].append({"type": "PanelSwitch", "fields": {"panels": ["Canvas/AdMessage"]}})
+    return panel
 
 
 def ads_object():
@@ -687,7 +690,8 @@ BAND_GAP = 12
 def band_entries():
     import shop_panel
     return [
-        ("ShopButton", MINT, "Shop", "Upgrades, boosts", shop_panel.open_calls(popup_panels().index(shop_panel.PANEL))),
+        ("ShopButton", MINT, "Shop", "Upgrades, boosts",
+         shop_panel.open_calls(popup_panels().index(shop_panel.PANEL))),
         ("Achievements", GOLD, "Achievements", "Your trophies",
          [call(POPUPS, "PanelSwitch", "Show", popup_panels().index(ACH_PANEL)),
           call("AchievementList", "PlayGames", "refreshAch")]),
