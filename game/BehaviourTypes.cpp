@@ -11,6 +11,7 @@
 #include "level/ButtonMMQ.h"
 #include "level/Deleter.h"
 #include "level/Gmanager.h"
+#include "level/LevelReport.h"
 #include "level/SpeedMarks.h"
 #include "level/buttonMimic.h"
 #include "level/distroy.h"
@@ -33,6 +34,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_mvt.h"
 #include "level/gonnaDie.h"
+#include "waves/NextWavePreview.h"
 #include "waves/superAntsCreator.h"
 #include "waves/waveSpawner.h"
 #include "waves/waveSpawner1.h"
@@ -60,11 +62,17 @@
 
 // ---- menus ----
 #include "menus/PanelSwitch.h"
+#include "menus/TutorialScript.h"
 #include "menus/buttonMMQ_lvlLoader.h"
 #include "menus/dailyBonusMaster.h"
 #include "menus/inf_Manager.h"
 #include "menus/leaderBoard.h"
 #include "menus/levelSelector.h"
+#include "menus/settings.h"
+#include "menus/settingsUpdater.h"
+#include "menus/tutChecker.h"
+#include "menus/tutGoldSpawner.h"
+#include "menus/tutorialAdditional.h"
 #include "menus/playerProfileUpdater.h"
 #include "menus/profileChecker.h"
 #include "menus/startG.h"
@@ -90,6 +98,7 @@ void registerCoreTypes(BehaviourRegistry& registry) {
 
 void registerLevelTypes(BehaviourRegistry& registry) {
     registry.add<Gmanager>("Gmanager");
+    registry.add<LevelReport>("LevelReport");
     registry.add<player_stats>("player_stats");
     registry.add<inLevUpdater>("inLevUpdater");
     registry.add<money_updater>("money_updater");
@@ -111,6 +120,7 @@ void registerWaveTypes(BehaviourRegistry& registry) {
     registry.add<Enemy_g>("Enemy_g");
     registry.add<enemy_mvt>("enemy_mvt");
     registry.add<superAntsCreator>("superAntsCreator");
+    registry.add<NextWavePreview>("NextWavePreview");
     registry.add<gonnaDie>("gonnaDie");
     registry.add<WayPoints>("WayPoints");
     registry.add<WayPoints1>("WayPoints1");
@@ -148,6 +158,12 @@ void registerMenuTypes(BehaviourRegistry& registry) {
     registry.add<leaderBoard>("leaderBoard");
     registry.add<startG>("startG");
     registry.add<PanelSwitch>("PanelSwitch");
+    registry.add<settings>("settings");
+    registry.add<settingsUpdater>("settingsUpdater");
+    registry.add<TutorialScript>("TutorialScript");
+    registry.add<tutGoldSpawner>("tutGoldSpawner");
+    registry.add<tutorialAdditional>("tutorialAdditional");
+    registry.add<tutChecker>("tutChecker");
     registry.add<upg_shop>("upg_shop");
     registry.add<upgGifts>("upgGifts");
     registry.add<updNews>("updNews");

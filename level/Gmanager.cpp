@@ -5,12 +5,14 @@
 #include "core/player_stats.h"
 #include "level/LoadingBar.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Hud.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "towers/RangeColorChanger.h"
 #include "towers/buildManager.h"
 #include "waves/waveSpawner.h"
 
@@ -62,6 +64,7 @@ void Gmanager::Start() {
     ps::boostingAllowed = regboostsAllowed;
     if (regboostsAllowed && PS) PS->checkBoosts();
     Application::setSleepTimeout(Application::NeverSleep);
+    RangeColorChanger::applyStored();
     hud::show(NextLevButton, false);
     hud::show(skipB, false);
     hud::show(LoadingUI, false);
@@ -169,6 +172,8 @@ void Gmanager::gameIsWon() {
     gameEnded = true;
     hud::show(game_over_UI, true);
     monthlyOrPermaLvCheck(std::string(enumName(seasonalLevel)));
+    // Winning the tutorial level is having played it (as tutDone; the win's save keeps it).
+    if (levelIsTutorial) ps::playedTut = true;
     Ssystem::saveAfterWin();
 }
 
@@ -367,6 +372,15 @@ Routine Gmanager::returnToNormalSpeedAfterEffect(float effectDuration) {
 
 void Gmanager::givePlayerMoney(int amount) {
     if (PS) PS->getMoney(amount);
+}
+
+// The lives counter flashes and the cake jolts red when an ant takes a life.
+void Gmanager::lifeLost() {
+    constexpr Color hurt{1, 0.2f, 0.15f, 1};
+    for (const auto* lives : {&lives_ui_index_q, &lives_ui_index})
+        if (Text* t = lives->get()) t->flash.start(hurt, 0.7f);
+    if (GameObject* cake = GameObject::FindWithTag("Cake"))
+        if (auto* look = cake->GetComponent<Renderer>()) look->flash.start(hurt, 0.5f);
 }
 
 void Gmanager::giveTovikMoney(int n) {

@@ -12,6 +12,7 @@
 #include "core/player_stats.h"
 #include "level/Gmanager.h"
 #include "platform/system/Log.h"
+#include "platform/ui/Text.h"
 #include "platform/time/Random.h"
 #include "waves/waveSpawner.h"
 
@@ -47,8 +48,9 @@ std::vector<std::string> shippedLevels() {
     nlohmann::json list;
     std::ifstream(TW_ASSET_DIR "/build.json") >> list;
     std::vector<std::string> levels;
+    // The tutorial level waits for its pages to be read: TutorialFlowTest plays it.
     for (const auto& name : list.at("scenes"))
-        if (name != "main_1") levels.push_back(name);
+        if (name != "main_1" && name != "tutorial_1") levels.push_back(name);
     return levels;
 }
 
@@ -73,6 +75,9 @@ protected:
                ", lives " + std::to_string(ps::lives) + ", coins " + std::to_string(ps::Money);
     }
 
+    // The report the end-of-level panel shows.
+    static std::string report() { return GameRun::find("Canvas/GameOver/Summary").GetComponent<Text>()->text; }
+
     static constexpr std::uint64_t seed = 20220101;
 };
 
@@ -82,12 +87,16 @@ TEST_P(LevelContentTest, TheAutoplayerWinsIt) {
     SCOPED_TRACE("owning " + owned.json().dump());
     play(run, owned, true);
     EXPECT_TRUE(Gmanager::GMInstance->gameWon) << summary();
+    EXPECT_TRUE(report().starts_with("Time taken: ")) << report();
+    EXPECT_NE(report().find(" kill"), std::string::npos) << report();
 }
 
 TEST_P(LevelContentTest, ARunWithoutBuildingLosesIt) {
     GameRun run(data);
     play(run, ownedAt(GetParam()), false);
     EXPECT_TRUE(Gmanager::GMInstance->gameLost) << summary();
+    EXPECT_NE(report().find("\nAnts at the cake: "), std::string::npos) << report();
+    EXPECT_TRUE(report().ends_with("No towers built")) << report();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelContentTest, ::testing::ValuesIn(shippedLevels()),
