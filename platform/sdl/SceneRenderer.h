@@ -5,7 +5,9 @@
 // glows. Back to front by sorting order, then by kind (shapes, lines,
 // particles, lights), then by creation. Lines, particles and lights take the
 // sorting order of a renderer on their own object, else they draw above the
-// world (orders 100, 110 and 120).
+// world (orders 100, 110 and 120). The graphics quality thins the effects
+// out: at Low (0) neither particles nor light glows are drawn, at Medium (1)
+// no light glows.
 //
 // On screen x runs right and world z up. A piece's facing is its object's
 // forward direction; upright pieces stay upright and turn a part instead,
@@ -37,6 +39,9 @@ public:
     static constexpr int lineOrder = 100;
     static constexpr int particleOrder = 110;
     static constexpr int lightOrder = 120;
+    // The lowest graphics quality that draws particle effects, and light glows.
+    static constexpr int particleQuality = 1;
+    static constexpr int lightQuality = 2;
 
     SceneRenderer(Painter& painter, SpriteDrawer& sprites);
 
