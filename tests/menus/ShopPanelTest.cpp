@@ -5,6 +5,7 @@
 #include "MenuTest.h"
 
 #include "menus/upg_shop.h"
+#include "services/ads/cinemaMaster.h"
 #include "platform/input/Input.h"
 
 using namespace tw;
@@ -89,4 +90,18 @@ TEST_F(ShopPanelTest, TheBoostsTabSellsABoostForCakes) {
     EXPECT_EQ(ps::coinBoostUsed, 1);
     EXPECT_EQ(ps::Cupcakes, 3);
     EXPECT_FALSE(interactable(boosts + "1"));
+}
+
+TEST_F(ShopPanelTest, TheFreeCakeMessageClosesWithoutClosingTheShop) {
+    ps::WatchedAds = ps::maxAds;
+    writeSave();
+    loadMenu();
+    runFrames(2);
+    openShop();
+    tap(window + "Side/FreeCake");
+    ASSERT_TRUE(shown("Canvas/AdMessage"));
+    EXPECT_EQ(text("Canvas/AdMessage/Window/Message"), cinemaMaster::errorMessage_nomore);
+    escape();
+    EXPECT_FALSE(shown("Canvas/AdMessage"));
+    EXPECT_TRUE(shown("Canvas/ShopPanel"));
 }

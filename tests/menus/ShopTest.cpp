@@ -323,7 +323,8 @@ TEST_F(ShopTest, EachUpgradeShowsItsAchievementAndOnlySprayLevel3IsNotReported) 
     ps::spraylv2 = true;
     openShop();
     const std::vector<std::pair<const char*, int>> items = {
-        {"life_upg_1", 5}, {"coin_upg_1_button", 7}, {"slowMo_button", 9}, {"FFW_button", 10}, {"unlockbugSpray_3", 11}};
+        {"life_upg_1", 5}, {"coin_upg_1_button", 7}, {"slowMo_button", 9}, {"FFW_button", 10},
+        {"unlockbugSpray_3", 11}};
     for (const auto& [selection, achievement] : items) {
         buy(selection);
         EXPECT_EQ(text("AchName"), "Achievement " + std::to_string(achievement)) << selection;

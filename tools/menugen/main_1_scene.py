@@ -496,11 +496,14 @@ def achievements_object():
 
 
 def ad_message():
-    return window("AdMessage", (640, 330), "Free cake", [
+    """The cake ad's message; its OK closes only the message (the shop may be open beneath)."""
+    panel = window("AdMessage", (640, 330), "Free cake", [
         obj("Message", rect((0.5, 0.5), (0, 10), (560, 140), pivot=(0.5, 0.5)), text("", 22, INK)),
-        button("Ok", (0.5, 0), (0, 28), (200, 62), "#F25C8A", "OK", [call(POPUPS, "PanelSwitch", "HideAll")],
-               pivot=(0.5, 0)),
+        button("Ok", (0.5, 0), (0, 28), (200, 62), "#F25C8A", "OK",
+               [call("Canvas/AdMessage", "PanelSwitch", "HideAll")], pivot=(0.5, 0)),
     ])
+    panel["behaviours"].append({"type": "PanelSwitch", "fields": {"panels": ["Canvas/AdMessage"]}})
+    return panel
 
 
 def ads_object():

@@ -147,8 +147,8 @@ def side_column():
         ui.button("FreeCake", (0.5, 0), (-82, 0), (170, 64), "#F25C8A", "Free cake",
                   [ui.call("Ads", "cinemaMaster", "PlayRewardedAd")], caption_size=20, sub="Watch an ad",
                   pivot=(0.5, 0)),
-        ui.button("Close", (0.5, 0), (92, 0), (150, 64), ui.STEEL, "Close", [ui.call(ui.POPUPS, "PanelSwitch", "HideAll")],
-                  caption_size=22, pivot=(0.5, 0)),
+        ui.button("Close", (0.5, 0), (92, 0), (150, 64), ui.STEEL, "Close",
+                  [ui.call(ui.POPUPS, "PanelSwitch", "HideAll")], caption_size=22, pivot=(0.5, 0)),
     ])
 
 
