@@ -1,6 +1,7 @@
 #include "app/CampaignTally.h"
 
 #include "app/RunReport.h"
+#include "core/Seasons.h"
 #include "core/player_stats.h"
 #include "services/ads/AdProvider.h"
 
@@ -31,10 +32,9 @@ void CampaignTally::observe() {
 void CampaignTally::started(const std::string& level) {
     ++plays_;
     ++tries_[level];
-    if (!firstStart_.contains(level)) firstStart_[level] = OwnedUpgrades::ofPlayer().json();
 }
 
-void CampaignTally::won(const std::string& level) { wonLevels_.emplace(level, false); }
+void CampaignTally::won(const std::string& level) { decided(level, false); }
 
 void CampaignTally::lost(const std::string& level) {
     ++losses_;
@@ -43,7 +43,15 @@ void CampaignTally::lost(const std::string& level) {
 
 void CampaignTally::skipped(const std::string& level) {
     ++skips_;
-    wonLevels_.emplace(level, true);
+    decided(level, true);
+}
+
+// A level's scene is its season's key and its number: "jan_22_20".
+void CampaignTally::decided(const std::string& level, bool bySkip) {
+    wonLevels_.emplace(level, bySkip);
+    const std::size_t underscore = level.rfind('_');
+    if (level.substr(underscore + 1) == std::to_string(levelsPerSeason))
+        seasonEnds_[level.substr(0, underscore)] = OwnedUpgrades::ofPlayer().json();
 }
 
 void CampaignTally::paid(int cakes) {
@@ -72,19 +80,19 @@ void CampaignTally::report(RunReport& report, int levels, bool completed) const 
     report.add("adsWatched", adsWatched_);
     report.add("upgradesBought", upgradesBought_);
     report.add("boostsBought", boostsBought_);
-    // level -> {"tries": plays, "skipped": whether it was won by a skip}
-    nlohmann::ordered_json hard = nlohmann::ordered_json::object();
-    for (const auto& [level, count] : levelLosses_) {
-        if (count < manyLosses) continue;
-        const auto won = wonLevels_.find(level);
-        hard[level] = {{"tries", tries(level)}, {"skipped", won != wonLevels_.end() && won->second}};
-    }
-    report.add("hardLevels", hard);
+    // level -> losses, for every level lost at least once; the skipped levels
+    nlohmann::ordered_json lost = nlohmann::ordered_json::object();
+    for (const auto& [level, count] : levelLosses_) lost[level] = count;
+    nlohmann::ordered_json skipped = nlohmann::ordered_json::array();
+    for (const auto& [level, bySkip] : wonLevels_)
+        if (bySkip) skipped.push_back(level);
+    report.add("lostLevels", lost);
+    report.add("skippedLevels", skipped);
     report.add("owned", OwnedUpgrades::ofPlayer().json());
 }
 
 nlohmann::ordered_json CampaignTally::ownedTable() const {
-    return {{"levels", firstStart_}, {"end", OwnedUpgrades::ofPlayer().json()}};
+    return {{"seasons", seasonEnds_}, {"end", OwnedUpgrades::ofPlayer().json()}};
 }
 
 }  // namespace tw

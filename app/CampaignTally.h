@@ -3,7 +3,7 @@
 // losses, the cakes earned and spent (every change of the cake count, seen
 // each frame), the ads watched to the end (it listens to the ad provider),
 // the shop upgrades and boosts bought, the tries each level took, and what
-// the player owned when they first started each level.
+// the player owned when they had won the last level of each season.
 
 #include "app/OwnedUpgrades.h"
 #include "services/ads/AdListener.h"
@@ -40,11 +40,9 @@ public:
 
     // The exit line's campaign fields; `levels` is the number of levels to win.
     void report(RunReport& report, int levels, bool completed) const;
-    // What the player owned at the first start of each level, and at the end.
+    // What the player owned when the last level of each season was won (by
+    // play or by a skip), and at the end.
     nlohmann::ordered_json ownedTable() const;
-
-    // Levels lost this often (not won in as many tries) are listed in the exit line.
-    static constexpr int manyLosses = 3;
 
     void onAdReady(const std::string&) override {}
     void onAdError(AdError, const std::string&) override {}
@@ -52,6 +50,8 @@ public:
     void onAdFinished(const std::string& placementId, ShowResult result) override;
 
 private:
+    void decided(const std::string& level, bool bySkip);
+
     OwnedUpgrades last_;
     bool boosts_[3] = {false, false, false};
     int cakesEarned_ = 0, cakesSpent_ = 0;
@@ -61,7 +61,7 @@ private:
     std::map<std::string, int> tries_;
     std::map<std::string, int> levelLosses_;
     std::map<std::string, bool> wonLevels_;  // level -> won by a skip
-    nlohmann::ordered_json firstStart_ = nlohmann::ordered_json::object();  // level -> owned, in play order
+    nlohmann::ordered_json seasonEnds_ = nlohmann::ordered_json::object();  // season key -> owned, in play order
 };
 
 }  // namespace tw

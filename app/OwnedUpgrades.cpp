@@ -1,5 +1,6 @@
 #include "app/OwnedUpgrades.h"
 
+#include "core/Seasons.h"
 #include "core/player_stats.h"
 
 #include <stdexcept>
@@ -45,7 +46,8 @@ OwnedUpgrades OwnedUpgrades::ofPlayer() {
     o.sprayers = ps::allowedSprayersToBuild;
     o.taps = ps::tapUpgs;
     o.cakes = ps::Cupcakes;
-    o.decemberFinished = ps::finishedMonthlyChallengesdec;
+    // The flag itself is set when the next level starts.
+    o.decemberFinished = ps::finishedMonthlyChallengesdec || ps::dec_21_maxLevel > levelsPerSeason;
     return o;
 }
 

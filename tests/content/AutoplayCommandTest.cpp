@@ -38,7 +38,10 @@ TEST(AutoplayCommand, TheAutoplayerWinsAndTheRunStopsWhenTheLevelIsDecided) {
     EXPECT_LT(line["frames"].get<int>(), plenty);
     // The texts on screen at exit show the win panel, read top to bottom.
     const auto texts = line["texts"].get<std::vector<std::string>>();
-    const auto title = std::find(texts.begin(), texts.end(), "Well Done! Let's see if you can solve the next level");
+    // The title, with the cake the level pays for a win.
+    const auto title = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.starts_with("Well Done! Let's see if you can solve the next level Additionally you have won");
+    });
     ASSERT_NE(title, texts.end());
     EXPECT_NE(std::find(title, texts.end(), "Next level"), texts.end()) << "the button stands below the title";
 }
@@ -50,10 +53,10 @@ TEST(AutoplayCommand, TheAutoplayerWinsAndTheRunStopsWhenTheLevelIsDecided) {
 // re-record it then, on purpose, from the exit line of
 //     tartwall --headless --seed 5 --scene oct_21_1 --autoplay
 TEST(AutoplayCommand, AShippedLevelPlaysToTheRecordedStateHash) {
-    constexpr const char* recorded = "f1a14d48102b3025";
+    constexpr const char* recorded = "b5a263dbf8969802";
     const auto line = exitLine("--scene oct_21_1 --autoplay --frames " + std::to_string(plenty));
     EXPECT_EQ(line["stateHash"], recorded) << line.dump();
-    EXPECT_EQ(line["frames"], 3741);
+    EXPECT_EQ(line["frames"], 4017);
 }
 
 TEST(AutoplayCommand, WithoutTheAutoplayerTheLevelIsLostAndUnfinishedRunsSaySo) {
@@ -97,7 +100,7 @@ TEST(AutoplayCommand, ALevelStartedDirectlyKeepsTheSavedProgress) {
         run(exe + " --headless --seed 5 --autoplay --scene oct_21_1 --frames 108000 --data-dir " + data.string()));
     ASSERT_EQ(line["result"], "won");
     const auto after = nlohmann::json::parse(run(exe + " save show " + (data / "Android_dependencies.ada").string()));
-    EXPECT_EQ(after["CupCakes"], 1234567);
+    EXPECT_EQ(after["CupCakes"], 1234567 + 1) << "the saved cakes and the one the level pays for a win";
     EXPECT_EQ(after["jan_22_maxLevel"], 13);
 }
 

@@ -1,7 +1,11 @@
 // tartwall --campaign from a fresh data directory: it wins every level of the
 // seasons through the menu, losing some on the way (the levels get hard
 // enough for that), and says what it took in its exit line. The progress it
-// made is in the save files afterwards.
+// made is in the save files afterwards, and it owns at least what the level
+// tests assume a player owns (the recorded table, CampaignOwned).
+#include "CampaignOwned.h"
+
+#include "app/OwnedUpgrades.h"
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +13,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -27,11 +32,14 @@ TEST(CampaignCommand, WinsEveryLevelOfTheSeasonsWithLossesOnTheWay) {
     const TempDirectory data("campaign-cli");
     const std::string exe = TARTWALL_EXE;
     int code = -1;
-    const std::string out = run(exe + " --campaign --seed 1 --data-dir " + data.path(), &code);
+    const std::string owned = data.path() + "/owned.json";
+    const std::string out = run(exe + " --campaign --seed " + std::to_string(tw::CampaignOwned::seed) + " --data-dir " +
+                                    data.path() + " --campaign-owned " + owned,
+                                &code);
     const auto line = nlohmann::json::parse(out);
     EXPECT_EQ(code, 0) << out;
     EXPECT_EQ(line["campaign"], "completed") << out;
-    EXPECT_EQ(line["seed"], 1);
+    EXPECT_EQ(line["seed"], tw::CampaignOwned::seed);
     EXPECT_EQ(line["levels"], 60);
     EXPECT_EQ(line["levelsWon"], 60);
     EXPECT_GT(line["losses"].get<int>(), 0) << "no level was hard enough to lose";
@@ -42,6 +50,18 @@ TEST(CampaignCommand, WinsEveryLevelOfTheSeasonsWithLossesOnTheWay) {
     const auto save = nlohmann::json::parse(run(exe + " save show " + data.path() + "/Android_dependencies.ada"));
     for (const char* season : {"oct_21_maxLevel", "dec_21_maxLevel", "jan_22_maxLevel"}) EXPECT_EQ(save[season], 21);
     EXPECT_EQ(save["CupCakes"], line["owned"]["cakes"]);
+
+    std::ifstream in(owned);
+    const auto now = nlohmann::json::parse(in);
+    const auto recorded = tw::CampaignOwned::read();
+    const auto covers = [](const nlohmann::json& mine, const nlohmann::json& theirs) {
+        return tw::OwnedUpgrades::fromJson(mine).covers(tw::OwnedUpgrades::fromJson(theirs));
+    };
+    for (const auto& [season, then] : recorded["seasons"].items())
+        EXPECT_TRUE(now["seasons"].contains(season) && covers(now["seasons"][season], then))
+            << season << ": the campaign owns less than " << tw::CampaignOwned::path() << " says; now "
+            << now["seasons"].value(season, nlohmann::json()).dump() << ". Record it again (tools/levelgen/README.md)";
+    EXPECT_TRUE(covers(now["end"], recorded["end"])) << now["end"].dump();
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Every shipped level, played headless from its build-list entry: the
-// autoplayer wins it owning the upgrades a player plausibly has bought when
-// they get there (the table below), and a run in which nothing is built (and
+// autoplayer wins it owning the upgrades the campaign showed a player owns
+// by the end of its season (ownedAt below), and a run in which nothing is built (and
 // nothing tapped) loses it. One CTest case per level, so they run in parallel.
 #include "ContentTest.h"
 #include "GameRun.h"
 
+#include "CampaignOwned.h"
+
 #include "app/Autoplayer.h"
+#include "app/OwnedUpgrades.h"
 #include "core/player_stats.h"
 #include "level/Gmanager.h"
 #include "platform/system/Log.h"
@@ -17,6 +20,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 
 namespace tw {
 namespace {
@@ -24,48 +28,19 @@ namespace {
 namespace fs = std::filesystem;
 using ps = player_stats;
 
-// What the player owns when they reach a level. Cakes come from the levels
-// that pay them; the shop turns them into these upgrades.
-struct Owned {
-    const char* when;
-    bool coin1 = false, coin2 = false, life1 = false, life2 = false;
-    bool spray = false, spray2 = false, spray3 = false;
-    int sprayers = 1;
-    int tapUpgrades = 0;
-    bool decemberFinished = false;  // opens the gold bellows
-    int cakes = 2;
-
-    void apply() const {
-        ps::coin_upg_1 = coin1;
-        ps::coin_upg_2 = coin2;
-        ps::life_upg_1 = life1;
-        ps::life_upg_2 = life2;
-        ps::unlockedspray = spray;
-        ps::spraylv2 = spray2;
-        ps::spraylv3 = spray3;
-        ps::allowedSprayersToBuild = sprayers;
-        ps::tapUpgs = tapUpgrades;
-        ps::finishedMonthlyChallengesdec = decemberFinished;
-        ps::Cupcakes = cakes;
-    }
-};
-
-const Owned fresh{"levels 1-5 of a season: nothing bought yet"};
-const Owned early{.when = "levels 6-10: the first coin upgrade", .coin1 = true, .cakes = 1};
-const Owned middle{.when = "levels 11-15: coins, a life upgrade, the bug spray",
-                   .coin1 = true, .life1 = true, .spray = true, .cakes = 1};
-const Owned late{.when = "levels 16-20: better coins, spray level 2, a tap upgrade",
-                 .coin2 = true, .life1 = true, .spray = true, .spray2 = true, .tapUpgrades = 1, .cakes = 2};
-const Owned veteran{.when = "gambit and tournaments: every upgrade, December finished",
-                    .coin2 = true, .life2 = true, .spray = true, .spray2 = true, .spray3 = true, .sprayers = 2,
-                    .tapUpgrades = 2, .decemberFinished = true, .cakes = 6};
-
-const Owned& ownedAt(const std::string& scene) {
-    const std::size_t underscore = scene.rfind('_');
-    const bool season = scene.rfind("gambit", 0) != 0 && scene.rfind("tournament", 0) != 0;
-    if (!season) return veteran;
-    const int n = std::stoi(scene.substr(underscore + 1));
-    return n <= 5 ? fresh : n <= 10 ? early : n <= 15 ? middle : late;
+// What the player owns when they play a level: what the campaign
+// (tartwall --campaign --seed 1) owned when it had won that level's season;
+// for the gambit and the tournaments (which it does not play), what it owned
+// at its end. CampaignCommandTest checks that the campaign still owns at
+// least that much.
+const OwnedUpgrades& ownedAt(const std::string& scene) {
+    static const nlohmann::json table = CampaignOwned::read();
+    static std::map<std::string, OwnedUpgrades> parsed;
+    const std::string season = scene.substr(0, scene.rfind('_'));
+    const nlohmann::json& seasons = table.at("seasons");
+    const std::string key = seasons.contains(season) ? season : "end";
+    if (!parsed.contains(key)) parsed[key] = OwnedUpgrades::fromJson(key == "end" ? table.at("end") : seasons.at(key));
+    return parsed[key];
 }
 
 std::vector<std::string> shippedLevels() {
@@ -84,7 +59,7 @@ class LevelContentTest : public ContentTest<::testing::TestWithParam<std::string
 protected:
 
     // Loads the level owning `owned`; the run's seed is fixed.
-    void play(GameRun& run, const Owned& owned, bool autoplay) {
+    void play(GameRun& run, const OwnedUpgrades& owned, bool autoplay) {
         Random::InitState(seed);
         owned.apply();
         if (autoplay) Autoplayer::start();
@@ -103,8 +78,8 @@ protected:
 
 TEST_P(LevelContentTest, TheAutoplayerWinsIt) {
     GameRun run(data);
-    const Owned& owned = ownedAt(GetParam());
-    SCOPED_TRACE(owned.when);
+    const OwnedUpgrades& owned = ownedAt(GetParam());
+    SCOPED_TRACE("owning " + owned.json().dump());
     play(run, owned, true);
     EXPECT_TRUE(Gmanager::GMInstance->gameWon) << summary();
 }
@@ -124,7 +99,7 @@ class GambitContentTest : public LevelContentTest {};
 TEST_P(GambitContentTest, TheHarderSpawnerIsWonToo) {
     GameRun run(data);
     ps::gambitWinCount = 2;
-    play(run, veteran, true);
+    play(run, ownedAt("gambit_1"), true);
     EXPECT_EQ(Gmanager::GMInstance->waveS.get(), waveSpawner::WSInstance.get());
     EXPECT_EQ(Gmanager::GMInstance->waveS->gameObject().name(), "HardSpawner");
     EXPECT_TRUE(Gmanager::GMInstance->gameWon) << summary();

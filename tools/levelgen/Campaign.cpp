@@ -23,8 +23,16 @@ constexpr std::array<Maps, 3> seasonMaps = {{
      "fourway"},
 }};
 
-// Difficulty of a season's first and last level.
-constexpr std::array<std::array<double, 2>, 3> seasonDifficulty = {{{0.0, 1.25}, {0.1, 1.4}, {0.2, 1.55}}};
+// Difficulty of a season's first and last level. A new player starts with the
+// current season (January), then plays the earlier ones with what the cakes
+// bought meanwhile, so the seasons get harder in that order: October's top
+// above January's, December's above October's. Measured with tartwall
+// --campaign (see README.md).
+constexpr std::array<std::array<double, 2>, 3> seasonDifficulty = {{{0.1, 1.9}, {0.2, 2.0}, {0.1, 1.75}}};
+
+// Cakes for a win: one for every level, three for every fifth, four for the
+// last; about what the shop's upgrades cost over the three seasons.
+int cakeRewardOf(int n) { return n == levelsPerSeason ? 4 : n % 5 == 0 ? 3 : 1; }
 
 constexpr std::array<const char*, tournamentLevels> tournamentMaps = {"trident", "fourway", "switchback", "crossing", "spiral",
                                                        "fork"};
@@ -50,7 +58,7 @@ LevelPlan Campaign::seasonLevel(int season, int n) {
     l.waves = 5 + season / 2 + static_cast<int>(std::lround(6 * t));
     l.startMoney = n <= 3 ? 250 : 200;
     l.startLives = t < 0.3 ? 5 : t < 0.7 ? 4 : 3;
-    l.cakeReward = n % 5 == 0 ? 1 + n / 10 : 0;
+    l.cakeReward = cakeRewardOf(n);
     l.tappingEquality = oneOf(n, {4, 9, 16});
     l.goldenAnts = oneOf(n, {6, 12, 17});
     const bool lastOfSeason = n == levelsPerSeason;

@@ -3,8 +3,8 @@
 // seasons table, core/Seasons.h) of 20 levels each, the champion's gambit and
 // the tournament levels. Each season starts easy (a new player can win its first level
 // without upgrades) and gets harder level by level: more waves, more and
-// faster ants, tougher kinds, more paths, fewer lives. Every fifth level pays
-// cakes, some levels tap for the same damage for every player, some send
+// faster ants, tougher kinds, more paths, fewer lives. Every level pays a
+// cake, every fifth more; some levels tap for the same damage for every player, some send
 // golden ants; the gambit and the tournaments are the hardest. The co-op
 // level "multi_1" comes last: appended after the tournaments, it keeps every
 // other level's build index, and as the last tournament has no next level,
