@@ -4,6 +4,7 @@
 // the shop's pop-ups topmost first, then the shop.
 #include "MenuTest.h"
 
+#include "game/GameStatics.h"
 #include "menus/upg_shop.h"
 #include "services/ads/cinemaMaster.h"
 #include "platform/input/Input.h"
@@ -104,4 +105,24 @@ TEST_F(ShopPanelTest, TheFreeCakeMessageClosesWithoutClosingTheShop) {
     escape();
     EXPECT_FALSE(shown("Canvas/AdMessage"));
     EXPECT_TRUE(shown("Canvas/ShopPanel"));
+}
+
+TEST_F(ShopPanelTest, APurchaseIsKeptAcrossARestart) {
+    ps::Cupcakes = 12;
+    writeSave();
+    loadMenu();
+    runFrames(2);
+    openShop();
+    tap(upgrades + "6");  // the extra spray tower: 2 x 2 cakes
+    tap(window + "Side/Purchase");
+    tap(window + "Confirm/Window/Yes");
+    ASSERT_EQ(ps::allowedSprayersToBuild, 2);
+    GameStatics::resetAll();  // the program starts again from the save files
+    loadMenu();
+    runFrames(2);
+    openShop();
+    EXPECT_EQ(ps::Cupcakes, 8);
+    EXPECT_EQ(ps::allowedSprayersToBuild, 2);
+    EXPECT_EQ(text(upgrades + "6/PriceBox/Price"), "6");
+    EXPECT_EQ(text(window + "Cakes/Count"), "8");
 }

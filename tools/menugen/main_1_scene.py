@@ -690,7 +690,8 @@ BAND_GAP = 12
 def band_entries():
     import shop_panel
     return [
-        ("ShopButton", MINT, "Shop", "Upgrades, boosts", shop_panel.open_calls(popup_panels().index(shop_panel.PANEL))),
+        ("ShopButton", MINT, "Shop", "Upgrades, boosts",
+         shop_panel.open_calls(popup_panels().index(shop_panel.PANEL))),
         ("Achievements", GOLD, "Achievements", "Your trophies",
          [call(POPUPS, "PanelSwitch", "Show", popup_panels().index(ACH_PANEL)),
           call("AchievementList", "PlayGames", "refreshAch")]),
