@@ -189,7 +189,7 @@ void upg_shop::askConfirmation(const ShopGood& good, int price) {
 void upg_shop::yesButton() {
     const ShopGood* good = goodNamed(confirmedItem_);
     confirmedItem_.clear();
-    const bool bought = good && good->kind != Kind::Boost && buy(*good);
+    const bool bought = good && buy(*good);
     if (bought && !ps::isGuest) cloudSave();
     Ssystem::saveLocally();
 }
