@@ -12,6 +12,7 @@
 #include "core/Updater.h"
 #include "core/player_stats.h"
 #include "level/Gmanager.h"
+#include "menus/SettingsStore.h"
 #include "platform/system/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -59,6 +60,8 @@ int App::run(std::ostream& out, std::ostream& err) {
     Application::setPersistentDataPath(dataDir_);
     Preferences preferences(FileSystem::posix(), dataDir_.string());
     Ssystem::attach(FileSystem::posix(), preferences, dataDir_.string());
+    // The player's volumes, mute and quality hold from the first frame on.
+    SettingsStore::applyAtProgramStart();
     if (options_.record && !startRecording(startFiles, err)) return 1;
     // A headless run has no screen to show a notice on (a failed save, even the first run's).
     struct ListenerScope {

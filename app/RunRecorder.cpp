@@ -65,7 +65,7 @@ void RunRecorder::frame(const std::vector<InputEvent>& events) {
     }
     for (const InputEvent& e : events) {
         nlohmann::ordered_json event = {{"kind", e.kindName()}};
-        if (e.kind == InputEvent::Kind::Text || e.kind == InputEvent::Kind::Key) {
+        if (e.hasText()) {
             event["text"] = e.text;
         } else {
             event["x"] = e.at.x;

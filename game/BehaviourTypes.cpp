@@ -60,11 +60,17 @@
 
 // ---- menus ----
 #include "menus/PanelSwitch.h"
+#include "menus/TutorialScript.h"
 #include "menus/buttonMMQ_lvlLoader.h"
 #include "menus/dailyBonusMaster.h"
 #include "menus/inf_Manager.h"
 #include "menus/leaderBoard.h"
 #include "menus/levelSelector.h"
+#include "menus/settings.h"
+#include "menus/settingsUpdater.h"
+#include "menus/tutChecker.h"
+#include "menus/tutGoldSpawner.h"
+#include "menus/tutorialAdditional.h"
 #include "menus/playerProfileUpdater.h"
 #include "menus/profileChecker.h"
 #include "menus/startG.h"
@@ -148,6 +154,12 @@ void registerMenuTypes(BehaviourRegistry& registry) {
     registry.add<leaderBoard>("leaderBoard");
     registry.add<startG>("startG");
     registry.add<PanelSwitch>("PanelSwitch");
+    registry.add<settings>("settings");
+    registry.add<settingsUpdater>("settingsUpdater");
+    registry.add<TutorialScript>("TutorialScript");
+    registry.add<tutGoldSpawner>("tutGoldSpawner");
+    registry.add<tutorialAdditional>("tutorialAdditional");
+    registry.add<tutChecker>("tutChecker");
     registry.add<upg_shop>("upg_shop");
     registry.add<upgGifts>("upgGifts");
     registry.add<updNews>("updNews");

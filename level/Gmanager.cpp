@@ -11,6 +11,7 @@
 #include "platform/time/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "towers/RangeColorChanger.h"
 #include "towers/buildManager.h"
 #include "waves/waveSpawner.h"
 
@@ -62,6 +63,7 @@ void Gmanager::Start() {
     ps::boostingAllowed = regboostsAllowed;
     if (regboostsAllowed && PS) PS->checkBoosts();
     Application::setSleepTimeout(Application::NeverSleep);
+    RangeColorChanger::applyStored();
     hud::show(NextLevButton, false);
     hud::show(skipB, false);
     hud::show(LoadingUI, false);
@@ -169,6 +171,8 @@ void Gmanager::gameIsWon() {
     gameEnded = true;
     hud::show(game_over_UI, true);
     monthlyOrPermaLvCheck(std::string(enumName(seasonalLevel)));
+    // Winning the tutorial level is having played it (as tutDone; the win's save keeps it).
+    if (levelIsTutorial) ps::playedTut = true;
     Ssystem::saveAfterWin();
 }
 

@@ -11,12 +11,20 @@ namespace tw {
 
 class AudioMixer : public Behaviour {
 public:
-    std::string mixerName = "Master";
+    static constexpr const char* defaultMixer = "Master";
+    std::string mixerName = defaultMixer;
 
     template <class V>
     void fields(V& v) {
         v("mixerName", mixerName);
     }
+
+    // The parameters the sound output follows: the level of everything, of
+    // the clips of audio sources (music, jingles) and of the short sounds of
+    // game events.
+    static constexpr const char* masterVolume = "masterVol";
+    static constexpr const char* musicVolume = "musicVol";
+    static constexpr const char* effectsVolume = "effectsVol";
 
     // Mixer levels run from -80 dB (silent) to +20 dB.
     static constexpr float minimumDecibels = -80;

@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/Selectable.h"
+#include "platform/system/Application.h"
 
 #include <algorithm>
 
@@ -45,6 +46,8 @@ void InputSystem::dispatch() {
                 if (InputField* f = focusedField()) f->key(q.text);  // the field being typed in takes the key
                 else keysDown_.push_back(q.text);
                 break;
+            case Kind::Focus: Application::setFocused(q.text == "on"); break;
+            case Kind::Pause: Application::setPaused(q.text == "on"); break;
         }
     }
     processing_.clear();

@@ -42,6 +42,10 @@ public:
     void typeText(std::string text) { live({Kind::Text, {}, std::move(text)}); }
     // Key names: "escape", "space", "enter", "backspace", "1", "a", "f11", ...
     void key(std::string name) { live({Kind::Key, {}, std::move(name)}); }
+    // The window gained or lost the focus, was minimised or restored: told to
+    // the Application (and its behaviours) when dispatched, like any input.
+    void windowFocused(bool focused) { live({Kind::Focus, {}, focused ? "on" : "off"}); }
+    void windowPaused(bool paused) { live({Kind::Pause, {}, paused ? "on" : "off"}); }
     // Queues an event whatever setLiveInputIgnored says (a replay's events).
     void queue(InputEvent event) { queue_.push_back(std::move(event)); }
     // While a recording is replayed, events from the window, tests or the

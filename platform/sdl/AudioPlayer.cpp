@@ -11,7 +11,11 @@
 namespace tw::sdl {
 
 AudioPlayer::AudioPlayer(std::filesystem::path clipDirectory)
-    : directory_(std::move(clipDirectory)), serials_(channels, 0), looping_(channels, false) {
+    : directory_(std::move(clipDirectory)),
+      serials_(channels, 0),
+      looping_(channels, false),
+      groups_(channels, Group::Effects),
+      volumes_(channels, 1) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning(std::string("No sound (") + SDL_GetError() + "); playing without sound");
         return;
@@ -23,6 +27,7 @@ AudioPlayer::AudioPlayer(std::filesystem::path clipDirectory)
     }
     Mix_AllocateChannels(channels);
     open_ = true;
+    setMasterVolumeDb(masterDb_);  // SDL_mixer keeps the master volume of an earlier player
 }
 
 AudioPlayer::~AudioPlayer() {
@@ -55,7 +60,7 @@ Mix_Chunk* AudioPlayer::chunk(std::string_view clip) {
 Voice AudioPlayer::play(std::string_view clip, bool loop, float volume) {
     if (!open_) return {};
     Mix_Chunk* c = chunk(clip);
-    return c ? start(c, loop, volume) : Voice{};
+    return c ? start(c, loop, volume, Group::Music) : Voice{};
 }
 
 bool AudioPlayer::playEffect(std::string_view clip, float volume) {
@@ -67,16 +72,18 @@ bool AudioPlayer::playEffect(std::string_view clip, float volume) {
     const std::uint32_t now = SDL_GetTicks();
     auto last = lastEffectStart_.find(c);
     if (last != lastEffectStart_.end() && now - last->second < effectGapMs) return false;
-    if (!start(c, false, volume).valid()) return false;
+    if (!start(c, false, volume, Group::Effects).valid()) return false;
     lastEffectStart_[c] = now;
     return true;
 }
 
-Voice AudioPlayer::start(Mix_Chunk* c, bool loop, float volume) {
+Voice AudioPlayer::start(Mix_Chunk* c, bool loop, float volume, Group group) {
     // The volume is set before the clip starts, so its first samples already have it.
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0 || channel >= channels) return {};  // every channel busy: this sound is dropped
-    Mix_Volume(channel, mixerVolume(std::clamp(volume, 0.0f, 1.0f)));
+    groups_[static_cast<std::size_t>(channel)] = group;
+    volumes_[static_cast<std::size_t>(channel)] = std::clamp(volume, 0.0f, 1.0f);
+    applyVolume(channel);
     channel = loop ? Mix_FadeInChannel(channel, c, -1, musicFadeMs) : Mix_PlayChannel(channel, c, 0);
     if (channel < 0) return {};
     const auto index = static_cast<std::size_t>(channel);
@@ -130,7 +137,21 @@ void AudioPlayer::stop(Voice voice) {
 bool AudioPlayer::playing(Voice voice) const { return owns(voice) && Mix_Playing(voice.channel) != 0; }
 
 void AudioPlayer::setVolume(Voice voice, float volume) {
-    if (owns(voice)) Mix_Volume(voice.channel, mixerVolume(std::clamp(volume, 0.0f, 1.0f)));
+    if (!owns(voice)) return;
+    volumes_[static_cast<std::size_t>(voice.channel)] = std::clamp(volume, 0.0f, 1.0f);
+    applyVolume(voice.channel);
+}
+
+void AudioPlayer::applyVolume(int channel) {
+    const auto index = static_cast<std::size_t>(channel);
+    Mix_Volume(channel, mixerVolume(volumes_[index] * groupGains_[static_cast<int>(groups_[index])]));
+}
+
+void AudioPlayer::setGroupVolumeDb(Group group, float db) {
+    groupGains_[static_cast<int>(group)] = gainFromDb(db);
+    if (!open_) return;
+    for (int channel = 0; channel < channels; ++channel)
+        if (groups_[static_cast<std::size_t>(channel)] == group) applyVolume(channel);
 }
 
 void AudioPlayer::pauseAll() {

@@ -13,6 +13,10 @@
 // reach (the sum of every playing clip's peak at its channel's volume) stays
 // at full scale, so even clips that start in the same instant and peak
 // together cannot clip. Further starts are dropped.
+//
+// Clips of sources (music and jingles, started by play) and short sounds of
+// game events (playEffect) have a volume each on top of the master volume,
+// so the player can turn the music down and keep the effects.
 
 #include <SDL_mixer.h>
 
@@ -62,6 +66,9 @@ public:
 
     void setMasterVolumeDb(float db);
     float masterVolumeDb() const { return masterDb_; }
+    enum class Group { Music, Effects };
+    // The volume of one group; playing clips of the group change at once.
+    void setGroupVolumeDb(Group group, float db);
 
     // Linear gain of a level in decibels (0 dB = 1), capped at 1: the mixer cannot amplify.
     static float gainFromDb(float db);
@@ -76,7 +83,9 @@ private:
     // The sum of the peaks of what plays now, each at its channel's volume (1 is full scale).
     float peakSum() const;
     static float peakOf(const Mix_Chunk& c);
-    Voice start(Mix_Chunk* c, bool loop, float volume);
+    Voice start(Mix_Chunk* c, bool loop, float volume, Group group);
+    // Sets a channel to a clip's own volume times its group's.
+    void applyVolume(int channel);
 
     std::filesystem::path directory_;
     bool open_ = false;
@@ -84,6 +93,9 @@ private:
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: failed once, not retried
     std::vector<std::uint32_t> serials_;
     std::vector<bool> looping_;
+    std::vector<Group> groups_;     // of each channel's last clip
+    std::vector<float> volumes_;    // each channel's clip's own volume, 0..1
+    float groupGains_[2] = {1, 1};  // by Group
     std::unordered_map<const Mix_Chunk*, std::uint32_t> lastEffectStart_;  // SDL ticks
     std::unordered_map<const Mix_Chunk*, float> peaks_;                     // of each loaded clip, 0..1
     std::uint32_t nextSerial_ = 1;

@@ -81,10 +81,10 @@ bool InputTranslator::handleKey(const SDL_KeyboardEvent& key) {
 
 bool InputTranslator::handleWindow(const SDL_WindowEvent& window) {
     switch (window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::setFocused(true); return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Application::setFocused(false); return true;
-        case SDL_WINDOWEVENT_MINIMIZED: Application::setPaused(true); return true;
-        case SDL_WINDOWEVENT_RESTORED: Application::setPaused(false); return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::current().input().windowFocused(true); return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Engine::current().input().windowFocused(false); return true;
+        case SDL_WINDOWEVENT_MINIMIZED: Engine::current().input().windowPaused(true); return true;
+        case SDL_WINDOWEVENT_RESTORED: Engine::current().input().windowPaused(false); return true;
         case SDL_WINDOWEVENT_CLOSE: Application::Quit(); return true;  // whatever SDL's quit-on-last-window hint says
         default: return false;
     }

@@ -32,9 +32,13 @@ void SdlAudioBackend::playOneShot(const std::string& clip, float volume) { playe
 void SdlAudioBackend::setMixerParameter(const std::string& mixer, const std::string& parameter, float decibels) {
     if (parameter == masterVolumeParameter) {
         player_.setMasterVolumeDb(decibels);
-        return;
+    } else if (parameter == AudioMixer::musicVolume) {
+        player_.setGroupVolumeDb(AudioPlayer::Group::Music, decibels);
+    } else if (parameter == AudioMixer::effectsVolume) {
+        player_.setGroupVolumeDb(AudioPlayer::Group::Effects, decibels);
+    } else {
+        Log::info("Mixer parameter " + mixer + "/" + parameter + " has no effect on the sound output");
     }
-    Log::info("Mixer parameter " + mixer + "/" + parameter + " has no effect on the sound output");
 }
 
 }  // namespace tw::sdl

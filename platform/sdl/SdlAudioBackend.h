@@ -1,20 +1,22 @@
 #pragma once
 // The engine's audio backend on SDL2_mixer: each audio source of the engine
-// plays through one voice of the player; the mixer parameter "masterVol"
-// (of any mixer) sets the master volume in decibels.
+// plays through one voice of the player (in the player's music group); the
+// mixer parameters "masterVol", "musicVol" and "effectsVol" (of any mixer)
+// set the master, music and effects volumes in decibels.
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/sdl/AudioPlayer.h"
 
 namespace tw::sdl {
 
 class SdlAudioBackend : public AudioBackend {
 public:
-    static constexpr const char* masterVolumeParameter = "masterVol";
+    static constexpr const char* masterVolumeParameter = AudioMixer::masterVolume;
 
     explicit SdlAudioBackend(AudioPlayer& player) : player_(player) {}
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -50,6 +52,9 @@ VAlign vAlignOf(TextAnchor a) {
 
 bool isLight(const Rgba& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.7f; }
 
+constexpr const char* pulseState = "pulse";
+constexpr double pulsesPerSecond = 1.2;
+
 }  // namespace
 
 UiRenderer::UiRenderer(Painter& painter, SpriteDrawer& sprites) : painter_(painter), sprites_(sprites) {}
@@ -77,6 +82,15 @@ void UiRenderer::drawElement(const UiElement& element) {
         drawImage(*image, r);
     }
     if (const auto* text = object.GetComponent<Text>(); text && text->isActiveAndEnabled()) drawText(*text, element, r);
+    if (const auto* animator = object.GetComponent<Animator>();
+        animator && animator->isActiveAndEnabled() && animator->state == pulseState)
+        drawPulse(r);
+}
+
+void UiRenderer::drawPulse(const Rect& r) {
+    const float beat = 0.5f + 0.5f * static_cast<float>(std::sin(Time::unscaledTime() * pulsesPerSecond * 2 * std::numbers::pi));
+    const float spread = 2 + 6 * beat;
+    painter_.strokeRoundedRect(r.inset(-spread), 10 + spread, 3 + 2 * beat, palette::gold.withAlpha(0.35f + 0.65f * beat));
 }
 
 void UiRenderer::drawControl(const Selectable& control, const Image* image, const Rect& r) {

@@ -11,7 +11,9 @@
 //  - Text: DejaVu at the canvas-scaled size, wrapped and shrunk to fit its
 //    rectangle; light text gets a drop shadow so it reads over the world.
 // A skin piece uses its own colours when the element's colour is white and
-// takes the element's colour as its base otherwise.
+// takes the element's colour as its base otherwise. An element whose
+// Animator is enabled in the state "pulse" gets a beating golden outline (a
+// hint to press it).
 
 #include <vector>
 
@@ -42,6 +44,7 @@ private:
     void drawSprite(std::string_view sprite, const Rect& r, bool preserveAspect, const Rgba& tint);
     void drawText(const Text& text, const UiElement& element, const Rect& r);
     void drawOpenList(const Dropdown& dropdown);
+    void drawPulse(const Rect& r);
 
     Painter& painter_;
     SpriteDrawer& sprites_;

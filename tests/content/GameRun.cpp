@@ -4,6 +4,7 @@
 #include "game/GameStatics.h"
 #include "core/Ssystem.h"
 #include "level/Gmanager.h"
+#include "menus/SettingsStore.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/system/FileSystem.h"
@@ -18,6 +19,7 @@ GameRun::GameRun(const std::filesystem::path& data) {
     Application::setPersistentDataPath(data);
     preferences_ = std::make_unique<Preferences>(FileSystem::posix(), data.string());
     Ssystem::attach(FileSystem::posix(), *preferences_, data.string());
+    SettingsStore::applyAtProgramStart();
     registerAllTypes(registry_);
     scenes_ = std::make_unique<SceneManager>(registry_, TW_ASSET_DIR);
 }

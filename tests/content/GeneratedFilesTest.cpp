@@ -30,7 +30,7 @@ TEST(GeneratedFiles, TheCommittedFilesAreTheGeneratorsOutput) {
 
 TEST(GeneratedFiles, TheBuildListHasTheIndicesTheMenuLoads) {
     const Json scenes = file("build.json").at("scenes");
-    ASSERT_EQ(scenes.size(), static_cast<std::size_t>(firstTournamentBuildIndex() + tournamentLevels + 1));
+    ASSERT_EQ(scenes.size(), static_cast<std::size_t>(firstTournamentBuildIndex() + tournamentLevels + 2));
     EXPECT_EQ(scenes[0], "main_1");
     for (const Season& season : seasons) {
         if (!season.hasLevels) continue;
@@ -40,7 +40,9 @@ TEST(GeneratedFiles, TheBuildListHasTheIndicesTheMenuLoads) {
     }
     EXPECT_EQ(scenes[static_cast<std::size_t>(gambitBuildIndex())], "gambit_1");
     EXPECT_EQ(scenes[static_cast<std::size_t>(firstTournamentBuildIndex())], "tournament_1");
-    EXPECT_EQ(scenes.back(), "multi_1");  // after every level, so no next-level button leads into it
+    // After every level, so no next-level button leads into them.
+    EXPECT_EQ(scenes[scenes.size() - 2], "multi_1");
+    EXPECT_EQ(scenes.back(), "tutorial_1");
 }
 
 // The spawner of every level: each group's template walks the path whose

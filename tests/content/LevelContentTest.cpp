@@ -47,8 +47,9 @@ std::vector<std::string> shippedLevels() {
     nlohmann::json list;
     std::ifstream(TW_ASSET_DIR "/build.json") >> list;
     std::vector<std::string> levels;
+    // The tutorial level waits for its pages to be read: TutorialFlowTest plays it.
     for (const auto& name : list.at("scenes"))
-        if (name != "main_1") levels.push_back(name);
+        if (name != "main_1" && name != "tutorial_1") levels.push_back(name);
     return levels;
 }
 

@@ -1,6 +1,7 @@
 // tartwall --replay: a run recorded in a window plays again, in a window and
-// headless, to the state hash the recording ended at; a replay that does not
-// reach it says so; the replay's own data directory is gone once it ends.
+// headless, to the state hash the recording ended at, window focus changes
+// included; a replay that does not reach it says so; the replay's own data
+// directory is gone once it ends.
 #include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,22 @@ TEST_F(Replay, AWindowedRecordingReplaysToItsStateHashInAWindowAndHeadless) {
             << unpressed.err;
     }
     EXPECT_TRUE(isEmptyFolder(scratch.file("tmp")));
+}
+
+// The window losing the focus is recorded input like a press: in the co-op
+// level it means leaving, and the replay leaves it at the recorded frame.
+TEST_F(Replay, ARecordedFocusLossReplays) {
+    const std::string recording = scratch.file("focus.jsonl");
+    const auto write = [&](const std::string& events) {
+        std::ofstream(recording) << R"({"tartwall":"recording","version":1,"seed":3,"scene":"multi_1","files":{}})"
+                                 << "\n" << events << R"({"frame":240,"end":true})" << "\n";
+    };
+    write(R"({"frame":120,"events":[{"kind":"focus","text":"off"}]})" "\n");
+    const Outcome left = runProgram(scratch, "--headless --replay " + recording);
+    EXPECT_EQ(nlohmann::json::parse(left.out)["result"], "lost") << left.out;
+    write("");
+    const Outcome stayed = runProgram(scratch, "--headless --replay " + recording);
+    EXPECT_EQ(nlohmann::json::parse(stayed.out)["result"], "running") << stayed.out;
 }
 
 // The replay's data directory (made when --data-dir names none) is removed at

@@ -154,3 +154,22 @@ TEST_F(SaveFiles, AFailedWriteIsLoggedAndStopsTheSave) {
         EXPECT_EQ(tw::player_stats::Cupcakes, 1234567) << "the next start restores the complete old state";
     }
 }
+
+// A save that failed leaves the progress in memory, and the next save that
+// succeeds writes it.
+TEST_F(SaveFiles, TheNextSaveThatSucceedsWritesTheProgressWhoseSaveFailed) {
+    usePlayerState("progressed.bin");
+    ASSERT_TRUE(tw::Ssystem::saveLocally());
+    tw::player_stats::Cupcakes = 5;
+    const auto operations = rehearse([] { tw::Ssystem::saveLocally(); });
+    const auto write = std::find_if(operations.begin(), operations.end(),
+                                    [](const auto& operation) { return operation.kind == "write"; });
+    ASSERT_NE(write, operations.end());
+    files.mark();
+    files.failAt(std::size_t(write - operations.begin()), ENOSPC);
+    EXPECT_FALSE(tw::Ssystem::saveLocally());
+    EXPECT_EQ(tw::player_stats::Cupcakes, 5);
+    EXPECT_TRUE(tw::Ssystem::saveLocally());
+    restart();
+    EXPECT_EQ(tw::player_stats::Cupcakes, 5);
+}

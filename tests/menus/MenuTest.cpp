@@ -20,6 +20,7 @@ std::vector<std::string> MenuTest::gameBuildList() {
             for (int n = 1; n <= levelsPerSeason; ++n) names.push_back(std::string(season.key) + "_" + std::to_string(n));
     names.push_back("gambit_1");
     for (int k = 1; k <= tournamentLevels; ++k) names.push_back("tournament_" + std::to_string(k));
+    names.push_back("tutorial_1");
     return names;
 }
 

@@ -22,8 +22,8 @@
 
 class MenuTest : public tw::GameFixture {
 public:
-    // The game's build list: the menu, three seasons of 20 levels, the gambit
-    // and the six tournaments.
+    // The game's build list: the menu, three seasons of 20 levels, the gambit,
+    // the six tournaments and the tutorial.
     static std::vector<std::string> gameBuildList();
 
 protected:

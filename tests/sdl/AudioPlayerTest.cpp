@@ -61,6 +61,24 @@ TEST(AudioPlayer, EffectsOfOneClipAreSpacedAndLimitedToAFewVoices) {
     EXPECT_LE(Mix_Playing(-1), AudioPlayer::voicesPerEffect + 1);
 }
 
+// The music and effects volumes scale the clips of their group, playing or
+// started later, on top of each clip's own volume.
+TEST(AudioPlayer, GroupVolumesScaleOnlyTheirOwnClips) {
+    AudioPlayer audio(TW_ASSET_DIR "/audio");
+    ASSERT_TRUE(audio.available());
+    Voice music = audio.play("music_menu", true, 0.5f);
+    ASSERT_TRUE(audio.playEffect("music_dec_21_1", 1));
+    ASSERT_TRUE(music.valid());
+    const int effectChannel = music.channel == 0 ? 1 : 0;
+    audio.setGroupVolumeDb(AudioPlayer::Group::Music, -6.0206f);
+    EXPECT_EQ(Mix_Volume(music.channel, -1), 32);
+    EXPECT_EQ(Mix_Volume(effectChannel, -1), 128);
+    audio.setGroupVolumeDb(AudioPlayer::Group::Effects, -80);
+    EXPECT_EQ(Mix_Volume(effectChannel, -1), 0);
+    audio.setVolume(music, 1);
+    EXPECT_EQ(Mix_Volume(music.channel, -1), 64);
+}
+
 TEST(AudioPlayer, RefusesClipNamesThatAreNotPlainFileNames) {
     Log::clear();
     AudioPlayer audio(TW_ASSET_DIR "/audio");

@@ -117,14 +117,18 @@ TEST_F(InputTranslatorTest, KeysReachTheSceneUnlessAFieldIsBeingTyped) {
 TEST_F(InputTranslatorTest, WindowEventsBecomeApplicationState) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
+    // Like all input, they reach the game at the next frame (a recording holds them).
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     input.handle(e);
+    engine.frame(0.02f);
     EXPECT_FALSE(Application::isFocused());
     e.window.event = SDL_WINDOWEVENT_MINIMIZED;
     input.handle(e);
+    engine.frame(0.02f);
     EXPECT_TRUE(Application::isPaused());
     e.window.event = SDL_WINDOWEVENT_RESTORED;
     input.handle(e);
+    engine.frame(0.02f);
     EXPECT_FALSE(Application::isPaused());
     SDL_Event quit{};
     quit.type = SDL_QUIT;

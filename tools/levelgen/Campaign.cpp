@@ -1,6 +1,7 @@
 #include "Campaign.h"
 
 #include "MapLayout.h"
+#include "TutorialLevel.h"
 #include "core/Seasons.h"
 
 #include <array>
@@ -135,6 +136,7 @@ const std::vector<LevelPlan>& Campaign::levels() {
         out.push_back(gambit());
         for (int k = 1; k <= tournamentLevels; ++k) out.push_back(tournament(k));
         out.push_back(coop());
+        out.push_back(TutorialLevel::plan());
         return out;
     }();
     return all;

@@ -8,7 +8,8 @@
 // golden ants; the gambit and the tournaments are the hardest. The co-op
 // level "multi_1" comes last: appended after the tournaments, it keeps every
 // other level's build index, and as the last tournament has no next level,
-// nothing leads into it but the partner search.
+// nothing leads into it but the partner search. The tutorial level follows
+// it (TutorialLevel), loaded from the menu by name.
 
 #include "LevelPlan.h"
 

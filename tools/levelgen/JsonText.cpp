@@ -40,7 +40,9 @@ std::string JsonText::inlined(const Json& value) {
 }
 
 void JsonText::write(std::string& out, const Json& value, int depth) {
-    if (const std::string line = inlined(value); line.size() + static_cast<std::size_t>(depth) <= lineLimit) {
+    // A long text stays one line: only arrays and objects are broken up.
+    if (const std::string line = inlined(value);
+        !value.is_structured() || line.size() + static_cast<std::size_t>(depth) <= lineLimit) {
         out += line;
         return;
     }

@@ -34,6 +34,8 @@ struct LevelPlan {
     double harderDifficulty = 0;
     // The co-op level: the computer ally builds beside the player.
     bool coop = false;
+    // The tutorial level: the waves wait for the tutorial's pages.
+    bool tutorial = false;
 };
 
 }  // namespace tw::levelgen

@@ -7,6 +7,7 @@
 #include "MusicTrack.h"
 #include "MapLayout.h"
 #include "SpotPlanner.h"
+#include "TutorialLevel.h"
 #include "UiJson.h"
 #include "WavePlanner.h"
 #include "core/ProfileItems.h"
@@ -171,6 +172,7 @@ Json levelManager(const LevelPlan& level, const LevelScene::Parts& parts) {
         own["lvlIsMultiPlayer_tovik"] = true;
         own["tovik"] = "Ally";
     }
+    if (level.tutorial) own["levelIsTutorial"] = true;
     own["waveS"] = "Spawner";
     own["BM"] = "BuildManager";
     own["PS"] = "Player";
@@ -275,6 +277,7 @@ Json spotLocker(const LevelPlan& level, const std::vector<PlannedSpot>& spots) {
 std::string title(const LevelPlan& level) {
     if (level.gambit) return "Champion's Gambit";
     if (level.coop) return "Co-op";
+    if (level.tutorial) return "Tutorial";
     if (level.lvlId == 0) return "Tournament " + level.scene.substr(level.scene.rfind('_') + 1);
     for (const Season& season : seasons)
         if (level.season == season.key) return std::string(season.title) + "\nLevel " + std::to_string(level.lvlId);
@@ -371,6 +374,10 @@ Json LevelScene::build(const LevelPlan& level, const Parts& parts) {
     if (level.coop) {
         for (Json& o : CoopLevel::objects(map, spots)) objects.push_back(std::move(o));
         CoopLevel::extendCanvas(levelCanvas);
+    }
+    if (level.tutorial) {
+        for (Json& o : TutorialLevel::objects(map)) objects.push_back(std::move(o));
+        TutorialLevel::extendCanvas(levelCanvas);
     }
     objects.push_back(levelCanvas);
     return Json{{"objects", objects}};

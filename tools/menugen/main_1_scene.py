@@ -25,6 +25,7 @@ from pathlib import Path
 sys.modules.setdefault("main_1_scene", sys.modules[__name__])
 import gifts_panel  # noqa: E402
 import profile_panel  # noqa: E402
+import settings_panel  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 SCENE = ROOT / "assets" / "scenes" / "main_1.json"
@@ -412,7 +413,9 @@ def first_run():
         obj("Message", rect((0.5, 0.5), (0, -34), (600, 96), pivot=(0.5, 0.5)), text(body, 22, INK)),
         obj("Hint", rect((0.5, 0), (0, 98), (600, 30), pivot=(0.5, 0)),
             text(f"Start with level 1 of {CURRENT['month']}.", 18, CHOCOLATE)),
-        button("Play", (0.5, 0), (0, 26), (240, 62), MINT, "Let's play!", [call(POPUPS, "PanelSwitch", "HideAll")],
+        button("Tutorial", (0.5, 0), (-130, 26), (240, 62), SKY, "Play the tutorial",
+               [settings_panel.play_tutorial(sys.modules[__name__])], caption_size=22, pivot=(0.5, 0)),
+        button("Play", (0.5, 0), (130, 26), (240, 62), MINT, "Let's play!", [call(POPUPS, "PanelSwitch", "HideAll")],
                pivot=(0.5, 0)),
     ])
 
@@ -671,7 +674,7 @@ def popup_panels():
     import shop_panel
     return ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
             "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL, shop_panel.PANEL,
-                                                    profile_panel.PANEL] + gifts_panel.PANELS
+                                                    profile_panel.PANEL] + gifts_panel.PANELS + [settings_panel.PANEL]
 
 
 def show_quit():
@@ -685,6 +688,7 @@ def show_quit():
 BAND = "Canvas/Band"
 BAND_ENTRY = (144, 70)
 BAND_GAP = 12
+BAND_WIDTH = 1232  # at most: entries narrow to fit the 1280 units of the screen
 
 
 def band_entries():
@@ -700,6 +704,7 @@ def band_entries():
         ("AccountButton", SKY, "Account", "Cloud save", [show_account("Canvas/AccountPanel")]),
         ("Coop", PURPLE, "Co-op", "Play with an ally",
          [call(SEARCH, "multiPlayerSceneManager", "chooseACoopMultiLvl")]),
+    ] + settings_panel.band_entries(sys.modules[__name__]) + [
         ("Quit", STEEL, "Quit", "Leave the game", [show_quit()]),
     ]
 
@@ -711,9 +716,10 @@ def band_path(name):
 def bottom_band():
     """The menu's entries, centred in a row along the bottom edge."""
     entries = band_entries()
-    width, height = BAND_ENTRY
-    row = len(entries) * width + (len(entries) - 1) * BAND_GAP
-    buttons = [button(name, (0, 0.5), (i * (width + BAND_GAP), 0), BAND_ENTRY, colour, caption, calls,
+    gaps = (len(entries) - 1) * BAND_GAP
+    width, height = min(BAND_ENTRY[0], (BAND_WIDTH - gaps) // len(entries)), BAND_ENTRY[1]
+    row = len(entries) * width + gaps
+    buttons = [button(name, (0, 0.5), (i * (width + BAND_GAP), 0), (width, height), colour, caption, calls,
                       caption_size=21, sub=sub, pivot=(0, 0.5))
                for i, (name, colour, caption, sub, calls) in enumerate(entries)]
     return obj("Band", rect((0.5, 0), (0, 14), (row, height), pivot=(0.5, 0)), children=buttons)
@@ -727,17 +733,18 @@ def scene():
         "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
         "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
         "Canvas/AccountPanel/Window/Close", "Canvas/AccountLogIn/Window/Back", "Canvas/AccountRegister/Window/Back",
-        "Canvas/FirstRun/Window/Play"] + profile_panel.ESCAPE_BUTTONS + gifts_panel.ESCAPE_BUTTONS},
+        "Canvas/FirstRun/Window/Play"] + profile_panel.ESCAPE_BUTTONS + gifts_panel.ESCAPE_BUTTONS +
+        settings_panel.ESCAPE_BUTTONS},
         "events": {"onEscape": [show_quit()]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
                                                                 "screenMatchMode": "expand"}}, keys, children=(
-        background() + [top_bar(), season_card(), events_card(), bottom_band(),
+        background() + [top_bar(), season_card(), events_card(), settings_panel.with_tutorial_pulse(bottom_band()),
                         confirmation(), error_panel(), leaderboard(), first_run(), achievements_panel(),
                         shop_panel.shop_panel(),
                         ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
                         account_message(), account_busy(), restore_message(), search_box(), quit_confirmation(),
                         profile_panel.profile_panel(), gifts_panel.gift_panel(), gifts_panel.news_panel(),
-                        loading(),
+                        settings_panel.settings_window(sys.modules[__name__]), loading(),
                         gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
     # The menu's own music loop (written by tools/synth_audio).
@@ -758,6 +765,7 @@ def scene():
         gate_object(),
         *profile_panel.profile_objects(),
         *gifts_panel.gift_objects(),
+        *settings_panel.settings_objects(sys.modules[__name__]),
         canvas,
     ]}
 
