@@ -52,8 +52,9 @@ TEST_F(TutorialFlow, TheFirstRunOffersTheTutorialAndWinningItMarksItPlayed) {
         tapWorld(run, "Sign");
         EXPECT_TRUE(GameRun::shown("Canvas/TutorialSign"));
         EXPECT_EQ(Time::timeScale(), 0.0f);
-        run.tap("Canvas/TutorialSign/Window/Resume");
-        EXPECT_FALSE(GameRun::shown("Canvas/TutorialSign"));
+        Input::pressKey("escape");
+        run.frames(1);
+        EXPECT_FALSE(GameRun::shown("Canvas/TutorialSign")) << "Esc (or its Resume button) goes back to the game";
         EXPECT_EQ(Time::timeScale(), 1.0f);
         tapWorld(run, "Sign");
         EXPECT_FALSE(GameRun::shown("Canvas/TutorialSign")) << "the sign's panel comes once";

@@ -172,6 +172,12 @@ Json TutorialLevel::objects(const MapLayout& map) {
 void TutorialLevel::extendCanvas(Json& canvas) {
     canvas["children"].push_back(tutorialPanel());
     canvas["children"].push_back(signPanel());
+    // Esc goes back to the game from the sign's panel too.
+    for (Json& b : canvas["behaviours"])
+        if (b["type"] == "KeyBindings") {
+            Json& escape = b["fields"]["escapeButtons"];
+            escape.insert(escape.begin(), std::string(extraPanel) + "/Window/Resume");
+        }
 }
 
 }  // namespace tw::levelgen
