@@ -4,6 +4,7 @@
 #include "art/CakeArt.h"
 #include "art/ChatArt.h"
 #include "art/EffectArt.h"
+#include "art/FeedbackArt.h"
 #include "art/IconArt.h"
 #include "art/ProfileArt.h"
 #include "art/TerrainArt.h"
@@ -95,6 +96,10 @@ void GameArt::registerInto(ArtCatalog& c) {
     c.add("smoke", EffectArt::drawSmoke, ArtTurn::Upright);
     c.add("glow", EffectArt::drawGlow, ArtTurn::Upright);
     c.add("range", EffectArt::drawRangePiece, ArtTurn::Upright);
+    c.add("meter", FeedbackArt::drawHealthBar, ArtTurn::Upright);
+    c.add("kill_burst", FeedbackArt::drawKillBurst, ArtTurn::Upright);
+    c.add("coin_pop", FeedbackArt::drawCoinPop, ArtTurn::Upright);
+    c.add("tap_ripple", FeedbackArt::drawTapRipple, ArtTurn::Upright);
     c.add("icon_coin", IconArt::drawCoin, ArtTurn::Upright);
     c.add("icon_cake", CakeArt::drawCupcake, ArtTurn::Upright);
     c.add("icon_heart", IconArt::drawHeart, ArtTurn::Upright);

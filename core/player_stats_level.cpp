@@ -2,6 +2,7 @@
 // object (starting coins and lives, boosts, the cake, the speed controls); the
 // process-wide player state is in player_stats.cpp.
 
+#include "core/LevelTally.h"
 #include "core/player_stats.h"
 #include "platform/math/Mathf.h"
 
@@ -23,6 +24,7 @@ void player_stats::Awake() {
 }
 
 void player_stats::Start() {
+    LevelTally::begin();
     cake_spawn();
     ingameSpeedUps();
     builtsprays = 0;
@@ -114,7 +116,9 @@ void player_stats::checkforboosts() {
 // truncated toward zero (5 pays 7, 50 pays 75 at 1.5).
 void player_stats::getMoney(int amount) {
     const int paid = hasdropboost && boostingAllowed ? Mathf::ClampToInt(coinMulti * static_cast<float>(amount)) : amount;
+    const int before = Money;
     Money = Mathf::AddClamped(Money, paid);
+    LevelTally::earned += Money - before;
 }
 
 }  // namespace tw

@@ -27,17 +27,26 @@ struct AntKind {
     bool counted;             // the waves send it (one template per path and tier)
     bool golden;              // tagged "GoldenAnt": only taps hurt it
     int specialChance;        // weight among the special-ant spawner's picks; 0: never sent by it
+    std::string_view title;   // its name as the player reads it
+    std::string_view note;    // what sets it apart, told when it first appears (none for the common kind)
 };
 
 // The special-ant spawner's entries come in this order, golden first.
 inline constexpr std::array<AntKind, 6> antKinds = {{
-    {"golden", "ant_golden", 0.7, 1.4, 25, 150, 5, false, false, false, true, 8},
-    {"ordinary", "ant", 0.6, 1.0, 10, 20, 5, false, false, true, false, 0},
-    {"fast", "ant_fast", 0.5, 2.2, 6, 16, 8, false, false, true, false, 0},
-    {"armoured", "ant_armoured", 0.75, 0.7, 30, 40, 3, false, false, true, false, 0},
-    {"icy", "ant_icy", 0.65, 1.2, 18, 30, 5, true, false, true, false, 1},
-    {"fiery", "ant_fiery", 0.65, 1.2, 18, 30, 5, false, true, true, false, 1},
+    {"golden", "ant_golden", 0.7, 1.4, 25, 150, 5, false, false, false, true, 8, "Golden ant", "only taps hurt it"},
+    {"ordinary", "ant", 0.6, 1.0, 10, 20, 5, false, false, true, false, 0, "Ant", ""},
+    {"fast", "ant_fast", 0.5, 2.2, 6, 16, 8, false, false, true, false, 0, "Fast ant", "quick but frail"},
+    {"armoured", "ant_armoured", 0.75, 0.7, 30, 40, 3, false, false, true, false, 0, "Armoured ant", "slow and tough"},
+    {"icy", "ant_icy", 0.65, 1.2, 18, 30, 5, true, false, true, false, 1, "Icy ant", "its death slows everything down"},
+    {"fiery", "ant_fiery", 0.65, 1.2, 18, 30, 5, false, true, true, false, 1, "Fiery ant", "its death speeds everything up"},
 }};
+
+// The row drawn as the art piece `sprite`, or nullptr.
+constexpr const AntKind* findAntKindBySprite(std::string_view sprite) {
+    for (const AntKind& kind : antKinds)
+        if (kind.sprite == sprite) return &kind;
+    return nullptr;
+}
 
 // The row named `name`, or nullptr.
 constexpr const AntKind* findAntKind(std::string_view name) {

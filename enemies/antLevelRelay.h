@@ -1,7 +1,7 @@
 #pragma once
 // What an ant tells the level manager: it died or arrived (the win and loss
-// test), the cold or hot mode of a special ant, and the kill reward for the
-// player or the co-op ally.
+// test), the cold or hot mode of a special ant, the kill reward for the
+// player or the co-op ally, and that it took a life (the level shows it).
 
 #include "core/levelRelay.h"
 
@@ -14,6 +14,7 @@ public:
     virtual void HotMode() = 0;
     virtual void givePlayerMoney(int amount) = 0;
     virtual void giveTovikMoney(int n) = 0;
+    virtual void lifeLost() {}
 };
 
 }  // namespace tw

@@ -1,15 +1,25 @@
 #include "enemies/enemy.h"
 
 #include "core/GameSound.h"
+#include "core/LevelTally.h"
 #include "core/player_stats.h"
 #include "enemies/PathWalker.h"
+#include "platform/render/EffectBoard.h"
+#include "platform/render/Renderer.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
+#include <string>
 
 namespace tw {
 
 namespace {
 const char* const playerTag = "player";
 const char* const allyTag = "tovik";
+
+void playEffect(const char* piece, const Vec3& at, float size, float duration, std::string label = {}) {
+    EffectBoard::play({.piece = piece, .at = at, .size = size, .label = std::move(label), .duration = duration});
+}
 }  // namespace
 
 void enemy::Awake() {
@@ -47,6 +57,7 @@ void enemy::OnPointerUp(const PointerEvent& e) {
     if (!e.isOver(gameObject())) return;
     killer = playerTag;
     GameSound::play(GameSound::tap);
+    playEffect("tap_ripple", transform().position(), 1.2f, 0.45f);
     TakeDamage(player_stats::pressDamage);
     hitEffect();
 }
@@ -68,7 +79,17 @@ Routine enemy::jinxed() {
 void enemy::TakeDamage(float amount) {
     health -= amount;
     update_healthBar();
+    showHit();
     if (health <= 0) Die();
+}
+
+// The hurt ant flashes and shows the health it has left (its bar hides at
+// full health and once it is gone).
+void enemy::showHit() {
+    Renderer* look = GetComponent<Renderer>();
+    if (!look) return;
+    look->meter = std::max(health, 0.0f) / startHealth;
+    look->flash.start(Color::white(), 0.12f);
 }
 
 void enemy::Slow(float amount) { speed = (1 - amount) * original_speed; }
@@ -96,6 +117,7 @@ void enemy::hitEffect() {
 void enemy::Die() {
     if (isDead || arrived) return;
     GameSound::play(GameSound::antDeath);
+    playEffect("kill_burst", transform().position(), 1.1f, 0.4f);
     payKiller();
     if (canFreeze) {
         if (GMi) GMi->coldMode();
@@ -110,9 +132,12 @@ void enemy::Die() {
 
 void enemy::payKiller() {
     if (!GMi) return;
-    if (killer == playerTag)
+    if (killer == playerTag) {
+        const auto before = player_stats::Money;
         GMi->givePlayerMoney(worth);
-    else if (killer == allyTag && GMi->multiPlayer())
+        if (const auto paid = player_stats::Money - before; paid > 0)
+            playEffect("coin_pop", transform().position(), 1.0f, 0.9f, "+" + std::to_string(paid));
+    } else if (killer == allyTag && GMi->multiPlayer())
         GMi->giveTovikMoney(worth);
 }
 
@@ -121,6 +146,8 @@ void enemy::EndPaath() {
     arrived = true;
     player_stats::lives -= 1;
     GameSound::play(GameSound::lifeLost);
+    LevelTally::arrived(static_cast<int>(pathToFollow));
+    if (GMi) GMi->lifeLost();
     if (!isSpecialAnt) leaveCount();
     Object::Destroy(&gameObject());
     if (GMi) GMi->CheckLives();

@@ -96,6 +96,7 @@ private:
     PathWalker::Heading heading;
 
     void hitEffect();
+    void showHit();
     void payKiller();
     void leaveCount();
 };

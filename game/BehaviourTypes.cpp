@@ -11,6 +11,7 @@
 #include "level/ButtonMMQ.h"
 #include "level/Deleter.h"
 #include "level/Gmanager.h"
+#include "level/LevelReport.h"
 #include "level/SpeedMarks.h"
 #include "level/buttonMimic.h"
 #include "level/distroy.h"
@@ -33,6 +34,7 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_mvt.h"
 #include "level/gonnaDie.h"
+#include "waves/NextWavePreview.h"
 #include "waves/superAntsCreator.h"
 #include "waves/waveSpawner.h"
 #include "waves/waveSpawner1.h"
@@ -96,6 +98,7 @@ void registerCoreTypes(BehaviourRegistry& registry) {
 
 void registerLevelTypes(BehaviourRegistry& registry) {
     registry.add<Gmanager>("Gmanager");
+    registry.add<LevelReport>("LevelReport");
     registry.add<player_stats>("player_stats");
     registry.add<inLevUpdater>("inLevUpdater");
     registry.add<money_updater>("money_updater");
@@ -117,6 +120,7 @@ void registerWaveTypes(BehaviourRegistry& registry) {
     registry.add<Enemy_g>("Enemy_g");
     registry.add<enemy_mvt>("enemy_mvt");
     registry.add<superAntsCreator>("superAntsCreator");
+    registry.add<NextWavePreview>("NextWavePreview");
     registry.add<gonnaDie>("gonnaDie");
     registry.add<WayPoints>("WayPoints");
     registry.add<WayPoints1>("WayPoints1");

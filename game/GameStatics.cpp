@@ -1,6 +1,7 @@
 #include "game/GameStatics.h"
 
 #include "ally/multiPlayerSceneManager.h"
+#include "core/LevelTally.h"
 #include "core/Updater.h"
 #include "core/player_stats.h"
 #include "enemies/WayPoints.h"
@@ -15,6 +16,7 @@
 #include "services/gameservices/PlayGames.h"
 #include "services/remoteconfig/RemoteConfig.h"
 #include "services/remoteconfig/statChecker.h"
+#include "platform/render/EffectBoard.h"
 #include "platform/system/Notice.h"
 #include "towers/buildManager.h"
 #include "towers/buildManager1.h"
@@ -26,7 +28,9 @@ namespace tw {
 void GameStatics::resetAll() {
     player_stats::resetToDefaults();
     Updater::resetToDefaults();
+    LevelTally::resetToDefaults();
     Notice::resetToDefaults();
+    EffectBoard::resetToDefaults();
     Gmanager::resetToDefaults();
     waveSpawner::resetToDefaults();
     waveSpawner1::resetToDefaults();

@@ -5,6 +5,7 @@
 #include "core/player_stats.h"
 #include "level/LoadingBar.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Hud.h"
 #include "platform/system/Application.h"
 #include "platform/system/Log.h"
@@ -371,6 +372,15 @@ Routine Gmanager::returnToNormalSpeedAfterEffect(float effectDuration) {
 
 void Gmanager::givePlayerMoney(int amount) {
     if (PS) PS->getMoney(amount);
+}
+
+// The lives counter flashes and the cake jolts red when an ant takes a life.
+void Gmanager::lifeLost() {
+    constexpr Color hurt{1, 0.2f, 0.15f, 1};
+    for (const auto* lives : {&lives_ui_index_q, &lives_ui_index})
+        if (Text* t = lives->get()) t->flash.start(hurt, 0.7f);
+    if (GameObject* cake = GameObject::FindWithTag("Cake"))
+        if (auto* look = cake->GetComponent<Renderer>()) look->flash.start(hurt, 0.5f);
 }
 
 void Gmanager::giveTovikMoney(int n) {

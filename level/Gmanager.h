@@ -137,6 +137,7 @@ public:
     void lastWaveFinished() override;
     void givePlayerMoney(int amount) override;
     void giveTovikMoney(int n) override;
+    void lifeLost() override;
     void giveTovkMoney(int money) override;
     void notfyTovikOfSelling() override;
     void tellTovikPlayerBuilt(Ref<nodes> n) override;

@@ -1,6 +1,7 @@
 #include "towers/BuildFlow.h"
 
 #include "core/GameSound.h"
+#include "core/LevelTally.h"
 #include "core/player_stats.h"
 #include "platform/engine/Engine.h"
 #include "platform/math/Mathf.h"
@@ -100,6 +101,7 @@ void BuildFlow<Self>::BuildTurretOn(nodes& spot) {
         return;
     }
     purse -= chosen.cost;
+    LevelTally::spend(purse, chosen.cost);
     const Vec3 at = spot.GetBuildPosition();
     GameObject* built = Object::Instantiate(chosen.towerTemplate, at, Quaternion::identity());
     spot.turret = Ref<GameObject>(built);
@@ -159,6 +161,7 @@ void BuildFlow<Self>::towerBuildChecks() {
         return;
     }
     purse = Mathf::AddClamped(purse, -std::int64_t(tower->upg_cost));
+    LevelTally::spend(purse, tower->upg_cost);
     GameSound::play(GameSound::upgrade);
     tower->self_upg();
     selectedTurret.reset();
@@ -179,7 +182,10 @@ void BuildFlow<Self>::sell_selected_tower() {
     if (!tower) return;
     if (!tower->leaving()) {
         self().beforeSale(*tower);
+        const int before = player_stats::Money;
         player_stats::Money = Mathf::AddClamped(player_stats::Money, tower->tur_price / 2);
+        LevelTally::refunded += player_stats::Money - before;
+        LevelTally::sold.push_back({TowerFacts::title(*tower), tower->kills, tower->damageDone});
         GameSound::play(GameSound::sell);
         tower->self_sell();
     }
@@ -202,9 +208,7 @@ template <class Self>
 void BuildFlow<Self>::SelectNextTower() {
     turrete* first = nullptr;
     bool passedSelected = !selectedTurret;
-    for (GameObject* o : Engine::current().objects()) {
-        turrete* tower = o->activeInHierarchy() ? o->GetComponent<turrete>() : nullptr;
-        if (!tower || tower->Turowner != "player" || tower->leaving()) continue;
+    for (turrete* tower : turrete::playersInPlay()) {
         if (passedSelected) {
             tower->OnPointerDown(PointerEvent{});
             return;

@@ -49,8 +49,10 @@ std::optional<TowerFacts::Numbers> TowerFacts::upgradeOf(const turrete& tower) {
 }
 
 std::string TowerFacts::title(const turrete& tower) {
-    const TowerKind* kind = findTowerKind(tower.tur_type);
-    return kind ? std::string(kind->title) : tower.tur_type;
+    // The kind is read from the configured type, so a template's prototype has its name too.
+    const std::string type(enumName(tower.tower_type));
+    const TowerKind* kind = findTowerKind(type);
+    return kind ? std::string(kind->title) : type;
 }
 
 std::string TowerFacts::line(const std::string& label, float now, std::optional<float> next,
@@ -60,7 +62,7 @@ std::string TowerFacts::line(const std::string& label, float now, std::optional<
     return text + "\n";
 }
 
-std::string TowerFacts::lines(const Numbers& now, const std::optional<Numbers>& next, int saleValue) {
+std::string TowerFacts::numberLines(const Numbers& now, const std::optional<Numbers>& next) {
     auto after = [&](float Numbers::*field) -> std::optional<float> {
         if (!next) return std::nullopt;
         return (*next).*field;
@@ -74,16 +76,26 @@ std::string TowerFacts::lines(const Numbers& now, const std::optional<Numbers>& 
         if (next) slowAfter = percent(next->slow);
         text += line("Slows by", percent(now.slow), slowAfter, "%");
     }
-    if (!next) text += "Fully upgraded\n";
-    return text + "Sells for " + std::to_string(saleValue);
+    return text;
+}
+
+std::string TowerFacts::lines(const Numbers& now, const std::optional<Numbers>& next, int saleValue) {
+    return numberLines(now, next) + (next ? "" : "Fully upgraded\n") + "Sells for " + std::to_string(saleValue);
+}
+
+std::string TowerFacts::buildLines(const turrete& tower, int cost, bool inCakes) {
+    return numberLines(numbersOf(tower), std::nullopt) + "Costs " + std::to_string(cost) +
+           (inCakes ? " Cakes" : " Ant Coins");
 }
 
 std::string TowerFacts::linesFor(const turrete& tower) {
     return lines(numbersOf(tower), upgradeOf(tower), tower.tur_price / 2) + "\n" + record(tower.kills, tower.damageDone);
 }
 
-std::string TowerFacts::record(int kills, float damage) {
-    return "This level: " + std::to_string(kills) + (kills == 1 ? " kill, " : " kills, ") +
+std::string TowerFacts::record(int kills, float damage) { return "This level: " + tally(kills, damage); }
+
+std::string TowerFacts::tally(int kills, float damage) {
+    return std::to_string(kills) + (kills == 1 ? " kill, " : " kills, ") +
            std::to_string(static_cast<long>(std::lround(damage))) + " damage";
 }
 

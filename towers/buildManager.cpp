@@ -1,7 +1,9 @@
 #include "towers/buildManager.h"
 
+#include "core/LevelTally.h"
 #include "core/player_stats.h"
 #include "platform/ui/Hud.h"
+#include "towers/BuildPreview.h"
 #include "towers/nodes.h"
 #include "towers/turrete.h"
 
@@ -54,6 +56,7 @@ void buildManager::beforeSale(turrete& tower) {
 
 void buildManager::disSelectTToBuild() {
     turretToBuild.reset();
+    BuildPreview::hide();
 }
 
 void buildManager::UnlockNode(nodes& spot) {
@@ -93,6 +96,7 @@ void buildManager::unlockTheSpot() {
         return;
     }
     *purse -= unlockCost;
+    LevelTally::spend(*purse, unlockCost);
     spot->isLocked = false;
     ++unlockCount;
     hideUnlockPanel();

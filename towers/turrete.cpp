@@ -3,6 +3,7 @@
 #include "core/GameSound.h"
 #include "core/player_stats.h"
 #include "enemies/enemy.h"
+#include "platform/engine/Engine.h"
 #include "platform/fields/Fields.h"
 #include "platform/object/Object.h"
 #include "platform/ui/PointerEvent.h"
@@ -139,6 +140,16 @@ void turrete::OnPointerDown(const PointerEvent& event) {
     manager->SelectTurret(*this);
     manager->selectedTNode = turNode;
     setRangeShown(true);
+}
+
+std::vector<turrete*> turrete::playersInPlay() {
+    std::vector<turrete*> towers;
+    for (GameObject* o : Engine::current().objects()) {
+        // Templates' prototypes are in the object list too, but are no towers in play.
+        turrete* tower = o->activeInHierarchy() && !o->isPrototype() ? o->GetComponent<turrete>() : nullptr;
+        if (tower && tower->Turowner == "player" && !tower->leaving()) towers.push_back(tower);
+    }
+    return towers;
 }
 
 GameObject* turrete::spawnSuccessor() {

@@ -17,6 +17,7 @@
 #include "towers/towerLevelRelay.h"
 
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -95,6 +96,8 @@ public:
     // Being replaced or sold this frame: no further sale or upgrade applies.
     bool leaving() const;
     Routine showRange();
+    // The player's towers standing in play (not templates, not leaving), in building order.
+    static std::vector<turrete*> playersInPlay();
 
     template <class V>
     void fields(V& v) {

@@ -1,5 +1,6 @@
 #include "waves/WaveSpawnerCore.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameSound.h"
@@ -137,6 +138,7 @@ Routine WaveSpawnerCore<Self, W>::startSpawning() {
         if (waveIndex < maxWave) {
             GameSound::play(GameSound::waveStart);
             lastWaveStarted_ = waveIndex + 1 == maxWave;
+            wavesStarted_ = waveIndex + 1;
             self().beforeWave();
             singleOrAddSpawns();
             hud::setText(waveIndic_ui, std::to_string(waveIndex + 1));
@@ -271,6 +273,34 @@ Ref<GameObject> WaveSpawnerCore<Self, W>::multiPoint(int index) const {
 template <class Self, class W>
 Ref<GameObject> WaveSpawnerCore<Self, W>::randomPoint() const {
     return multiPoint(Random::Range(0, static_cast<int>(MultiSpawnPoints.size())));
+}
+
+// The rules the wave checkers choose for a wave's additional groups.
+template <class Self, class W>
+typename WaveSpawnerCore<Self, W>::AddsRules WaveSpawnerCore<Self, W>::addsRulesOf(const W& w) const {
+    if (!w.additionalSpawns) return AddsRules::none;
+    return multipleSpawnPoints ? AddsRules::multi : AddsRules::normal;
+}
+
+template <class Self, class W>
+std::vector<typename WaveSpawnerCore<Self, W>::LineupGroup> WaveSpawnerCore<Self, W>::lineupOf(int wave) const {
+    std::vector<LineupGroup> groups;
+    if (wave < 0 || wave >= static_cast<int>(waveParam.size())) return groups;
+    const W& w = waveParam[static_cast<std::size_t>(wave)];
+    if (!w.enemiesAreRandomlySelected) {
+        if (!w.enemyTemplate.empty()) groups.push_back({w.enemyTemplate.front(), w.enemyCountMin, w.enemyCountMin});
+    } else {
+        // Random::Range(min, max) draws the count below max; one template is picked for the group.
+        const int most = std::max(w.enemyCountMin, w.enemyCountMax - 1);
+        for (const Template& ant : w.enemyTemplate) groups.push_back({ant, 0, most});
+    }
+    const AddsPlan plan = planAdds(w, addsRulesOf(w));
+    if (plan.placement == AddsPlacement::none) return groups;
+    for (std::size_t g = 0; g < w.additionalEnemiesTemplate.size(); ++g) {
+        const int ants = std::max(0, elementOr(w.amountOfSpawns, static_cast<int>(g), 0) - plan.shortfall);
+        groups.push_back({w.additionalEnemiesTemplate[g], ants, ants});
+    }
+    return groups;
 }
 
 template <class Self, class W>

@@ -92,6 +92,19 @@ public:
     // Writes the live count now (the level's end shows it at once).
     void showLiveCount();
 
+    // One group of ants a wave sends: `ant` between `least` and `most` times.
+    struct LineupGroup {
+        Template ant;
+        int least = 0;
+        int most = 0;
+    };
+    // The groups wave `wave` sends, as its routine spawns them: the main group
+    // (each of its templates may be the one when they are picked at random),
+    // then the additional groups. Empty outside the waves.
+    std::vector<LineupGroup> lineupOf(int wave) const;
+    // The wave the wave loop starts next (maxWave once all have started).
+    int upcomingWave() const { return wavesStarted_; }
+
 protected:
     template <class V>
     void sharedFields(V& v) {
@@ -151,6 +164,8 @@ private:
 
     // The last wave has begun spawning: the countdown has nothing left to count to.
     bool lastWaveStarted_ = false;
+    int wavesStarted_ = 0;
+    AddsRules addsRulesOf(const W& w) const;
 };
 
 }  // namespace tw

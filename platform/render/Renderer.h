@@ -5,11 +5,15 @@
 // material. `materialName` names a shared material (see MaterialLibrary);
 // sharedMaterial() changes every renderer using it, material() gives this
 // renderer its own copy on first use and changes only it.
+// A flash and a meter (a bar over the piece showing a share, such as the
+// health left; none at 0 or 1) are presentation only, outside the fields.
 
 #include "platform/object/Behaviour.h"
+#include "platform/render/Flash.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/math/Vec2.h"
+#include "platform/object/Transient.h"
 
 #include <array>
 #include <string>
@@ -28,6 +32,8 @@ public:
     int sortingOrder = 0;
     std::string materialName;  // empty: a material of its own
     Color color = Color::white();  // colour of its own material
+    Flash flash;
+    Transient<float> meter;        // share shown by the bar, drawn when in (0, 1)
 
     template <class V>
     void fields(V& v) {

@@ -5,6 +5,8 @@
 
 #include "platform/sdl/Rgba.h"
 
+#include <string_view>
+
 namespace tw::sdl {
 
 struct ArtStyle {
@@ -14,6 +16,7 @@ struct ArtStyle {
     float aim = 0;         // turn of an upright piece's turning part, radians
     int level = 1;         // level after the colon of the sprite name ("piece:2")
     unsigned seed = 0;     // varies tiles so neighbours do not look stamped
+    std::string_view label{};  // text a piece writes (a coin pop's amount)
 };
 
 }  // namespace tw::sdl

@@ -5,6 +5,7 @@
 
 #include "platform/object/BehaviourLists.h"
 #include "platform/render/Camera.h"
+#include "platform/render/EffectBoard.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Light.h"
@@ -13,6 +14,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/time/Time.h"
 #include "platform/sdl/EngineTypes.h"
+#include "platform/sdl/WidgetArt.h"
 
 namespace tw::sdl {
 namespace {
@@ -87,6 +89,7 @@ void SceneRenderer::draw(Engine& engine) {
             case Kind::Light: drawLight(*static_cast<Light*>(item.behaviour), *camera); break;
         }
     }
+    drawBoard(*camera);
     painter_.setClip(std::nullopt);
     // Forget objects not drawn this frame (destroyed or hidden).
     std::erase_if(motion_, [&](const auto& entry) { return entry.second.frame != frame_; });
@@ -109,14 +112,17 @@ void SceneRenderer::drawRenderer(const Renderer& renderer, const Camera& camera)
     Vec2 size{renderer.size.x * scale.x * ppu, renderer.size.y * scale.z * ppu};
     Vec2 centre = toScreen(camera, t.position());
     float angle = screenAngle(t);
+    const float flash = renderer.flash.strength();
     if (renderer.shape != RenderShape::Sprite) {
         drawShape(renderer, centre, size, angle);
         return;
     }
+    drawMeter(renderer.meter, centre, size);
+    size = size * (1 + 0.18f * flash);
     SpriteDrawer::Found found = sprites_.find(renderer.sprite);
     ArtTurn turn = found.art ? found.art->turn : ArtTurn::WithObject;
     if (turn == ArtTurn::WithMotion) angle = motionAngle(renderer.gameObject(), centre, angle);
-    ArtStyle style{.tint = toRgba(renderer.displayColor()),
+    ArtStyle style{.tint = mix(toRgba(renderer.displayColor()), toRgba(renderer.flash.colour()), 0.75f * flash),
                    .time = static_cast<float>(Time::time()) + static_cast<float>(renderer.gameObject().sequence() % 97) * 0.13f,
                    .aim = turn == ArtTurn::Upright ? angle : 0,
                    .seed = static_cast<unsigned>(renderer.gameObject().sequence())};
@@ -126,6 +132,52 @@ void SceneRenderer::drawRenderer(const Renderer& renderer, const Camera& camera)
     painter_.scale(size.x, size.y);
     sprites_.draw(found, renderer.sprite, style);
     painter_.pop();
+}
+
+void SceneRenderer::drawMeter(float share, Vec2 centre, Vec2 size) {
+    if (share <= 0 || share >= 1) return;
+    const float width = std::max(size.x, 18.0f);
+    painter_.push();
+    painter_.translate(centre - Vec2{0, size.y * 0.62f});
+    painter_.scale(width);
+    sprites_.draw(sprites_.find("meter"), "meter", {.progress = share});
+    painter_.pop();
+}
+
+void SceneRenderer::drawBoard(const Camera& camera) {
+    const float ppu = camera.pixelsPerUnit();
+    for (const EffectBoard::Effect& effect : EffectBoard::live()) {
+        painter_.push();
+        painter_.translate(toScreen(camera, effect.at));
+        painter_.scale(effect.size * ppu);
+        sprites_.draw(sprites_.find(effect.piece), effect.piece,
+                      {.tint = toRgba(effect.colour), .progress = EffectBoard::progressOf(effect), .label = effect.label});
+        painter_.pop();
+    }
+    drawPreview(camera);
+}
+
+// The ring shows the reach; the card with the numbers sits beside the spot.
+void SceneRenderer::drawPreview(const Camera& camera) {
+    const auto& preview = EffectBoard::preview();
+    if (!preview) return;
+    const Vec2 at = toScreen(camera, preview->at);
+    const float radius = preview->range * camera.pixelsPerUnit();
+    const Rgba ring = preview->affordable ? Rgba::hex(0x8CF08C) : Rgba::hex(0xF06A5A);
+    painter_.push();
+    painter_.translate(at);
+    painter_.scale(radius * 2);
+    sprites_.draw(sprites_.find("range"), "range", {.tint = ring});
+    painter_.pop();
+    const float unit = EffectBoard::cardScale(camera.viewport());
+    const Rect box = toRect(
+        EffectBoard::previewCard(camera.viewport(), toEngine(at), 0.6f * camera.pixelsPerUnit(), EffectBoard::drawnUi()));
+    WidgetArt::panel(painter_, box);
+    const Rect inner = box.inset(12 * unit);
+    painter_.text(preview->title, {inner.x, inner.y}, {.size = 18 * unit, .colour = palette::ink, .face = FontFace::Bold});
+    const Rect numbers{inner.x, inner.y + 26 * unit, inner.w, inner.h - 26 * unit};
+    painter_.textBox(numbers, preview->numbers,
+                     {.size = 14 * unit, .colour = palette::ink, .wrap = true, .shrinkToFit = true});
 }
 
 void SceneRenderer::drawShape(const Renderer& renderer, Vec2 centre, Vec2 size, float angle) {

@@ -5,7 +5,9 @@
 // glows. Back to front by sorting order, then by kind (shapes, lines,
 // particles, lights), then by creation. Lines, particles and lights take the
 // sorting order of a renderer on their own object, else they draw above the
-// world (orders 100, 110 and 120).
+// world (orders 100, 110 and 120). A renderer's flash tints and pops it, its
+// meter draws as the piece "meter" above it. The effect board's effects and
+// build preview (a "range" ring and a card of numbers) draw over everything.
 //
 // On screen x runs right and world z up. A piece's facing is its object's
 // forward direction; upright pieces stay upright and turn a part instead,
@@ -66,6 +68,9 @@ private:
     void drawParticles(const ParticleSystem& particles, const Camera& camera);
     void drawLight(const Light& light, const Camera& camera);
     float motionAngle(const GameObject& object, Vec2 centre, float fallback);
+    void drawMeter(float share, Vec2 centre, Vec2 size);
+    void drawBoard(const Camera& camera);
+    void drawPreview(const Camera& camera);
 
     Painter& painter_;
     SpriteDrawer& sprites_;

@@ -50,6 +50,11 @@ VAlign vAlignOf(TextAnchor a) {
     return row == 0 ? VAlign::Top : row == 1 ? VAlign::Middle : VAlign::Bottom;
 }
 
+// The element's colour, blended towards its flash while one runs.
+Rgba colourOf(const Graphic& g) {
+    return mix(toRgba(g.color), toRgba(g.flash.colour()), 0.85f * g.flash.strength());
+}
+
 bool isLight(const Rgba& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.7f; }
 
 constexpr const char* pulseState = "pulse";
@@ -119,7 +124,7 @@ void UiRenderer::drawControl(const Selectable& control, const Image* image, cons
 }
 
 void UiRenderer::drawImage(const Image& image, const Rect& r) {
-    Rgba colour = toRgba(image.color);
+    Rgba colour = colourOf(image);
     const std::string& sprite = image.sprite;
     if (sprite == "ui_bar") {
         WidgetArt::bar(painter_, r, image.type == ImageType::Filled ? image.fillAmount() : 1,
@@ -158,8 +163,8 @@ void UiRenderer::drawSprite(std::string_view sprite, const Rect& r, bool preserv
 void UiRenderer::drawText(const Text& text, const UiElement& element, const Rect& r) {
     const Canvas* canvas = element.rect ? element.rect->canvas() : nullptr;
     float scale = canvas ? canvas->scaleFactor() : 1;
-    Rgba colour = toRgba(text.color);
-    TextStyle style{.size = static_cast<float>(text.fontSize) * scale,
+    Rgba colour = colourOf(text);
+    TextStyle style{.size = static_cast<float>(text.fontSize) * scale * (1 + 0.25f * text.flash.strength()),
                     .colour = colour,
                     .face = text.bold ? FontFace::Bold : FontFace::Regular,
                     .hAlign = hAlignOf(text.alignment),

@@ -11,9 +11,10 @@
 //  - Text: DejaVu at the canvas-scaled size, wrapped and shrunk to fit its
 //    rectangle; light text gets a drop shadow so it reads over the world.
 // A skin piece uses its own colours when the element's colour is white and
-// takes the element's colour as its base otherwise. An element whose
-// Animator is enabled in the state "pulse" gets a beating golden outline (a
-// hint to press it).
+// takes the element's colour as its base otherwise. A flashing element is
+// drawn in its flash colour fading back to its own (text also grows a little).
+// An element whose Animator is enabled in the state "pulse" gets a beating
+// golden outline (a hint to press it).
 
 #include <vector>
 

@@ -12,6 +12,7 @@
 #include "core/player_stats.h"
 #include "level/Gmanager.h"
 #include "platform/system/Log.h"
+#include "platform/ui/Text.h"
 #include "platform/time/Random.h"
 #include "waves/waveSpawner.h"
 
@@ -74,6 +75,9 @@ protected:
                ", lives " + std::to_string(ps::lives) + ", coins " + std::to_string(ps::Money);
     }
 
+    // The report the end-of-level panel shows.
+    static std::string report() { return GameRun::find("Canvas/GameOver/Summary").GetComponent<Text>()->text; }
+
     static constexpr std::uint64_t seed = 20220101;
 };
 
@@ -83,12 +87,16 @@ TEST_P(LevelContentTest, TheAutoplayerWinsIt) {
     SCOPED_TRACE("owning " + owned.json().dump());
     play(run, owned, true);
     EXPECT_TRUE(Gmanager::GMInstance->gameWon) << summary();
+    EXPECT_TRUE(report().starts_with("Time taken: ")) << report();
+    EXPECT_NE(report().find(" kill"), std::string::npos) << report();
 }
 
 TEST_P(LevelContentTest, ARunWithoutBuildingLosesIt) {
     GameRun run(data);
     play(run, ownedAt(GetParam()), false);
     EXPECT_TRUE(Gmanager::GMInstance->gameLost) << summary();
+    EXPECT_NE(report().find("\nAnts at the cake: "), std::string::npos) << report();
+    EXPECT_TRUE(report().ends_with("No towers built")) << report();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelContentTest, ::testing::ValuesIn(shippedLevels()),

@@ -53,12 +53,15 @@ TEST_F(LockedControls, ThePaletteAndTheSpeedsSayWhatOpensThem) {
             EXPECT_EQ(reason(card), c.reason) << c.card;
         }
     }
-    // Without the speed upgrades every speed button is locked, with its reason.
-    for (const char* speed : {"Slow", "Normal", "Fast"}) {
+    // Without the speed upgrades slow motion and fast forward are locked, with
+    // their reason; normal speed is never locked: it is the speed the level runs at.
+    for (const char* speed : {"Slow", "Fast"}) {
         const std::string button = std::string("Canvas/HUD/Speed/") + speed;
         EXPECT_TRUE(GameRun::shown(button + "/Lock")) << speed;
         EXPECT_EQ(reason(button), "Buy in shop");
     }
+    EXPECT_THROW(GameRun::find("Canvas/HUD/Speed/Normal/Lock"), std::exception);
+    EXPECT_TRUE(GameRun::shown("Canvas/HUD/Speed/Normal/Mark"));
 
     // A palette key chooses its kind and the card shows the choice; a click on
     // a locked card drops the choice instead of keeping the previous one.

@@ -3,12 +3,16 @@
 // no two widgets overlap unless one of them belongs to a panel shown over the
 // others (a lock badge lies over the control it locks). The panels (the layers the scene hides at its start or switches as
 // pop-ups: the tower panel, the end-of-level panel, the menu's windows) are
-// opened one at a time and checked inside themselves the same way.
+// opened one at a time and checked inside themselves the same way. The build
+// preview's card, drawn beside a hovered spot, lies inside the world's view,
+// beside the spot and clear of the widgets on screen.
 #include "GameRun.h"
 
 #include "menus/PanelSwitch.h"
 #include "platform/object/GameObject.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/EffectBoard.h"
 #include "platform/system/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -16,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "towers/nodes.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -104,6 +109,32 @@ std::string faults(const WindowSize& size, const GameObject* only) {
     return out.str();
 }
 
+// Faults of the preview card of every spot: outside the view, over its spot or
+// over what the UI draws (a place clear of it exists for every spot).
+std::string cardFaults() {
+    if (!Camera::main()) return "";
+    const std::vector<Rect> drawn = EffectBoard::drawnUi();
+    const Camera& camera = *Camera::main();
+    const Rect view = camera.viewport();
+    const float spotHalf = 0.5f * camera.pixelsPerUnit();
+    std::ostringstream out;
+    for (const GameObject* o : Engine::current().objects()) {
+        const nodes* spot = o->isPrototype() ? nullptr : o->GetComponent<nodes>();
+        if (!spot) continue;
+        const Vec2 at = camera.WorldToScreenPoint(spot->transform().position());
+        const Rect card = EffectBoard::previewCard(view, at, 0.6f * camera.pixelsPerUnit(), drawn);
+        if (card.x < view.x - 0.5f || card.y < view.y - 0.5f || card.xMax() > view.xMax() + 0.5f ||
+            card.yMax() > view.yMax() + 0.5f)
+            out << "\n  the card of " << o->name() << " leaves the view";
+        if (overlap(card, {at.x - spotHalf, at.y - spotHalf, 2 * spotHalf, 2 * spotHalf}))
+            out << "\n  the card of " << o->name() << " covers its spot";
+        for (const Rect& r : drawn)
+            if (overlap(card, r))
+                out << "\n  the card of " << o->name() << " overlaps the UI at " << r.x << "," << r.y;
+    }
+    return out.str();
+}
+
 class UiLayoutRules : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(UiLayoutRules, WidgetsFitTheWindowAndNeverOverlapOutsidePanels) {
@@ -126,6 +157,7 @@ TEST_P(UiLayoutRules, WidgetsFitTheWindowAndNeverOverlapOutsidePanels) {
             SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
             Screen::setSize(size.width, size.height);
             EXPECT_EQ(faults(size, nullptr), "");
+            EXPECT_EQ(cardFaults(), "");
             for (GameObject* panel : panels) {
                 panel->SetActive(true);
                 EXPECT_EQ(faults(size, panel), "") << panel->name();
@@ -135,6 +167,7 @@ TEST_P(UiLayoutRules, WidgetsFitTheWindowAndNeverOverlapOutsidePanels) {
     }
     fs::remove_all(data);
 }
+
 
 INSTANTIATE_TEST_SUITE_P(Shipped, UiLayoutRules, ::testing::Values("main_1", "jan_22_5", "oct_21_1", "multi_1", "gambit_1"));
 

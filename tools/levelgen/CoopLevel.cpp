@@ -247,9 +247,11 @@ void CoopLevel::extendCanvas(Json& canvas) {
     Json& over = child(canvas, "GameOver");
     rewire(child(over, "Retry"), {{"Connection", "multiPlayerSceneManager", "retry_button_coop"}});
     rewire(child(over, "MainMenu"), {{"Connection", "multiPlayerSceneManager", "multiLevel_return_to_main"}});
-    over["children"].push_back(ui::captionButton("Report", "Report", {0.5, 0}, {-230, 24}, {130, 52},
+    over["children"].push_back(ui::captionButton("Report", "Report", {0.5, 0}, {-400, 24}, {130, 52},
                                                  {{"Reports", "reportingManager", "clickToOpenReport"},
                                                   {"Reports", "PanelSwitch", "Show", 1}}));
+    // The next wave's preview goes below the co-op buttons in the top bar's corner.
+    child(canvas, "NextWave")["behaviours"][0] = ui::rect(topRight, {-12, -124}, {320, 80});
     const Json added[] = {
         partner(),
         ui::captionButton("CoopMenuButton", "Co-op", topRight, {-16, -74}, {110, 40},
