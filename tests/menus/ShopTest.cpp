@@ -152,7 +152,8 @@ protected:
     upg_shop& shop() { return *object("Shop").GetComponent<upg_shop>(); }
     // Calls a shop operation by the name the scene's buttons use.
     void call(const std::string& operation) {
-        const MethodInfo* method = Methods::of<upg_shop>().find(operation);
+        const Methods methods = Methods::of<upg_shop>();  // kept: find() points into it
+        const MethodInfo* method = methods.find(operation);
         ASSERT_NE(method, nullptr) << operation;
         method->call(shop(), MethodArg{});
     }
