@@ -728,12 +728,13 @@ def bottom_band():
 def scene():
     import shop_panel
     popups = {"type": "PanelSwitch", "fields": {"panels": popup_panels()}}
-    # Esc closes the open pop-up (its dismissing button); with none open it asks whether to quit.
+    # Esc closes the open pop-up (its dismissing button; the co-op search box's button cancels the search
+    # or closes its message); with none open it asks whether to quit.
     keys = {"type": "KeyBindings", "fields": {"escapeButtons": shop_panel.ESCAPE_BUTTONS + [
         "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
         "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
         "Canvas/AccountPanel/Window/Close", "Canvas/AccountLogIn/Window/Back", "Canvas/AccountRegister/Window/Back",
-        "Canvas/FirstRun/Window/Play"] + profile_panel.ESCAPE_BUTTONS + gifts_panel.ESCAPE_BUTTONS +
+        "Canvas/FirstRun/Window/Play", "Canvas/SearchBox/Window/Button"] + profile_panel.ESCAPE_BUTTONS + gifts_panel.ESCAPE_BUTTONS +
         settings_panel.ESCAPE_BUTTONS},
         "events": {"onEscape": [show_quit()]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
