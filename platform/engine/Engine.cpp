@@ -55,10 +55,6 @@ namespace {
 Engine* currentEngine = nullptr;
 }  // namespace
 
-Object* resolveHandle(Handle handle) {
-    return currentEngine ? currentEngine->resolve(handle) : nullptr;
-}
-
 Engine::Engine()
     : previous_(currentEngine),
       table_(std::make_unique<ObjectTable>()),
@@ -81,13 +77,17 @@ Engine::Engine()
       destruction_(std::make_unique<Destruction>(
           Destruction::Services{*table_, *frameClock_, *routines_, *lists_, *tags_, *lifecycle_, objects_})) {
     currentEngine = this;
+    HandleSlots::current = &table_->slots();
 }
 
 Engine::~Engine() {
     routines_->clear();
     table_->clear();
     objects_.clear();
-    if (currentEngine == this) currentEngine = previous_;
+    if (currentEngine == this) {
+        currentEngine = previous_;
+        HandleSlots::current = previous_ ? &previous_->table_->slots() : nullptr;
+    }
 }
 
 Engine& Engine::current() {

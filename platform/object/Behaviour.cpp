@@ -47,10 +47,6 @@ bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy() && !owner_->isPrototype();
 }
 
-bool Behaviour::canRun() const {
-    return started_ && enabled_ && owner_->activeInHierarchy() && !isBeingDestroyed();
-}
-
 void Behaviour::runAwake() {
     if (awoken_ || isBeingDestroyed() || !owner_->activeInHierarchy()) return;
     awoken_ = true;

@@ -55,7 +55,7 @@ public:
     std::uint32_t typeId() const;
     // Whether per-frame and per-step hooks run for this behaviour now: started,
     // enabled, on an active object and not being destroyed.
-    bool canRun() const;
+    inline bool canRun() const;
     bool hasStarted() const { return started_; }
     // OnEnable ran and OnDisable has not run since.
     bool onEnableRan() const { return enableCalled_; }

@@ -185,4 +185,7 @@ T* Behaviour::GetComponent() const {
     return owner_->template GetComponent<T>();
 }
 
+// Inline: the per-type loops ask it of every instance, every step.
+bool Behaviour::canRun() const { return started_ && enabled_ && owner_->activeInHierarchy() && !isBeingDestroyed(); }
+
 }  // namespace tw

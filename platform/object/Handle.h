@@ -4,6 +4,7 @@
 // no longer matches its slot is stale and resolves to nothing.
 
 #include <cstdint>
+#include <vector>
 
 namespace tw {
 
@@ -17,7 +18,25 @@ struct Handle {
     constexpr bool operator==(const Handle&) const = default;
 };
 
+// A slot of an engine's object table: the object living in it and the
+// generation its handles must carry.
+struct HandleSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+
+// The slots of the current engine's object table (set by the engine), read
+// inline by every Ref.
+struct HandleSlots {
+    static inline const std::vector<HandleSlot>* current = nullptr;
+};
+
 // The live object a handle names in the current engine, or nullptr.
-Object* resolveHandle(Handle handle);
+inline Object* resolveHandle(Handle handle) {
+    const std::vector<HandleSlot>* slots = HandleSlots::current;
+    if (!slots || !handle || handle.index >= slots->size()) return nullptr;
+    const HandleSlot& slot = (*slots)[handle.index];
+    return slot.generation == handle.generation ? slot.object : nullptr;
+}
 
 }  // namespace tw

@@ -4,7 +4,10 @@
 
 namespace tw {
 
-ObjectTable::ObjectTable() { slots_.emplace_back(); }
+ObjectTable::ObjectTable() {
+    slots_.emplace_back();
+    owned_.emplace_back();
+}
 
 ObjectTable::~ObjectTable() { clear(); }
 
@@ -16,6 +19,7 @@ void ObjectTable::add(Object& object) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        owned_.emplace_back();
     }
     slots_[index].object = &object;
     object.handle_ = {index, slots_[index].generation};
@@ -23,30 +27,30 @@ void ObjectTable::add(Object& object) {
 }
 
 void ObjectTable::own(std::unique_ptr<GameObject> object) {
-    Slot& slot = slots_[object->handle().index];
-    slot.owned = std::move(object);
+    const std::uint32_t index = object->handle().index;
+    owned_[index] = std::move(object);
 }
 
 void ObjectTable::remove(Object& object) {
     const Handle h = object.handle_;
     if (!h || h.index >= slots_.size() || slots_[h.index].generation != h.generation) return;
-    Slot& slot = slots_[h.index];
+    HandleSlot& slot = slots_[h.index];
     slot.object = nullptr;
     ++slot.generation;
     free_.push_back(h.index);
-    std::unique_ptr<GameObject> doomed = std::move(slot.owned);
+    std::unique_ptr<GameObject> doomed = std::move(owned_[h.index]);
     // `doomed` (if any) is deleted here, with its behaviours.
 }
 
 void ObjectTable::clear() {
     // Drop every slot first so destructors that look up handles find nothing.
     std::vector<std::unique_ptr<GameObject>> owned;
-    for (Slot& slot : slots_) {
-        slot.object = nullptr;
-        if (slot.owned) owned.push_back(std::move(slot.owned));
-    }
+    for (std::unique_ptr<GameObject>& o : owned_)
+        if (o) owned.push_back(std::move(o));
     slots_.clear();
     slots_.emplace_back();
+    owned_.clear();
+    owned_.emplace_back();
     free_.clear();
 }
 

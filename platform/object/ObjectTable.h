@@ -25,22 +25,19 @@ public:
     // Frees the slot (its handles turn stale) and, for an owned GameObject,
     // deletes it with its behaviours.
     void remove(Object& object);
-    // Inline: every Ref read goes through here.
     Object* resolve(Handle h) const {
         if (!h || h.index >= slots_.size()) return nullptr;
-        const Slot& slot = slots_[h.index];
+        const HandleSlot& slot = slots_[h.index];
         return slot.generation == h.generation ? slot.object : nullptr;
     }
+    // What resolveHandle reads while this table's engine is the current one.
+    const std::vector<HandleSlot>& slots() const { return slots_; }
     // Deletes every owned object without running any hook.
     void clear();
 
 private:
-    struct Slot {
-        Object* object = nullptr;
-        std::unique_ptr<GameObject> owned;
-        std::uint32_t generation = 1;
-    };
-    std::vector<Slot> slots_;
+    std::vector<HandleSlot> slots_;
+    std::vector<std::unique_ptr<GameObject>> owned_;  // by slot
     std::vector<std::uint32_t> free_;
     std::uint64_t nextSequence_ = 1;
 };
