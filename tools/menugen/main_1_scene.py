@@ -701,7 +701,8 @@ def band_entries():
           call("AchievementList", "PlayGames", "refreshAch")]),
         ("FreeCake", "#F25C8A", "Free cake", "Watch an ad", [call("Ads", "cinemaMaster", "PlayRewardedAd")]),
         ("ProfileButton", "#E07B39", "Profile", "Your card", profile_panel.open_calls()),
-        ("AccountButton", SKY, "Account", "Cloud save", [show_account("Canvas/AccountPanel")]),
+        ("AccountButton", SKY, "Account", "Cloud save",
+         [show_account("Canvas/AccountPanel"), call(ACCOUNT, "Auth", "updatePlayerInfo")]),
         ("Coop", PURPLE, "Co-op", "Play with an ally",
          [call(SEARCH, "multiPlayerSceneManager", "chooseACoopMultiLvl")]),
     ] + settings_panel.band_entries(sys.modules[__name__]) + [
@@ -733,7 +734,7 @@ def scene():
         "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
         "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
         "Canvas/AccountPanel/Window/Close", "Canvas/AccountLogIn/Window/Back", "Canvas/AccountRegister/Window/Back",
-        "Canvas/FirstRun/Window/Play"] + profile_panel.ESCAPE_BUTTONS + gifts_panel.ESCAPE_BUTTONS +
+        "Canvas/FirstRun/Window/Play", "Canvas/SearchBox/Window/Button"] + profile_panel.ESCAPE_BUTTONS + gifts_panel.ESCAPE_BUTTONS +
         settings_panel.ESCAPE_BUTTONS},
         "events": {"onEscape": [show_quit()]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
