@@ -6,6 +6,7 @@
 #include "platform/object/BehaviourLists.h"
 #include "platform/render/Camera.h"
 #include "platform/render/EffectBoard.h"
+#include "platform/system/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Light.h"
@@ -60,8 +61,9 @@ void SceneRenderer::collect(Engine& engine) {
     items_.clear();
     collectType<Renderer>(engine, Kind::Shape, 0);
     collectType<LineRenderer>(engine, Kind::Line, lineOrder);
-    collectType<ParticleSystem>(engine, Kind::Particle, particleOrder);
-    collectType<Light>(engine, Kind::Light, lightOrder);
+    const int quality = Application::qualityLevel();
+    if (quality >= particleQuality) collectType<ParticleSystem>(engine, Kind::Particle, particleOrder);
+    if (quality >= lightQuality) collectType<Light>(engine, Kind::Light, lightOrder);
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.kind != b.kind) return a.kind < b.kind;

@@ -8,6 +8,8 @@
 // world (orders 100, 110 and 120). A renderer's flash tints and pops it, its
 // meter draws as the piece "meter" above it. The effect board's effects and
 // build preview (a "range" ring and a card of numbers) draw over everything.
+// The graphics quality thins the effects out: at Low (0) neither particles
+// nor light glows are drawn, at Medium (1) no light glows.
 //
 // On screen x runs right and world z up. A piece's facing is its object's
 // forward direction; upright pieces stay upright and turn a part instead,
@@ -39,6 +41,9 @@ public:
     static constexpr int lineOrder = 100;
     static constexpr int particleOrder = 110;
     static constexpr int lightOrder = 120;
+    // The lowest graphics quality that draws particle effects, and light glows.
+    static constexpr int particleQuality = 1;
+    static constexpr int lightQuality = 2;
 
     SceneRenderer(Painter& painter, SpriteDrawer& sprites);
 

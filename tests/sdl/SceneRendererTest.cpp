@@ -5,6 +5,8 @@
 #include "SoftwareCanvas.h"
 #include "TestScene.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Light.h"
+#include "platform/system/Application.h"
 #include "platform/system/Screen.h"
 #include "platform/sdl/UiRenderer.h"
 #include "platform/ui/CanvasGroup.h"
@@ -58,6 +60,27 @@ TEST_F(RendererTest, HiddenRenderersAreNotDrawn) {
     draw();
     EXPECT_EQ(canvas.at(40, 100).r, canvas.at(5, 5).r);
     EXPECT_EQ(canvas.at(160, 100).r, canvas.at(5, 5).r);
+}
+
+// Low and Medium quality leave the lights' glows out; High and Ultra draw them.
+TEST_F(RendererTest, LightGlowsNeedHighQuality) {
+    test::addCamera();
+    auto* light = GameObject::Create("Lamp")->AddComponent<Light>();
+    light->color = Color::red();
+    light->intensity = 2;
+    light->range = 3;
+    const Pixel background = [&] {
+        light->setEnabled(false);
+        draw();
+        return canvas.at(110, 100);
+    }();
+    light->setEnabled(true);
+    for (const auto& [quality, glows] : {std::pair{0, false}, {1, false}, {2, true}, {3, true}}) {
+        Application::SetQualityLevel(quality);
+        draw();
+        const Pixel near = canvas.at(110, 100);
+        EXPECT_EQ(near.r != background.r || near.g != background.g, glows) << "quality " << quality;
+    }
 }
 
 TEST_F(RendererTest, WorldZRunsUpTheScreen) {
