@@ -4,6 +4,7 @@
 #include "platform/object/BehaviourLists.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/ObjectTable.h"
+#include "platform/object/SortedRemoval.h"
 #include "platform/physics/TagIndex.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/RoutineScheduler.h"
@@ -97,17 +98,16 @@ void Destruction::removeDestroyed() {
     waveScratch_.swap(wave);
 }
 
-// The object list is in creation order: only the part from the earliest
-// removed object on is read.
+// The object list is in creation order: each removed object is found there
+// by its sequence number, and the objects that stay are not read.
 void Destruction::dropDeadObjects() {
     if (dead_.empty()) return;
-    std::uint64_t earliest = dead_.front()->sequence();
-    for (const GameObject* go : dead_) earliest = std::min(earliest, go->sequence());
-    auto& objects = s_.objects;
-    const auto from = std::lower_bound(objects.begin(), objects.end(), earliest,
-                                       [](const GameObject* go, std::uint64_t sequence) { return go->sequence() < sequence; });
-    objects.erase(std::remove_if(from, objects.end(), [](GameObject* go) { return go->isBeingDestroyed(); }),
-                  objects.end());
+    const auto sequence = [](const GameObject* go) { return go->sequence(); };
+    deadInOrder_.assign(dead_.begin(), dead_.end());
+    std::sort(deadInOrder_.begin(), deadInOrder_.end(),
+              [&](const GameObject* a, const GameObject* b) { return sequence(a) < sequence(b); });
+    eraseSorted(s_.objects, std::span<GameObject* const>(deadInOrder_), sequence);
+    deadInOrder_.clear();
 }
 
 void Destruction::removeBehaviour(Behaviour& b) {

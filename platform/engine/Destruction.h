@@ -58,6 +58,7 @@ private:
     std::vector<Delayed> delayed_;
     std::vector<Object*> queue_;
     std::vector<GameObject*> dead_;
+    std::vector<GameObject*> deadInOrder_;  // dead_ sorted by creation, for the object list
     // Buffers kept between frames so removing does not allocate once grown.
     std::vector<Object*> removedScratch_, waveScratch_;
 };

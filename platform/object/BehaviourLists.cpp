@@ -1,6 +1,7 @@
 #include "platform/object/BehaviourLists.h"
 
 #include "platform/object/BehaviourType.h"
+#include "platform/object/SortedRemoval.h"
 
 #include <algorithm>
 
@@ -38,25 +39,25 @@ void BehaviourLists::runFixedUpdate() {
     for (std::uint32_t id : fixedUpdateTypes_) types_[id]->fixedUpdate(byType_[id]);
 }
 
-void BehaviourLists::leave(const Behaviour& b) {
+void BehaviourLists::leave(Behaviour& b) {
     if (b.queuedForStart_) queueLeft_ = true;
-    if (!b.started_) return;
-    const std::uint32_t id = b.typeId();
-    if (leftFrom_[id] == noneLeft) leftTypes_.push_back(id);
-    leftFrom_[id] = std::min(leftFrom_[id], b.startOrder_);
+    if (b.started_) left_.push_back(&b);
 }
 
+// By type, then in start order (the order of each type's list).
 void BehaviourLists::compact() {
-    const auto dying = [](Behaviour* b) { return b->isBeingDestroyed(); };
-    for (const std::uint32_t id : leftTypes_) {
-        auto& list = byType_[id];
-        const auto from = std::lower_bound(list.begin(), list.end(), leftFrom_[id],
-                                           [](const Behaviour* b, std::uint64_t order) { return b->startOrder_ < order; });
-        list.erase(std::remove_if(from, list.end(), dying), list.end());
-        leftFrom_[id] = noneLeft;
+    std::sort(left_.begin(), left_.end(), [](const Behaviour* a, const Behaviour* b) {
+        return a->typeId() != b->typeId() ? a->typeId() < b->typeId() : a->startOrder_ < b->startOrder_;
+    });
+    const auto startOrder = [](const Behaviour* b) { return b->startOrder_; };
+    for (auto run = left_.begin(); run != left_.end();) {
+        const std::uint32_t id = (*run)->typeId();
+        const auto next = std::find_if(run, left_.end(), [&](const Behaviour* b) { return b->typeId() != id; });
+        eraseSorted(byType_[id], std::span<Behaviour* const>(run, next), startOrder);
+        run = next;
     }
-    leftTypes_.clear();
-    if (queueLeft_) std::erase_if(queue_, dying);
+    left_.clear();
+    if (queueLeft_) std::erase_if(queue_, [](Behaviour* b) { return b->isBeingDestroyed(); });
     queueLeft_ = false;
 }
 
@@ -70,7 +71,6 @@ void BehaviourLists::join(Behaviour& b) {
     if (id >= byType_.size()) {
         byType_.resize(id + 1);
         types_.resize(id + 1, nullptr);
-        leftFrom_.resize(id + 1, noneLeft);
     }
     if (!types_[id]) {
         types_[id] = &type;

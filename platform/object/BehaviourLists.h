@@ -23,10 +23,9 @@ public:
     void runUpdate();
     void runFixedUpdate();
     // `b` is being removed: `compact` drops it from its type's list.
-    void leave(const Behaviour& b);
-    // Drops the behaviours that left from their lists (only the lists they
-    // were in, from the place of the earliest started one) and from the
-    // queue.
+    void leave(Behaviour& b);
+    // Drops the behaviours that left from their lists (each found by its
+    // start order, the others not read) and from the queue.
     void compact();
 
     // The started instances of a type, in the order they started.
@@ -42,13 +41,11 @@ private:
     std::vector<std::uint32_t> fixedUpdateTypes_;  // ids with a FixedUpdate hook, ascending
     std::vector<Behaviour*> queue_;
     std::vector<Behaviour*> starting_;
-    // Lists with a behaviour that left: type id and the start order of the
-    // earliest that left (a list is in start order).
-    std::vector<std::uint64_t> leftFrom_;  // by type id; noneLeft when none
-    std::vector<std::uint32_t> leftTypes_;
+    // Started behaviours that left since the last compact (kept, so leaving
+    // allocates nothing once grown).
+    std::vector<Behaviour*> left_;
     bool queueLeft_ = false;
     std::uint64_t started_ = 0;
-    static constexpr std::uint64_t noneLeft = ~std::uint64_t{0};
 };
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/PlaceChanges.h"
+#include "platform/object/SortedRemoval.h"
 
 #include <algorithm>
 
@@ -34,18 +35,20 @@ void TagIndex::removeLater(GameObject& object) {
     PlaceChanges::note();
     const auto it = byTag_.find(std::string_view(object.tag()));
     if (it == byTag_.end()) return;
-    std::vector<GameObject*>* list = &it->second;
-    const auto same = std::find_if(leaving_.begin(), leaving_.end(), [&](const Leaving& l) { return l.list == list; });
-    if (same == leaving_.end()) leaving_.push_back({list, object.sequence()});
-    else same->earliest = std::min(same->earliest, object.sequence());
+    leaving_.push_back({&it->second, &object});
 }
 
+// By list, each list's leavers in creation order.
 void TagIndex::flushRemovals() {
-    for (const Leaving& l : leaving_) {
-        const auto from = std::lower_bound(l.list->begin(), l.list->end(), l.earliest,
-                                           [](const GameObject* o, std::uint64_t sequence) { return o->sequence() < sequence; });
-        l.list->erase(std::remove_if(from, l.list->end(), [](GameObject* o) { return o->isBeingDestroyed(); }),
-                      l.list->end());
+    std::sort(leaving_.begin(), leaving_.end(), [](const Leaving& a, const Leaving& b) {
+        return a.list != b.list ? std::less<>()(a.list, b.list) : earlier(a.object, b.object);
+    });
+    const auto sequence = [](const GameObject* o) { return o->sequence(); };
+    for (auto run = leaving_.begin(); run != leaving_.end();) {
+        std::vector<GameObject*>* list = run->list;
+        leavingOne_.clear();
+        for (; run != leaving_.end() && run->list == list; ++run) leavingOne_.push_back(run->object);
+        eraseSorted(*list, std::span<GameObject* const>(leavingOne_), sequence);
     }
     leaving_.clear();
 }

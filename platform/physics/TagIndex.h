@@ -22,8 +22,9 @@ public:
     void add(GameObject& object);
     void remove(GameObject& object);
     // For many objects being destroyed at once: `object` (being destroyed)
-    // leaves its list at `flushRemovals`, which reads each list once, from
-    // the earliest object leaving it on. Nothing may read the lists between.
+    // leaves its list at `flushRemovals`, which finds each leaving object in
+    // its list by creation order and reads no object that stays. Nothing may
+    // read the lists between.
     void removeLater(GameObject& object);
     void flushRemovals();
     // Active objects with `tag`, in creation order, into `out` (cleared first).
@@ -47,9 +48,10 @@ private:
     std::unordered_map<std::string, TagGrid, Hash, std::equal_to<>> grids_;
     struct Leaving {
         std::vector<GameObject*>* list;
-        std::uint64_t earliest;  // sequence of the earliest object leaving it
+        GameObject* object;
     };
     std::vector<Leaving> leaving_;
+    std::vector<GameObject*> leavingOne_;  // the objects leaving one list, in creation order
 };
 
 }  // namespace tw

@@ -1,10 +1,11 @@
 // A player buys a profile picture, saves it with a frame and sees the pair on
 // their card: in the menu, in a level (0.6 s after it starts) and after
 // starting the program again; `tartwall save show` says so too. Esc closes the
-// profile panel.
+// profile panel. Every shipped level carries the card.
 #include "ContentTest.h"
 #include "GameRun.h"
 
+#include "core/ProfileItems.h"
 #include "core/SaveCli.h"
 #include "core/player_stats.h"
 #include "platform/input/Input.h"
@@ -14,8 +15,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -87,6 +90,53 @@ TEST_F(ProfileFlowTest, ABoughtPictureSavedWithAFrameShowsOnTheCardEverywhereAnd
     EXPECT_EQ(shown["currentImgSprite"], 6);
     EXPECT_EQ(shown["currentFrameSprite"], 1);
     EXPECT_EQ(shown["purchasedImgOfcoin"], true);
+}
+
+nlohmann::json readJson(const std::filesystem::path& file) {
+    nlohmann::json value;
+    std::ifstream(file) >> value;
+    return value;
+}
+
+const nlohmann::json* named(const nlohmann::json& list, const std::string& name) {
+    for (const auto& o : list)
+        if (o.value("name", "") == name) return &o;
+    return nullptr;
+}
+
+const nlohmann::json* fieldsOf(const nlohmann::json& object, const std::string& type) {
+    const auto behaviours = object.find("behaviours");
+    if (behaviours == object.end()) return nullptr;
+    for (const auto& b : *behaviours)
+        if (b.value("type", "") == type && b.contains("fields")) return &b.at("fields");
+    return nullptr;
+}
+
+template <std::size_t N>
+std::vector<std::string> ids(const std::array<ProfileItem, N>& items) {
+    std::vector<std::string> names;
+    for (const ProfileItem& item : items) names.emplace_back(item.id);
+    return names;
+}
+
+// Every level of the build list shows the player's card from its player object's sprite lists.
+TEST(ProfileCard, EveryShippedLevelHasThePlayersCardAndTheSpriteLists) {
+    const auto scenes = readJson(TW_ASSET_DIR "/build.json")["scenes"].get<std::vector<std::string>>();
+    for (const std::string& scene : scenes) {
+        if (scene == "main_1") continue;
+        SCOPED_TRACE(scene);
+        const nlohmann::json level = readJson(std::string(TW_ASSET_DIR "/scenes/") + scene + ".json");
+        const nlohmann::json* canvas = named(level["objects"], "Canvas");
+        const nlohmann::json* card = canvas ? named(canvas->at("children"), "PlayerCard") : nullptr;
+        const nlohmann::json* updater = card ? fieldsOf(*card, "playerProfileUpdater") : nullptr;
+        ASSERT_TRUE(updater);
+        EXPECT_EQ(updater->at("PS"), "Player");
+        const nlohmann::json* player = named(level["objects"], "Player");
+        const nlohmann::json* stats = player ? fieldsOf(*player, "player_stats") : nullptr;
+        ASSERT_TRUE(stats);
+        EXPECT_EQ(stats->value("AllImgSprites", std::vector<std::string>{}), ids(profilePictures));
+        EXPECT_EQ(stats->value("AllFrameSprites", std::vector<std::string>{}), ids(profileFrames));
+    }
 }
 
 }  // namespace
