@@ -206,6 +206,7 @@ void BuildFlow<Self>::Disselect_turr() {
 
 template <class Self>
 void BuildFlow<Self>::SelectNextTower() {
+    if (!enabled()) return;  // the level has ended: no tower panel over the end-of-level panel
     turrete* first = nullptr;
     bool passedSelected = !selectedTurret;
     for (turrete* tower : turrete::playersInPlay()) {

@@ -3,6 +3,8 @@
 // scene made non-interactable is never opened.
 #include "MenuTest.h"
 
+#include "menus/settingsUpdater.h"
+
 using namespace tw;
 using ps = player_stats;
 
@@ -88,4 +90,21 @@ TEST_F(MenuTest, CreationHidesTheGambitPanelsBeforeLocking) {
     EXPECT_FALSE(confirmation->activeSelf());
     EXPECT_FALSE(error->activeSelf());
     EXPECT_FALSE(jan[1]->interactable);
+}
+
+// The settings updater, created with the menu, locks the current season's
+// buttons beyond progress again (here after they were opened behind the
+// selector's back).
+TEST_F(MenuTest, TheSettingsUpdaterLocksTheCurrentSeasonWhenItIsCreated) {
+    ps::jan_22_maxLevel = 2;
+    std::vector<Ref<Button>> jan;
+    levelSelector* selector = nullptr;
+    batch([&] {
+        jan = makeButtons(5, "Jan");
+        selector = GameObject::Create("Menu")->AddComponent<levelSelector>();
+        selector->levelButtons = jan;
+    });
+    for (Ref<Button>& b : jan) b->interactable = true;
+    batch([&] { GameObject::Create("SettingsUpdater")->AddComponent<settingsUpdater>()->LS = Ref<levelSelector>(selector); });
+    EXPECT_EQ(openness(jan), firstOpen(2, 5));
 }

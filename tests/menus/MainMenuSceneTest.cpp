@@ -7,15 +7,19 @@
 
 #include "core/Ssystem.h"
 #include "level/Gmanager.h"
+#include "platform/input/Input.h"
 #include "platform/system/Log.h"
 #include "platform/time/Random.h"
 #include "platform/ui/InputField.h"
+#include "services/probe/Connectivity.h"
+#include "services/probe/ScriptedProbe.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
 
 using namespace tw;
 using ps = player_stats;
@@ -232,4 +236,88 @@ TEST_F(MenuTest, TheGambitPrizeAnnouncedIsTheGambitLevelsReward) {
         for (const auto& b : o.value("behaviours", nlohmann::json::array()))
             if (b["type"] == "levelSelector") announced = b["fields"]["intLevRew"];
     EXPECT_EQ(announced, reward);
+}
+
+// Each entry of the bottom band opens its own panel, and Esc then closes that
+// panel (it does not ask whether to quit, which it does with nothing open).
+TEST_F(MenuTest, EveryBandEntryOpensItsPanelAndEscapeClosesIt) {
+    Connectivity::use(std::make_unique<ScriptedProbe>(ScriptedProbe::offline()));  // the co-op search answers at once
+    writeSave();
+    loadMenu();
+    runFrames(2);
+    struct Case {
+        const char* entry;
+        const char* panel;
+    };
+    for (const Case c : {Case{"ShopButton", "Canvas/ShopPanel"}, Case{"ProfileButton", "Canvas/ProfilePanel"},
+                         Case{"Settings", "Canvas/Settings"}, Case{"Achievements", "Canvas/Achievements"},
+                         Case{"AccountButton", "Canvas/AccountPanel"}, Case{"Coop", "Canvas/SearchBox"}}) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_FALSE(shown(c.panel));
+        tap(std::string("Canvas/Band/") + c.entry);
+        runFrames(3);
+        EXPECT_TRUE(shown(c.panel));
+        Input::pressKey("escape");
+        runFrames(1);
+        EXPECT_FALSE(shown(c.panel));
+        EXPECT_FALSE(shown("Canvas/QuitConfirm"));
+    }
+    Input::pressKey("escape");
+    runFrames(1);
+    EXPECT_TRUE(shown("Canvas/QuitConfirm")) << "with no panel open Esc asks whether to quit";
+}
+
+// Esc during a co-op search cancels it, as the search box's Cancel does: the
+// box closes and no co-op level is loaded.
+TEST_F(MenuTest, EscapeCancelsACoopSearch) {
+    Connectivity::use(std::make_unique<ScriptedProbe>(ScriptedProbe::online()));
+    writeSave();
+    loadMenu();
+    runFrames(2);
+    tap("Canvas/Band/Coop");
+    runFrames(3);
+    ASSERT_TRUE(shown("Canvas/SearchBox"));
+    EXPECT_EQ(text("Canvas/SearchBox/Window/Button/Caption"), "Cancel");
+    Input::pressKey("escape");
+    runFrames(1);
+    EXPECT_FALSE(shown("Canvas/SearchBox"));
+    EXPECT_FALSE(shown("Canvas/QuitConfirm"));
+    runFrames(60 * 20);
+    EXPECT_EQ(activeScene(), "main_1");
+}
+
+// Every pop-up of the menu that has a button to dismiss it closes with Esc,
+// whichever way it was opened.
+TEST_F(MenuTest, EscapeClosesEachPopUpOfTheMenu) {
+    writeSave();
+    loadMenu();
+    runFrames(2);
+    for (const char* panel :
+         {"Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", "Canvas/AdMessage",
+          "Canvas/AccountChoice", "Canvas/AccountLogIn", "Canvas/AccountRegister", "Canvas/AccountMessage", "Canvas/RestoreMessage",
+          "Canvas/GiftPanel", "Canvas/NewsPanel"}) {
+        SCOPED_TRACE(panel);
+        object(panel).SetActive(true);
+        runFrames(1);
+        Input::pressKey("escape");
+        runFrames(1);
+        EXPECT_FALSE(shown(panel));
+        EXPECT_FALSE(shown("Canvas/QuitConfirm"));
+        object("Canvas/AccountPanel").SetActive(false);  // the account message goes back to it
+    }
+}
+
+// The account's message (shown by the account controller over its forms)
+// closes with its OK, which goes back to the account panel.
+TEST_F(MenuTest, TheAccountMessagesOkClosesItAndShowsTheAccountPanel) {
+    writeSave();
+    loadMenu();
+    runFrames(2);
+    tap("Canvas/Band/AccountButton");
+    object("Canvas/AccountMessage").SetActive(true);
+    runFrames(1);
+    tap("Canvas/AccountMessage/Window/Ok");
+    runFrames(1);
+    EXPECT_FALSE(shown("Canvas/AccountMessage"));
+    EXPECT_TRUE(shown("Canvas/AccountPanel"));
 }

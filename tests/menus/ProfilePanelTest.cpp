@@ -128,6 +128,18 @@ TEST_F(ProfilePanelTest, ThePreviewDescribesTheItemSelectedLast) {
     EXPECT_EQ(sprite(win + "Preview"), "I_2") << "a frame keeps the previewed picture";
 }
 
+// Previewing a locked frame puts its lock overlay back on its thumbnail; a
+// locked picture leaves its thumbnail's overlay as it is.
+TEST_F(ProfilePanelTest, PreviewingALockedFrameShowsItsLock) {
+    openMenu();
+    openPanel();
+    for (const char* item : {"F_2", "I_3"}) object(thumb(item) + "/Lock").SetActive(false);
+    preview("F_2");
+    EXPECT_TRUE(locked("F_2"));
+    preview("I_3");
+    EXPECT_FALSE(locked("I_3"));
+}
+
 TEST_F(ProfilePanelTest, BuyingWithExactlyThePriceUnlocksAndSavesAndTooFewCakesDoNothing) {
     ps::Cupcakes = 39;
     openMenu();

@@ -324,8 +324,8 @@ TEST_F(ShopTest, EachUpgradeShowsItsAchievementAndOnlySprayLevel3IsNotReported) 
     ps::spraylv2 = true;
     openShop();
     const std::vector<std::pair<const char*, int>> items = {
-        {"life_upg_1", 5}, {"coin_upg_1_button", 7}, {"slowMo_button", 9}, {"FFW_button", 10},
-        {"unlockbugSpray_3", 11}};
+        {"life_upg_1", 5}, {"life_upg_2_button", 6}, {"coin_upg_1_button", 7}, {"coin_upg_2_button", 8},
+        {"slowMo_button", 9}, {"FFW_button", 10}, {"unlockbugSpray_3", 11}};
     for (const auto& [selection, achievement] : items) {
         buy(selection);
         EXPECT_EQ(text("AchName"), "Achievement " + std::to_string(achievement)) << selection;
@@ -333,7 +333,7 @@ TEST_F(ShopTest, EachUpgradeShowsItsAchievementAndOnlySprayLevel3IsNotReported) 
     buy("unlockbugSpray");  // no achievement
     EXPECT_EQ(text("AchName"), "Achievement 11");
     frames(40);
-    EXPECT_THAT(services->reported, ::testing::ElementsAre("ach_5", "ach_7", "ach_9", "ach_10"));
+    EXPECT_THAT(services->reported, ::testing::ElementsAre("ach_5", "ach_6", "ach_7", "ach_8", "ach_9", "ach_10"));
 }
 
 TEST_F(ShopTest, OnlyACoinBoostPaidWithCakesCountsAsCoinBoostUsed) {

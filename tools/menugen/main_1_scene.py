@@ -490,11 +490,15 @@ def account_register():
 
 
 def account_message():
-    return window("AccountMessage", (640, 340), "Account", [
+    """The account's message; its OK closes the message (not one of the Popups) and shows the account panel."""
+    panel = window("AccountMessage", (640, 340), "Account", [
         obj("Message", rect((0.5, 0.5), (0, 10), (560, 150), pivot=(0.5, 0.5)), text("", 21, INK)),
-        button("Ok", (0.5, 0), (0, 28), (200, 62), "#F25C8A", "OK", [show_account("Canvas/AccountPanel")],
+        button("Ok", (0.5, 0), (0, 28), (200, 62), "#F25C8A", "OK",
+               [call("Canvas/AccountMessage", "PanelSwitch", "HideAll"), show_account("Canvas/AccountPanel")],
                pivot=(0.5, 0)),
     ])
+    panel["behaviours"].append({"type": "PanelSwitch", "fields": {"panels": ["Canvas/AccountMessage"]}})
+    return panel
 
 
 def account_busy():
@@ -579,13 +583,15 @@ def bottom_band():
 
 def scene():
     popups = {"type": "PanelSwitch", "fields": {"panels": POPUP_PANELS}}
-    # Esc closes the open pop-up (its dismissing button); with none open it asks whether to quit.
+    # Esc closes the open pop-up (its dismissing button; the co-op search box's button cancels the search
+    # or closes its message); with none open it asks whether to quit.
     keys = {"type": "KeyBindings", "fields": {"escapeButtons": shop_panel.ESCAPE_BUTTONS + [
         "Canvas/QuitConfirm/Window/Stay", "Canvas/Confirmation/Window/Cancel", "Canvas/Error/Window/Ok",
         "Canvas/Leaderboard/Window/Close", "Canvas/Achievements/Window/SignIn/Close", "Canvas/AdMessage/Window/Ok",
         "Canvas/AccountPanel/Window/Close", "Canvas/AccountLogIn/Window/Back", "Canvas/AccountRegister/Window/Back",
-        "Canvas/FirstRun/Window/Play"] + profile_panel.ESCAPE_BUTTONS + gifts_panel.ESCAPE_BUTTONS +
-        settings_panel.ESCAPE_BUTTONS},
+        "Canvas/FirstRun/Window/Play", "Canvas/SearchBox/Window/Button", "Canvas/AccountChoice/Window/Guest",
+        "Canvas/AccountMessage/Window/Ok", "Canvas/RestoreMessage/Window/Ok"] + profile_panel.ESCAPE_BUTTONS +
+        gifts_panel.ESCAPE_BUTTONS + settings_panel.ESCAPE_BUTTONS},
         "events": {"onEscape": [show_quit()]}}
     canvas = obj("Canvas", {"type": "Canvas", "fields": {"referenceResolution": [1280, 720],
                                                                 "screenMatchMode": "expand"}}, keys, children=(
