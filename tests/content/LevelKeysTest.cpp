@@ -7,6 +7,7 @@
 
 #include "core/LevelTally.h"
 #include "core/player_stats.h"
+#include "level/Gmanager.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
@@ -114,6 +115,13 @@ TEST(LevelKeys, TabWalksThroughTheTowersAndUAndSUpgradeAndSellTheOneShown) {
     ASSERT_EQ(LevelTally::sold.size(), 1u);
     EXPECT_EQ(LevelTally::sold[0].title, "Slipper");
     EXPECT_EQ(LevelTally::refunded, player_stats::Money - beforeSale);
+
+    // Once the level has ended, Tab opens no tower panel behind the end-of-level panel.
+    player_stats::lives = 0;
+    Gmanager::GMInstance->CheckLives();
+    run.frames(60);
+    press("tab");
+    EXPECT_FALSE(GameRun::shown("Canvas/TowerPanel"));
 }
 
 }  // namespace

@@ -111,6 +111,16 @@ TEST_F(MenuTest, TheAccountButtonOpensTheAccountPanelAndItsForms) {
               tw::ContentType::Password);
 }
 
+TEST_F(MenuTest, TheAccountPanelShowsTheCakesTheMenuShowsWhenItOpens) {
+    writeSave();
+    loadMenu();
+    runFrames(2);
+    tw::player_stats::Cupcakes += 9;  // a gift or a purchase since the menu started
+    tap("Canvas/Band/AccountButton");
+    ASSERT_TRUE(shown("Canvas/AccountPanel"));
+    EXPECT_EQ(text("Canvas/AccountPanel/Window/Cakes"), std::to_string(tw::player_stats::Cupcakes));
+}
+
 TEST_F(MenuTest, SeasonTabsSwitchPagesAndLevelButtonsLoadTheirLevel) {
     ps::dec_21_maxLevel = 20;
     writeSave();
@@ -284,4 +294,40 @@ TEST_F(MenuTest, EscapeCancelsACoopSearch) {
     EXPECT_FALSE(shown("Canvas/QuitConfirm"));
     runFrames(60 * 20);
     EXPECT_EQ(activeScene(), "main_1");
+}
+
+// Every pop-up of the menu that has a button to dismiss it closes with Esc,
+// whichever way it was opened.
+TEST_F(MenuTest, EscapeClosesEachPopUpOfTheMenu) {
+    writeSave();
+    loadMenu();
+    runFrames(2);
+    for (const char* panel :
+         {"Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", "Canvas/AdMessage",
+          "Canvas/AccountChoice", "Canvas/AccountLogIn", "Canvas/AccountRegister", "Canvas/AccountMessage", "Canvas/RestoreMessage",
+          "Canvas/GiftPanel", "Canvas/NewsPanel"}) {
+        SCOPED_TRACE(panel);
+        object(panel).SetActive(true);
+        runFrames(1);
+        Input::pressKey("escape");
+        runFrames(1);
+        EXPECT_FALSE(shown(panel));
+        EXPECT_FALSE(shown("Canvas/QuitConfirm"));
+        object("Canvas/AccountPanel").SetActive(false);  // the account message goes back to it
+    }
+}
+
+// The account's message (shown by the account controller over its forms)
+// closes with its OK, which goes back to the account panel.
+TEST_F(MenuTest, TheAccountMessagesOkClosesItAndShowsTheAccountPanel) {
+    writeSave();
+    loadMenu();
+    runFrames(2);
+    tap("Canvas/Band/AccountButton");
+    object("Canvas/AccountMessage").SetActive(true);
+    runFrames(1);
+    tap("Canvas/AccountMessage/Window/Ok");
+    runFrames(1);
+    EXPECT_FALSE(shown("Canvas/AccountMessage"));
+    EXPECT_TRUE(shown("Canvas/AccountPanel"));
 }

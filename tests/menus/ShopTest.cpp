@@ -187,6 +187,7 @@ TEST_F(ShopTest, StartsWithPanelsHiddenAndTabsSwitchWhatCanBePressed) {
     EXPECT_EQ(text("E6Price"), std::to_string(2 * sprayCost));
     EXPECT_EQ(text("E7Price"), std::to_string(tapCost));
     EXPECT_EQ(text("T1Price"), std::to_string(upgradeCost));
+    EXPECT_EQ(text("B0Price"), "") << "boost prices are not written by the shop";
 
     call("boostsSelected");
     EXPECT_EQ(text("Desc"), "boosts");
