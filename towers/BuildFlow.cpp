@@ -4,6 +4,7 @@
 #include "core/LevelTally.h"
 #include "core/player_stats.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputSystem.h"
 #include "platform/math/Mathf.h"
 #include "platform/object/Object.h"
 #include "platform/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "towers/Effects.h"
 #include "towers/LevelEnd.h"
 #include "platform/ui/Hud.h"
+#include "towers/BuildPreview.h"
 #include "towers/TowerFacts.h"
 #include "towers/TowerKinds.h"
 #include "towers/buildManager.h"
@@ -51,6 +53,7 @@ void BuildFlow<Self>::Awake() {
 template <class Self>
 void BuildFlow<Self>::Start() {
     StartCoroutine(untilLevelEnds([this] {
+        BuildPreview::hide();
         turretToBuild.reset();
         selectedNode.reset();
         selectedTurret.reset();
@@ -61,6 +64,16 @@ void BuildFlow<Self>::Start() {
 template <class Self>
 bool BuildFlow<Self>::hasMoney() const {
     return turretToBuild && player_stats::Money >= turretToBuild->cost;
+}
+
+template <class Self>
+void BuildFlow<Self>::Update() {
+    const GameObject* over = Engine::current().input().hovered();
+    const nodes* spot = over ? over->GetComponent<nodes>() : nullptr;
+    if (spot && turretToBuild && !spot->isLocked && spot->isEmpty())
+        BuildPreview::show(spot->GetBuildPosition(), *turretToBuild);
+    else
+        BuildPreview::hide();
 }
 
 template <class Self>

@@ -51,6 +51,8 @@ public:
 
     void Awake();
     void Start();
+    // The build preview follows the pointer, the chosen kind and the purse.
+    void Update();
 
     bool CanBuild() const { return turretToBuild.has_value(); }
     bool hasMoney() const;  // coins >= chosen kind's cost, even for a cake-priced kind

@@ -1,7 +1,9 @@
 #pragma once
 // Before paying: while a palette entry is chosen and the pointer is over a
 // free spot, the window shows the chosen tower's range ring on the spot and a
-// card with its name, numbers and price (red when it cannot be paid).
+// card with its name, numbers and price (red when it cannot be paid). The
+// build manager shows or hides it every frame, so it follows the pointer, the
+// chosen kind and the purse.
 
 #include "platform/math/Vec3.h"
 

@@ -3,7 +3,6 @@
 #include "core/LevelTally.h"
 #include "core/player_stats.h"
 #include "platform/ui/Hud.h"
-#include "towers/BuildPreview.h"
 #include "towers/nodes.h"
 #include "towers/turrete.h"
 
@@ -56,7 +55,6 @@ void buildManager::beforeSale(turrete& tower) {
 
 void buildManager::disSelectTToBuild() {
     turretToBuild.reset();
-    BuildPreview::hide();
 }
 
 void buildManager::UnlockNode(nodes& spot) {

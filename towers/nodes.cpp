@@ -1,7 +1,6 @@
 #include "towers/nodes.h"
 
 #include "platform/ui/PointerEvent.h"
-#include "towers/BuildPreview.h"
 #include "towers/buildManager.h"
 
 namespace tw {
@@ -17,7 +16,6 @@ void nodes::Start() {
 void nodes::OnPointerDown(const PointerEvent& event) {
     tw::buildManager* manager = buildManager.get();
     if (event.overUi || !manager) return;
-    BuildPreview::hide();
     if (isLocked) manager->UnlockNode(*this);
     else if (turret) manager->SelectNode(*this);
     else if (manager->CanBuild()) manager->BuildTurretOn(*this);
@@ -27,11 +25,9 @@ void nodes::OnPointerEnter(const PointerEvent&) {
     const tw::buildManager* manager = buildManager.get();
     if (!manager || !manager->CanBuild()) return;
     setColor(!manager->hasMoney() || isLocked ? noMoneyColor : hoverColor);
-    if (!isLocked && !turret) BuildPreview::show(GetBuildPosition(), *manager->turretToBuild);
 }
 
 void nodes::OnPointerExit(const PointerEvent&) {
-    BuildPreview::hide();
     setColor(isLocked ? disabledColor : startColor);
 }
 

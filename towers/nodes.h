@@ -2,7 +2,7 @@
 // A build spot beside the path. A press builds the chosen tower here, opens
 // the unlock question for a locked spot, or tells the player the spot is
 // taken; hovering tints the spot by whether the chosen tower is affordable
-// and, on a free spot, previews the chosen tower (BuildPreview).
+// (the build manager shows the preview of the chosen tower on a free spot).
 
 #include "platform/object/Behaviour.h"
 #include "platform/math/Color.h"

@@ -1,7 +1,8 @@
 // Before paying, a player sees what they are about to build: with a palette
 // entry chosen, the pointer over a free spot shows the tower's range ring and
-// its numbers and price, red when it cannot be paid; nothing shows without a
-// choice, off the spot, or once the spot is pressed.
+// its numbers and price, red when it cannot be paid; it follows the purse and
+// the chosen kind while the pointer stays; nothing shows without a choice, off
+// the spot, or once the tower is built there.
 #include "GameRun.h"
 #include "tests/support/TempDirectory.h"
 
@@ -58,10 +59,16 @@ TEST(BuildPreview, AChosenTowerShowsItsRangeAndNumbersOverAFreeSpotBeforePaying)
     hover(over);
     ASSERT_TRUE(EffectBoard::preview());
     EXPECT_FALSE(EffectBoard::preview()->affordable);
-    Input::pointerDown(over);
+    player_stats::Money = 1000;  // a kill pays while the pointer stays
     run.frames(1);
-    EXPECT_FALSE(EffectBoard::preview());
-    Input::pointerUp(over);
+    EXPECT_TRUE(EffectBoard::preview()->affordable);
+    Input::pressKey("w");
+    run.frames(2);
+    EXPECT_EQ(EffectBoard::preview()->title, "Boot");
+    Input::tap(over);
+    run.frames(2);
+    EXPECT_FALSE(spot.isEmpty());
+    EXPECT_FALSE(EffectBoard::preview()) << "the spot is taken";
 }
 
 }  // namespace
