@@ -66,8 +66,11 @@ bool BuildFlow<Self>::hasMoney() const {
     return turretToBuild && player_stats::Money >= turretToBuild->cost;
 }
 
+// The open tower panel keeps the tower's record up to date while it fights;
+// the build preview follows the pointer.
 template <class Self>
 void BuildFlow<Self>::Update() {
+    if (selectedTurret && UI_selling && UI_selling->activeSelf()) update_stats();
     const GameObject* over = Engine::current().input().hovered();
     const nodes* spot = over ? over->GetComponent<nodes>() : nullptr;
     if (spot && turretToBuild && !spot->isLocked && spot->isEmpty())

@@ -51,7 +51,8 @@ public:
 
     void Awake();
     void Start();
-    // The build preview follows the pointer, the chosen kind and the purse.
+    // The open tower panel's record stays current; the build preview follows
+    // the pointer, the chosen kind and the purse.
     void Update();
 
     bool CanBuild() const { return turretToBuild.has_value(); }

@@ -70,6 +70,14 @@ TEST_F(TowerPanelTest, CountsTheKillsAndTheDamageOfThisTowerOnly) {
     EXPECT_EQ(TowerFacts::record(2, 7.6f), "This level: 2 kills, 8 damage");
 }
 
+TEST_F(TowerPanelTest, TheOpenPanelFollowsTheTowersRecord) {
+    statsOf(towerTemplate(towerType("slipper"), [&](turrete& t) { t.bulletTemplate = bulletTemplate(10, 10); }));
+    turrete& tower = *towerOn(spot);
+    tower.hurt(makeAnt({1, 0, 0}, 50), 50);
+    step();
+    EXPECT_TRUE(manager.Tower_Stats_text->text.ends_with("This level: 1 kill, 50 damage")) << manager.Tower_Stats_text->text;
+}
+
 TEST(TowerPanelDock, DocksOnTheHalfOfTheScreenAwayFromTheTower) {
     using Dock = TowerFacts::Dock;
     const std::pair<float, Dock> cases[] = {

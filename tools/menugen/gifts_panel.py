@@ -5,20 +5,16 @@ one the inactive level manager SEASON names. The news button opens the news
 panel, marks the news as seen and hides its badge. Imported by main_1_scene.py.
 """
 
-import main_1_scene as m
+import scene_parts as m
 
 GIFTS = "Gifts"
 SEASON = "Season"
 GIFT_AMOUNT = 5
-GIFT_PANEL = "Canvas/GiftPanel"
-NEWS_PANEL = "Canvas/NewsPanel"
+GIFT_PANEL = m.GIFT_PANEL
+NEWS_PANEL = m.NEWS_PANEL
 NEWS_BUTTON = "Canvas/TopBar/News"
 NEWS = ("This update brings profile pictures and frames: unlock them by playing, or buy some with cakes, "
         "and show them on your card in every level. Each monthly update also brings a small thank-you gift.")
-
-
-def show(panel):
-    return m.call(m.POPUPS, "PanelSwitch", "Show", m.popup_panels().index(panel))
 
 
 def top_bar_buttons():
@@ -28,7 +24,7 @@ def top_bar_buttons():
                     caption_size=21, pivot=(1, 0.5))
     gift["active"] = False
     news = m.button("News", (1, 0.5), (-524, 0), (96, 48), m.SKY, "News",
-                    [show(NEWS_PANEL), m.call("ProfileSprites", "player_stats", "sawupdNews"),
+                    [m.show_popup(NEWS_PANEL), m.call("ProfileSprites", "player_stats", "sawupdNews"),
                      m.call(NEWS_BUTTON, "PanelSwitch", "HideAll")], caption_size=21, pivot=(1, 0.5))
     news["behaviours"].append({"type": "PanelSwitch", "fields": {"panels": [NEWS_BUTTON + "/Badge"]}})
     news["children"].append(m.obj("Badge", m.rect((1, 1), (10, 10), (26, 26), pivot=(1, 1)),
@@ -67,5 +63,4 @@ def gift_objects():
     return [season, gifts]
 
 
-PANELS = [GIFT_PANEL, NEWS_PANEL]
 ESCAPE_BUTTONS = [GIFT_PANEL + "/Window/Ok", NEWS_PANEL + "/Window/Close"]

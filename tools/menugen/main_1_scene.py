@@ -17,36 +17,17 @@ top and start hidden.
 """
 
 import json
-import re
 import sys
 from pathlib import Path
 
-# The panel modules import this one by name; run as a script, it is that module.
-sys.modules.setdefault("main_1_scene", sys.modules[__name__])
-import gifts_panel  # noqa: E402
-import profile_panel  # noqa: E402
-import settings_panel  # noqa: E402
+import gifts_panel
+import profile_panel
+import settings_panel
+import shop_panel
+from scene_parts import *  # noqa: F401,F403 (the widget helpers, colours and shared names)
 
-ROOT = Path(__file__).resolve().parents[2]
 SCENE = ROOT / "assets" / "scenes" / "main_1.json"
-SEASONS_TABLE = ROOT / "core" / "Seasons.h"
 
-# ---- game data ----
-
-
-def read_seasons_table(path=SEASONS_TABLE):
-    """The seasons table of the game (core/Seasons.h): its rows (key, title,
-    has levels), the current season and the levels per season."""
-    text = path.read_text(encoding="utf-8")
-    rows = re.findall(r'\{"(\w+)", "([^"]+)", (true|false)\}', text)
-    current = re.search(r'currentSeason = "(\w+)"', text)
-    per_season = re.search(r"levelsPerSeason = (\d+)", text)
-    if not rows or not current or not per_season:
-        sys.exit(f"{path}: cannot read the seasons table (rows, currentSeason, levelsPerSeason)")
-    return [(key, title, has == "true") for key, title, has in rows], current.group(1), int(per_season.group(1))
-
-
-TABLE, CURRENT_SEASON, LEVELS_PER_SEASON = read_seasons_table()
 GAMBIT_SCENE = "gambit_1"
 GAMBIT_COST = 3
 GAMBIT_PRIZE = 6  # equal to the gambit level's own cake reward
@@ -87,113 +68,7 @@ GAMBIT_LEADERS = [("Hazel", "9"), ("Crumble", "7"), ("Juniper", "6"), ("Pip", "4
 # Guest names end with one of these (the account controller picks one of ten).
 GUEST_SUFFIXES = ["Ant", "Bee", "Cake", "Donut", "Eclair", "Fudge", "Glaze", "Honey", "Icing", "Jam"]
 
-# ---- colours ----
-
-INK = "#2B1A12"
-CHOCOLATE = "#6B3E26"
-CREAM = "#FFF4E0"
-WHITE = "#FFFFFF"
-GOLD = "#F2B705"
-MINT = "#4CC38A"
-SKY = "#3FA9F5"
-STEEL = "#7D8A96"
-TAB_IDLE = "#C9A27A"
-TAB_ACTIVE = "#6B3E26"
-
-# ---- scene helpers ----
-
-
-def rect(anchor, pos, size, pivot=None, anchor_max=None):
-    """A RectTransform anchored at `anchor` (or stretched to `anchor_max`)."""
-    return {"type": "RectTransform", "fields": {
-        "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-        "pivot": list(pivot or anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}}
-
-
-def fill(inset=0):
-    """Stretches over the whole parent, `inset` units in from every edge."""
-    return rect((0, 0), (0, 0), (-2 * inset, -2 * inset), pivot=(0.5, 0.5), anchor_max=(1, 1))
-
-
-def image(colour=WHITE, sprite="", catches=False, preserve=False):
-    fields = {"sprite": sprite, "color": colour, "raycastTarget": catches}
-    if preserve:
-        fields["preserveAspect"] = True
-    return {"type": "Image", "fields": fields}
-
-
-def text(value, size, colour=INK, bold=False, align="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "bold": bold, "alignment": align,
-                                       "color": colour, "raycastTarget": False}}
-
-
-def call(obj, behaviour, method, arg=None):
-    c = {"object": obj, "behaviour": behaviour, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
-def button_behaviour(*calls, interactable=True):
-    b = {"type": "Button", "events": {"onClick": list(calls)}}
-    if not interactable:
-        b["fields"] = {"interactable": False}
-    return b
-
-
-def obj(name, *behaviours, children=(), active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if behaviours:
-        o["behaviours"] = list(behaviours)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def label(value, size, colour=WHITE, bold=True, inset=(0, 0, 0, 0), align="MiddleCenter"):
-    """A text child covering its parent, inset (left, bottom, right, top)."""
-    left, bottom, right, top = inset
-    r = rect((0, 0), ((left - right) / 2, (bottom - top) / 2), (-(left + right), -(bottom + top)),
-             pivot=(0.5, 0.5), anchor_max=(1, 1))
-    return obj("Label", r, text(value, size, colour, bold, align))
-
-
-def button(name, anchor, pos, size, colour, caption, calls, caption_size=24, sub=None, pivot=None):
-    """A skinned push button with a caption (and an optional second line)."""
-    children = []
-    if sub:
-        children.append(label(caption, caption_size, inset=(8, size[1] * 0.42, 8, 6)))
-        children.append(obj("Sub", rect((0, 0), (0, 4), (-16, size[1] * 0.42 - 5), pivot=(0.5, 0), anchor_max=(1, 0)),
-                            text(sub, 17, WHITE)))
-    else:
-        children.append(label(caption, caption_size))
-    return obj(name, rect(anchor, pos, size, pivot), image(colour, catches=True), button_behaviour(*calls),
-               children=children)
-
-
-def input_field(name, anchor, pos, size, placeholder, content="Standard", pivot=None):
-    """A one-line text entry (passwords are shown masked)."""
-    return obj(name, rect(anchor, pos, size, pivot), image(WHITE, catches=True),
-               {"type": "InputField", "fields": {"placeholder": placeholder, "contentType": content}})
-
-
-def window(name, size, title, body, active=False):
-    """A pop-up: a dimmed backdrop that catches the pointer and a cream window."""
-    win = obj("Window", rect((0.5, 0.5), (0, 0), size, pivot=(0.5, 0.5)), image(WHITE, "ui_panel", catches=True),
-              children=[obj("Title", rect((0.5, 1), (0, -26), (size[0] - 60, 48), pivot=(0.5, 1)),
-                            text(title, 32, CHOCOLATE, bold=True))] + body)
-    return obj(name, fill(), image("#1A0F0ABB", catches=True), children=[win], active=active)
-
-
 # ---- the parts of the menu ----
-
-MENU = "Menu"
-POPUPS = "Popups"
-QUIT_PANEL = "Canvas/QuitConfirm"
-CARD = "Canvas/SeasonCard"
-
 
 def level_button_path(season, n):
     return f"{CARD}/{season['page']}/Levels/L{n}"
@@ -302,8 +177,6 @@ def background():
     ]
 
 
-SEARCH = "Search"
-PURPLE = "#8A5CD0"
 # Addresses the partner search checks the connection with (a plain GET each).
 PROBE_URLS = ["https://www.google.com/generate_204", "https://www.cloudflare.com/cdn-cgi/trace",
               "https://example.com/"]
@@ -414,7 +287,7 @@ def first_run():
         obj("Hint", rect((0.5, 0), (0, 98), (600, 30), pivot=(0.5, 0)),
             text(f"Start with level 1 of {CURRENT['month']}.", 18, CHOCOLATE)),
         button("Tutorial", (0.5, 0), (-130, 26), (240, 62), SKY, "Play the tutorial",
-               [settings_panel.play_tutorial(sys.modules[__name__])], caption_size=22, pivot=(0.5, 0)),
+               [settings_panel.play_tutorial()], caption_size=22, pivot=(0.5, 0)),
         button("Play", (0.5, 0), (130, 26), (240, 62), MINT, "Let's play!", [call(POPUPS, "PanelSwitch", "HideAll")],
                pivot=(0.5, 0)),
     ])
@@ -436,7 +309,6 @@ def loading():
 # gambit level shows the gambit achievement's unlock pop-up).
 ACHIEVEMENTS = json.loads((Path(__file__).resolve().parents[1] / "levelgen" / "parts" /
                            "achievements.json").read_text(encoding="utf-8"))
-ACH_PANEL = "Canvas/Achievements"
 ACH_ROWS = [a for a in ACHIEVEMENTS if a["AchName"]]  # positions 2 to 4 hold no achievement
 UPDATE_TEXT = "A new version of Tartwall is out! Please update the game to keep playing."
 INACTIVE_TEXT = "Tartwall is taking a break right now. Please come back a little later!"
@@ -545,13 +417,9 @@ def gate_object():
         "statC": CARD, "GM": MENU, "player": "Boot", "buttons": blocked}})
 
 
-ACCOUNT = "Account"
-ACCOUNT_PANELS = ["Canvas/AccountPanel", "Canvas/AccountChoice", "Canvas/AccountLogIn", "Canvas/AccountRegister"]
-
-
 def show_account(panel):
     """Shows one of the account windows (and hides the other pop-ups)."""
-    return call(POPUPS, "PanelSwitch", "Show", popup_panels().index(panel))
+    return show_popup(panel)
 
 
 def account_panel():
@@ -673,48 +541,32 @@ def menu_object():
     return obj(MENU, selector, cakes, quit_panel)
 
 
-def popup_panels():
-    """The pop-ups the Popups switch shows by position (one at a time)."""
-    import shop_panel
-    return ["Canvas/Confirmation", "Canvas/Error", "Canvas/Leaderboard", "Canvas/FirstRun", ACH_PANEL,
-            "Canvas/AdMessage"] + ACCOUNT_PANELS + ["Canvas/RestoreMessage", QUIT_PANEL, shop_panel.PANEL,
-                                                    profile_panel.PANEL] + gifts_panel.PANELS + [settings_panel.PANEL]
-
-
 def show_quit():
-    return call(POPUPS, "PanelSwitch", "Show", popup_panels().index(QUIT_PANEL))
+    return show_popup(QUIT_PANEL)
 
 
 # ---- the bottom band ----
 # One row of equal entries along the bottom of the menu, in this order. Each
 # row: object name, colour, caption, sub-line, and the calls of its button.
 # A panel of the menu adds its entry here.
-BAND = "Canvas/Band"
 BAND_ENTRY = (144, 70)
 BAND_GAP = 12
 BAND_WIDTH = 1232  # at most: entries narrow to fit the 1280 units of the screen
 
 
 def band_entries():
-    import shop_panel
     return [
-        ("ShopButton", MINT, "Shop", "Upgrades, boosts",
-         shop_panel.open_calls(popup_panels().index(shop_panel.PANEL))),
-        ("Achievements", GOLD, "Achievements", "Your trophies",
-         [call(POPUPS, "PanelSwitch", "Show", popup_panels().index(ACH_PANEL)),
-          call("AchievementList", "PlayGames", "refreshAch")]),
-        ("FreeCake", "#F25C8A", "Free cake", "Watch an ad", [call("Ads", "cinemaMaster", "PlayRewardedAd")]),
+        ("ShopButton", MINT, "Shop", "Upgrades, boosts", shop_panel.open_calls()),
         ("ProfileButton", "#E07B39", "Profile", "Your card", profile_panel.open_calls()),
+    ] + settings_panel.band_entries() + [
+        ("Achievements", GOLD, "Achievements", "Your trophies",
+         [show_popup(ACH_PANEL), call("AchievementList", "PlayGames", "refreshAch")]),
+        ("FreeCake", "#F25C8A", "Free cake", "Watch an ad", [call("Ads", "cinemaMaster", "PlayRewardedAd")]),
         ("AccountButton", SKY, "Account", "Cloud save", [show_account("Canvas/AccountPanel")]),
         ("Coop", PURPLE, "Co-op", "Play with an ally",
          [call(SEARCH, "multiPlayerSceneManager", "chooseACoopMultiLvl")]),
-    ] + settings_panel.band_entries(sys.modules[__name__]) + [
         ("Quit", STEEL, "Quit", "Leave the game", [show_quit()]),
     ]
-
-
-def band_path(name):
-    return f"{BAND}/{name}"
 
 
 def bottom_band():
@@ -730,8 +582,7 @@ def bottom_band():
 
 
 def scene():
-    import shop_panel
-    popups = {"type": "PanelSwitch", "fields": {"panels": popup_panels()}}
+    popups = {"type": "PanelSwitch", "fields": {"panels": POPUP_PANELS}}
     # Esc closes the open pop-up (its dismissing button; the co-op search box's button cancels the search
     # or closes its message); with none open it asks whether to quit.
     keys = {"type": "KeyBindings", "fields": {"escapeButtons": shop_panel.ESCAPE_BUTTONS + [
@@ -750,7 +601,7 @@ def scene():
                         ad_message(), account_panel(), account_choice(), account_log_in(), account_register(),
                         account_message(), account_busy(), restore_message(), search_box(), quit_confirmation(),
                         profile_panel.profile_panel(), gifts_panel.gift_panel(), gifts_panel.news_panel(),
-                        settings_panel.settings_window(sys.modules[__name__]), loading(),
+                        settings_panel.settings_window(), loading(),
                         gate_notice()]))
     # The save is restored first, so the level selector locks by the restored progress.
     # The menu's own music loop (written by tools/synth_audio).
@@ -771,7 +622,7 @@ def scene():
         gate_object(),
         *profile_panel.profile_objects(),
         *gifts_panel.gift_objects(),
-        *settings_panel.settings_objects(sys.modules[__name__]),
+        *settings_panel.settings_objects(),
         canvas,
     ]}
 

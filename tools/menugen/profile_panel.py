@@ -11,13 +11,13 @@ none of its level hooks run). Imported by main_1_scene.py.
 import re
 from pathlib import Path
 
-import main_1_scene as m
+import scene_parts as m
 
 ITEMS_TABLE = Path(__file__).resolve().parents[2] / "core" / "ProfileItems.h"
 
 PROFILE = "ProfileChecker"
 PROFILE_SPRITES = "ProfileSprites"
-PANEL = "Canvas/ProfilePanel"
+PANEL = m.PROFILE_PANEL
 WIN = PANEL + "/Window"
 CARD = "Canvas/TopBar/Card"
 
@@ -76,13 +76,9 @@ def card(name, anchor, pos, size, pivot, calls=None):
 
 def open_calls():
     """Opening the panel: previews back to the saved pair, the panel's own refresh and the saved card."""
-    return [call_show(), m.call(PROFILE, "profileChecker", "resetProfileImgs"),
+    return [m.show_popup(PANEL), m.call(PROFILE, "profileChecker", "resetProfileImgs"),
             m.call(PROFILE, "profileChecker", "updateShopProfilePic"),
             m.call(PROFILE, "profileChecker", "updateProfilePic")]
-
-
-def call_show():
-    return m.call(m.POPUPS, "PanelSwitch", "Show", m.popup_panels().index(PANEL))
 
 
 def top_bar_card():

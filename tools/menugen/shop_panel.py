@@ -11,10 +11,10 @@ The items' names, descriptions and base prices are configuration and live
 here (ITEMS); the shop's code has no built-in value for them.
 """
 
-import main_1_scene as ui
+import scene_parts as ui
 
 SHOP = "Shop"
-PANEL = "Canvas/ShopPanel"
+PANEL = ui.SHOP_PANEL
 WINDOW = PANEL + "/Window"
 BOOST_ADS = "BoostAds"
 TABS = [("Upgrades", "enhancementsSelected"), ("Towers", "TurretsSelected"), ("Boosts", "boostsSelected")]
@@ -241,9 +241,9 @@ def boost_ads_object():
     return ui.obj(BOOST_ADS, {"type": "cinemaMaster3", "fields": {"ushop": SHOP}})
 
 
-def open_calls(popup_index):
+def open_calls():
     """What the menu's shop entry calls: the panel shown on its first tab, refreshed."""
-    return [ui.call(ui.POPUPS, "PanelSwitch", "Show", popup_index), ui.call(SHOP, "upg_shop", "shopShown"),
+    return [ui.show_popup(PANEL), ui.call(SHOP, "upg_shop", "shopShown"),
             ui.call(SHOP, "upg_shop", "enhancementsSelected"), ui.call(WINDOW, "PanelSwitch", "Show", 0),
             ui.call(page_path(LISTS[0]), "PanelSwitch", "HideAll")]
 
