@@ -210,14 +210,22 @@ TEST_P(ServerApiTest, KeepsEverythingAcrossAKilledServer) {
 INSTANTIATE_TEST_SUITE_P(Engines, ServerApiTest, ::testing::ValuesIn(TestServer::engines()),
                          [](const auto& info) { return info.param; });
 
+// Sessions of a few seconds: long enough that the first call after signing up
+// comes well within the lifetime on a loaded machine, short enough to wait out.
+constexpr int shortSessionSeconds = 3;
+
 class ShortSessionTest : public ServerApiTest {
-    std::vector<std::string> extraOptions() const override { return {"--session-lifetime", "1"}; }
+    std::vector<std::string> extraOptions() const override {
+        return {"--session-lifetime", std::to_string(shortSessionSeconds)};
+    }
 };
 
 TEST_P(ShortSessionTest, RefusesAnExpiredToken) {
     const auto [uid, token] = server->signUp("brief@example.org", password);
+    const auto issuedBy = std::chrono::steady_clock::now();
     EXPECT_EQ(server->call("GET", "/v1/accounts/me", nullptr, token).status, 200);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    std::this_thread::sleep_until(issuedBy + std::chrono::seconds(shortSessionSeconds) +
+                                  std::chrono::milliseconds(300));
     EXPECT_EQ(server->call("GET", "/v1/accounts/me", nullptr, token).status, 401);
 }
 
