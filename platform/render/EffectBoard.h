@@ -23,22 +23,22 @@ public:
     static constexpr std::size_t capacity = 256;
 
     struct Effect {
-        std::string piece;   // the art piece drawn over its duration
-        Vec3 at;             // world position
+        std::string piece{}; // the art piece drawn over its duration
+        Vec3 at{};           // world position
         float size = 1;      // world units
         Color colour = Color::white();
-        std::string label;   // text the piece writes (a coin pop's amount)
+        std::string label{}; // text the piece writes (a coin pop's amount)
         float duration = 0.6f;
         double startedAt = 0;
     };
 
     // A tower about to be built: its range ring and its numbers beside the spot.
     struct Preview {
-        Vec3 at;
+        Vec3 at{};
         float range = 0;     // world units
         bool affordable = true;
-        std::string title;
-        std::string numbers;
+        std::string title{};
+        std::string numbers{};
     };
 
     static void play(Effect effect);

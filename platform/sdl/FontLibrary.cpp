@@ -8,7 +8,7 @@
 namespace tw::sdl {
 
 FontLibrary::FontLibrary(SDL_Renderer* renderer, FontFiles files)
-    : renderer_(renderer), files_(std::move(files)), atlas_(renderer) {
+    : files_(std::move(files)), atlas_(renderer) {
     if (TTF_Init() != 0) Log::error(std::string("Cannot start the font renderer: ") + TTF_GetError());
 }
 

@@ -66,7 +66,6 @@ private:
     SizedFont* font(FontFace face, int pixelSize);
     const Glyph& glyph(SizedFont& font, char32_t codepoint);
 
-    SDL_Renderer* renderer_;
     FontFiles files_;
     GlyphAtlas atlas_;
     std::map<std::pair<FontFace, int>, SizedFont> fonts_;
