@@ -7,6 +7,7 @@
 #include "ally/multiPlayerManager_a.h"
 #include "ally/multiPlayerSceneManager.h"
 #include "level/Gmanager.h"
+#include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/system/Log.h"
@@ -16,6 +17,7 @@
 #include "services/probe/ScriptedProbe.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace tw {
@@ -80,6 +82,32 @@ TEST_F(CoopFlowTest, WithoutAConnectionTheSearchSaysSoAndStaysInTheMenu) {
     EXPECT_FALSE(GameRun::shown(box));
     run.frames(60 * 16);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "main_1");
+}
+
+// Escape dismisses the search box as its button does: it cancels a search
+// and closes the no-connection message, and asks nothing about quitting.
+TEST_F(CoopFlowTest, EscapeClosesTheSearchBoxWhateverItSays) {
+    const struct {
+        ScriptedProbe probe;
+        std::string_view headline;
+    } cases[] = {{ScriptedProbe::online(), "Searching for an ally..."},
+                 {ScriptedProbe::offline(), "Please make sure you have an active internet connection!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headline);
+        fs::remove_all(data);
+        Connectivity::use(std::make_unique<ScriptedProbe>(c.probe));
+        GameRun run(data);
+        openMenu(run);
+        run.tap("Canvas/Band/Coop");
+        run.frames(3);
+        ASSERT_EQ(headline(), c.headline);
+        Input::pressKey("escape");
+        run.frames(2);
+        EXPECT_FALSE(GameRun::shown(box));
+        EXPECT_FALSE(GameRun::shown("Canvas/QuitConfirm"));
+        run.frames(60 * 16);
+        EXPECT_EQ(SceneManager::GetActiveScene().name, "main_1");
+    }
 }
 
 // A connection lost in the level: "Reconnecting...", then back to the menu

@@ -87,6 +87,16 @@ TEST_F(GiftsTest, TheSeasonsGiftIsClaimedOnceAndSaved) {
     EXPECT_FALSE(shown(giftButton));
 }
 
+TEST_F(GiftsTest, ClosingTheThankYouNoteTakesTheClaimedGiftsButtonAway) {
+    openMenu();
+    tap(giftButton);
+    ASSERT_TRUE(shown(giftPanel));
+    tap("Canvas/GiftPanel/Window/Ok");
+    EXPECT_FALSE(shown(giftPanel));
+    EXPECT_FALSE(shown(giftButton)) << "a claimed gift leaves no button that looks like another gift";
+    EXPECT_EQ(ps::Cupcakes, 2 + 5);
+}
+
 TEST_F(GiftsTest, OctoberAndNovemberHaveNoGiftAndLeaveTheButtonAlone) {
     for (const char* season : {"oct_21", "nov_21"}) {
         SCOPED_TRACE(season);

@@ -111,6 +111,16 @@ TEST_F(MenuTest, TheAccountButtonOpensTheAccountPanelAndItsForms) {
               tw::ContentType::Password);
 }
 
+TEST_F(MenuTest, TheAccountPanelShowsTheCakesTheMenuShowsWhenItOpens) {
+    writeSave();
+    loadMenu();
+    runFrames(2);
+    tw::player_stats::Cupcakes += 9;  // a gift or a purchase since the menu started
+    tap("Canvas/Band/AccountButton");
+    ASSERT_TRUE(shown("Canvas/AccountPanel"));
+    EXPECT_EQ(text("Canvas/AccountPanel/Window/Cakes"), std::to_string(tw::player_stats::Cupcakes));
+}
+
 TEST_F(MenuTest, SeasonTabsSwitchPagesAndLevelButtonsLoadTheirLevel) {
     ps::dec_21_maxLevel = 20;
     writeSave();

@@ -36,7 +36,9 @@ def gift_panel():
     return m.window("GiftPanel", (720, 380), "A gift for you!", [
         m.obj("Cake", m.rect((0.5, 1), (0, -80), (72, 72), pivot=(0.5, 1)), m.image(m.WHITE, "icon_cake")),
         m.obj("Message", m.rect((0.5, 0.5), (0, -28), (660, 150), pivot=(0.5, 0.5)), m.text("", 20, m.INK)),
-        m.button("Ok", (0.5, 0), (0, 24), (200, 58), m.MINT, "Thanks!", [m.call(m.POPUPS, "PanelSwitch", "HideAll")],
+        # Closing the note refreshes the gift button: the claimed gift's button goes.
+        m.button("Ok", (0.5, 0), (0, 24), (200, 58), m.MINT, "Thanks!",
+                 [m.call(m.POPUPS, "PanelSwitch", "HideAll"), m.call(GIFTS, "upgGifts", "giftStatRefresh")],
                  pivot=(0.5, 0)),
     ])
 
