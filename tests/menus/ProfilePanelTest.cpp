@@ -50,6 +50,7 @@ TEST_F(ProfilePanelTest, AFreshPlayersFirstEvaluationUnlocksTheGiftsBesidesTheDe
     loadMenu();
     runFrames(1);
     EXPECT_FALSE(ps::unlockedImgOfCake) << "the evaluation waits 0.05 s";
+    EXPECT_FALSE(object(win + "Buy").activeSelf() || object(win + "Save").activeSelf()) << "hidden at creation";
     runFrames(3);
     EXPECT_TRUE(ps::unlockedImgOfCake && ps::unlockedImgOfchristmasHat && ps::unlockedImgOfmask &&
                 ps::unlockedpurplishFrameSimple);

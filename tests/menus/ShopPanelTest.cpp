@@ -6,8 +6,13 @@
 
 #include "game/GameStatics.h"
 #include "menus/upg_shop.h"
+#include "services/ads/AdScript.h"
+#include "services/ads/BuiltInAdProvider.h"
 #include "services/ads/cinemaMaster.h"
 #include "platform/input/Input.h"
+
+#include <memory>
+#include <string>
 
 using namespace tw;
 using ps = player_stats;
@@ -125,4 +130,28 @@ TEST_F(ShopPanelTest, APurchaseIsKeptAcrossARestart) {
     EXPECT_EQ(ps::allowedSprayersToBuild, 2);
     EXPECT_EQ(text(upgrades + "6/PriceBox/Price"), "6");
     EXPECT_EQ(text(window + "Cakes/Count"), "8");
+}
+
+// The shop's free-cake button plays the cake ad: a finished one gives a cake,
+// and the shop checks the all-time ad count, so the thousandth ad brings the
+// ads achievement into the shop's pop-up.
+TEST_F(ShopPanelTest, TheFreeCakeAdGivesACakeAndTheThousandthBringsTheAdsAchievement) {
+    std::string error;
+    AdProvider::install(std::make_unique<BuiltInAdProvider>(*AdScript::parse("finished", error)));
+    ps::Cupcakes = 4;
+    ps::AllTimeAds = 999;
+    writeSave();
+    loadMenu();
+    runFrames(2);
+    openShop();
+    EXPECT_FALSE(shown(window + "Achievement"));
+    tap(window + "Side/FreeCake");
+    runFrames(5);
+    EXPECT_EQ(ps::Cupcakes, 5);
+    EXPECT_EQ(ps::AllTimeAds, 1000);
+    EXPECT_TRUE(ps::adsAchUnlocked);
+    EXPECT_TRUE(shown(window + "Achievement"));
+    EXPECT_TRUE(shown("Canvas/ShopPanel"));
+    runFrames(40);
+    EXPECT_EQ(text(window + "Cakes/Count"), "5");
 }

@@ -109,6 +109,11 @@ def season_page(season):
     ], active=season["key"] == CURRENT_SEASON)
 
 
+# The two cards sit centred on the screen's middle (2 units up), so a taller
+# window shares its extra height above and below them.
+CARDS_Y = 2
+
+
 def season_card():
     tabs = []
     for i, season in enumerate(SEASONS):
@@ -120,13 +125,14 @@ def season_card():
         "tabs": [f"{CARD}/Tabs/{s['page']}" for s in SEASONS],
         "activeTabColor": TAB_ACTIVE, "idleTabColor": TAB_IDLE,
         "shownAtStart": [s["key"] for s in SEASONS].index(CURRENT_SEASON)}}
-    return obj("SeasonCard", rect((0, 0), (24, 112), (860, 500)), image(WHITE, "ui_panel"), switch,
+    return obj("SeasonCard", rect((0, 0.5), (24, CARDS_Y), (860, 500), pivot=(0, 0.5)), image(WHITE, "ui_panel"), switch,
                children=[obj("Tabs", fill(), children=tabs)] + [season_page(s) for s in SEASONS])
 
 
 def events_card():
     gambit_sub = f"Pay {GAMBIT_COST} cakes, win {GAMBIT_PRIZE}"
-    return obj("EventsCard", rect((1, 0), (-24, 112), (348, 500), pivot=(1, 0)), image(WHITE, "ui_panel"), children=[
+    return obj("EventsCard", rect((1, 0.5), (-24, CARDS_Y), (348, 500), pivot=(1, 0.5)), image(WHITE, "ui_panel"),
+               children=[
         obj("Title", rect((0.5, 1), (0, -20), (300, 40), pivot=(0.5, 1)),
             text("Special events", 28, CHOCOLATE, bold=True)),
         button("Gambit", (0.5, 1), (0, -76), (300, 116), GOLD, "Champion's Gambit",
