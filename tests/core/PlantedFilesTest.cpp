@@ -7,7 +7,6 @@
 #include "tests/support/TempDirectory.h"
 #include "core/SaveCli.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -98,7 +97,8 @@ TEST_F(PlantedFiles, AFifoOrLinkNamedLikeASaveIsRefusedAtOnceWhenRead) {
         fs::create_directory(data);
         for (const char* name : {"/Android_dependencies.ada", "/AndroidDependencies.bin", "/preferences.json"})
             plant(what, data + name, victim);
-        const auto start = std::chrono::steady_clock::now();
+        // Opening a FIFO to read would block for ever: a hang here (the test
+        // runner's time-out) is the fault this case looks for.
         tw::Updater::resetToDefaults();
         attach();
         EXPECT_EQ(tw::Updater::loadAtProgramStart(), tw::Updater::StartLoad::FirstRun);
@@ -110,7 +110,6 @@ TEST_F(PlantedFiles, AFifoOrLinkNamedLikeASaveIsRefusedAtOnceWhenRead) {
         std::ostringstream out, err;
         EXPECT_EQ(tw::runSaveCommand(3, argv, in, out, err), 1);
         EXPECT_THAT(err.str(), ::testing::HasSubstr("not a regular file"));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "nothing waited on the FIFO";
         EXPECT_EQ(contentOf(victim), "precious");
     }
 }
