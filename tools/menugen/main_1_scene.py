@@ -80,7 +80,7 @@ def add_level_marks(level, path, n):
     level["children"].append(obj("Won", rect((1, 1), (-4, -4), (26, 26), pivot=(1, 1)), image(WHITE, "icon_tick"),
                                  active=False))
     reason = f"Win level {n - 1} first" if n > 1 else "Locked"
-    level["children"].append(obj("Lock", fill(), image("#2B1A12B0", catches=True), children=[
+    level["children"].append(obj("Lock", fill(), image("#2B1A12F0", catches=True), children=[
         obj("Icon", rect((0.5, 1), (0, -6), (28, 28), pivot=(0.5, 1)), image(WHITE, "icon_lock")),
         obj("Reason", rect((0, 0), (0, 4), (-8, 26), pivot=(0.5, 0), anchor_max=(1, 0)), text(reason, 15, CREAM)),
     ], active=False))
