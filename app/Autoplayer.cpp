@@ -99,6 +99,12 @@ void Autoplayer::think(const LevelView& view) {
 }
 
 bool Autoplayer::answerPanels(const LevelView& view) {
+    for (const LevelView::Panel* page : {&view.tutorial, &view.sign}) {
+        if (page->shown) {
+            press(page->accept);  // read on: the next page, the last one's Continue, back to the game
+            return true;
+        }
+    }
     if (view.message.shown) {
         const std::string& text = view.message.text;
         if (contains(text, "limit") && !lastBuilt_.empty()) {

@@ -53,6 +53,12 @@ Vec2 centreOf(GameObject* root, std::string_view path) {
     return rect ? rect->screenRect().center() : Vec2{};
 }
 
+bool pressable(GameObject* root, std::string_view path) {
+    Transform* t = child(root, path);
+    const Button* button = t ? t->gameObject().GetComponent<Button>() : nullptr;
+    return button && button->interactable && button->enabled();
+}
+
 float groundDistance(const Vec3& a, const Vec3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
@@ -95,6 +101,9 @@ void LevelView::readPanels() {
              centreOf(canvas, "TowerPanel/Upgrade"), centreOf(canvas, "TowerPanel/Close")};
     unlock = {shown(canvas, "UnlockPanel"), textOf(canvas, "UnlockPanel/Question"), centreOf(canvas, "UnlockPanel/Yes"),
               centreOf(canvas, "UnlockPanel/No")};
+    const char* page = pressable(canvas, "Tutorial/Window/Continue") ? "Tutorial/Window/Continue" : "Tutorial/Window/Next";
+    tutorial = {shown(canvas, "Tutorial"), textOf(canvas, "Tutorial/Window/Text"), centreOf(canvas, page), {}};
+    sign = {shown(canvas, "TutorialSign"), {}, centreOf(canvas, "TutorialSign/Window/Resume"), {}};
 }
 
 void LevelView::readPalette() {

@@ -3,7 +3,8 @@
 // nothing else: the counters of the top bar, the palette's buttons with their
 // prices and whether they can be pressed, the build spots (a dark spot is a
 // locked one), the towers standing on them with their stars, the path tiles,
-// the ants, and the texts of the message, tower and unlock panels.
+// the ants, and the texts of the message, tower and unlock panels (and the
+// tutorial level's pages and sign panel).
 //
 // It knows the layout of the level screen as a player does after one look:
 // the canvas "Canvas" with the top bar "HUD" (coins in "Coins", cakes in
@@ -73,6 +74,9 @@ public:
     std::vector<Spot> spots;
     std::vector<Ant> ants;
     Panel message, tower, unlock;
+    // The tutorial's pages (accept: Continue once it can be pressed, else Next)
+    // and its one-time sign panel (accept: back to the game).
+    Panel tutorial, sign;
 
     const PaletteButton* button(std::string_view name) const;
     // Whether a UI element that catches the pointer lies at this screen point.

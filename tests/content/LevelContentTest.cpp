@@ -48,7 +48,7 @@ std::vector<std::string> shippedLevels() {
     nlohmann::json list;
     std::ifstream(TW_ASSET_DIR "/build.json") >> list;
     std::vector<std::string> levels;
-    // The tutorial level waits for its pages to be read: TutorialFlowTest plays it.
+    // The tutorial level waits for its pages to be read (TutorialContentTest).
     for (const auto& name : list.at("scenes"))
         if (name != "main_1" && name != "tutorial_1") levels.push_back(name);
     return levels;
@@ -115,6 +115,19 @@ TEST_P(GambitContentTest, TheHarderSpawnerIsWonToo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, GambitContentTest, ::testing::Values(std::string("gambit_1")),
+                         [](const auto& info) { return info.param; });
+
+// The tutorial's waves start once its pages are read: the autoplayer reads on
+// through them (and the sign's panel, should it build on the sign) and wins.
+class TutorialContentTest : public LevelContentTest {};
+
+TEST_P(TutorialContentTest, TheAutoplayerReadsThePagesAndWinsIt) {
+    GameRun run(data);
+    play(run, ownedAt("jan_22_1"), true);
+    EXPECT_TRUE(Gmanager::GMInstance->gameWon) << summary();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TutorialContentTest, ::testing::Values(std::string("tutorial_1")),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
