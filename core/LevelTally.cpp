@@ -18,11 +18,17 @@ void LevelTally::begin() {
     startedAt = Time::time();
 }
 
+double LevelTally::decide(double now) {
+    if (decidedAt < 0) decidedAt = now;
+    return decidedAt - startedAt;
+}
+
 void LevelTally::resetToDefaults() {
     earned = spent = refunded = 0;
     arrivals = {};
     sold.clear();
     startedAt = 0;
+    decidedAt = -1;
 }
 
 }  // namespace tw

@@ -25,6 +25,7 @@ public:
     static inline std::array<int, 4> arrivals{};  // by path index
     static inline std::vector<TowerRecord> sold;
     static inline double startedAt = 0;  // game seconds
+    static inline double decidedAt = -1; // game seconds when the level was first decided; -1 while it runs
 
     // Counts `amount` taken from `purse` when it is the coin purse (not the cakes).
     static void spend(const int& purse, int amount);
@@ -32,6 +33,9 @@ public:
     static void arrived(int path);
     // A new level: zero counts, the clock starts now.
     static void begin();
+    // The level is decided now (the first call counts: a skip after a loss
+    // keeps the time of the loss); the seconds it was played.
+    static double decide(double now);
     static void resetToDefaults();
 };
 

@@ -11,7 +11,7 @@
 namespace tw {
 
 void LevelReport::OnEnable() {
-    if (Text* field = text.get()) field->text = compose(Time::time() - LevelTally::startedAt, towerLines());
+    if (Text* field = text.get()) field->text = compose(LevelTally::decide(Time::time()), towerLines());
 }
 
 std::vector<LevelReport::TowerLine> LevelReport::towerLines() {

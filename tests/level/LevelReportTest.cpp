@@ -29,5 +29,15 @@ TEST_F(LevelReportTest, AQuietLevelSaysNoAntArrivedAndNoTowerWasBuilt) {
               "Time taken: 0:10\nCoins: 0 earned, 0 spent\nNo ant reached the cake\nNo towers built");
 }
 
+// A lost level skipped from its panel is won later: the report keeps the time
+// the level was played, not the time the panel stood open.
+TEST_F(LevelReportTest, TheTimeTakenStopsWhenTheLevelIsFirstDecided) {
+    LevelTally::startedAt = 10;
+    EXPECT_DOUBLE_EQ(LevelTally::decide(121), 111);
+    EXPECT_DOUBLE_EQ(LevelTally::decide(342), 111);
+    LevelTally::resetToDefaults();  // as a new level begins
+    EXPECT_LT(LevelTally::decidedAt, 0);
+}
+
 }  // namespace
 }  // namespace tw::test
