@@ -1,6 +1,7 @@
 #include "menus/settings.h"
 
 #include "core/Ssystem.h"
+#include "platform/input/Input.h"
 #include "platform/system/Application.h"
 
 #include <algorithm>
@@ -45,26 +46,43 @@ void settings::SetQuality(int index) {
 
 void settings::VolumeSetting(float volume) {
     sound_.master = SettingsStore::clampVolume(volume);
-    SettingsStore::storeVolume(SettingsStore::masterVolumeKey, sound_.master);
     applySound();
+    volumesChanged();
 }
 
 void settings::MusicVolumeSetting(float volume) {
     sound_.music = SettingsStore::clampVolume(volume);
-    SettingsStore::storeVolume(SettingsStore::musicVolumeKey, sound_.music);
     applySound();
+    volumesChanged();
 }
 
 void settings::EffectsVolumeSetting(float volume) {
     sound_.effects = SettingsStore::clampVolume(volume);
-    SettingsStore::storeVolume(SettingsStore::effectsVolumeKey, sound_.effects);
     applySound();
+    volumesChanged();
 }
 
 void settings::MuteSetting(bool muted) {
     sound_.muted = muted;
     SettingsStore::storeMuted(muted);
     applySound();
+}
+
+void settings::volumesChanged() {
+    volumesPending_ = true;
+    if (!Input::isPointerDown()) storeVolumes();
+}
+
+void settings::Update() {
+    if (volumesPending_ && !Input::isPointerDown()) storeVolumes();
+}
+
+void settings::storeVolumes() {
+    if (!volumesPending_) return;
+    volumesPending_ = false;
+    SettingsStore::storeVolume(SettingsStore::masterVolumeKey, sound_.master);
+    SettingsStore::storeVolume(SettingsStore::musicVolumeKey, sound_.music);
+    SettingsStore::storeVolume(SettingsStore::effectsVolumeKey, sound_.effects);
 }
 
 void settings::applySound() {

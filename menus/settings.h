@@ -65,6 +65,10 @@ public:
     }
 
     void OnEnable() { openEyes(); }
+    // A slider dragged with the pointer is stored once the pointer lets go
+    // (each store writes the preferences file through to the disk).
+    void Update();
+    void OnDisable() { storeVolumes(); }
 
     // Reads the stored values and sets the controls from them.
     void openEyes();
@@ -76,7 +80,8 @@ public:
     // Sets and stores the graphics quality, clamped to 0..3.
     void SetQuality(int index);
     // The master volume: "masterVol" of masterMixer at 20 log10 of the
-    // slider value clamped to [0.0001, 1] (silence while muted); stored.
+    // slider value clamped to [0.0001, 1] (silence while muted); stored (after a
+    // drag, once the pointer lets go).
     void VolumeSetting(float volume);
     void MusicVolumeSetting(float volume);
     void EffectsVolumeSetting(float volume);
@@ -88,8 +93,12 @@ private:
     Ref<Toggle> toggleOf(const std::string& colour) const;
     void showSound(const SoundLevels& levels);
     void applySound();
+    // Stores the three volumes now, or once the pointer is released while it drags a slider.
+    void volumesChanged();
+    void storeVolumes();
 
     SoundLevels sound_;
+    bool volumesPending_ = false;
 };
 
 }  // namespace tw

@@ -13,6 +13,7 @@
 #include "platform/render/MaterialLibrary.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "towers/RangeColorChanger.h"
@@ -105,6 +106,25 @@ TEST_F(SettingsTest, TheQualityDropdownSetsAndStoresTheQualityClampedToItsEntrie
         EXPECT_EQ(Application::qualityLevel(), kept) << asked;
         EXPECT_EQ(preferences->getInt("QualityI"), kept) << asked;
     }
+}
+
+// Dragging a slider sets the level as it moves and writes the preferences
+// file once, when the pointer lets go (not once a frame while dragging).
+TEST_F(SettingsTest, ADraggedVolumeIsStoredWhenThePointerLetsGo) {
+    openSettings();
+    const Rect bar = object(std::string(window) + "/MasterVolume").GetComponent<RectTransform>()->screenRect();
+    const float y = bar.y + bar.height / 2;
+    Input::pointerDown({bar.xMax() - 2, y});
+    runFrames(2);
+    Input::pointerMove({bar.x + bar.width * 0.3f, y});
+    runFrames(2);
+    const float dragged = slider("MasterVolume");
+    ASSERT_LT(dragged, 0.9f);
+    EXPECT_NEAR(parameter(AudioMixer::masterVolume), 20 * std::log10(dragged), 0.01f) << "heard while dragging";
+    EXPECT_FALSE(preferences->hasKey("masterVolume")) << "nothing written while the pointer is down";
+    Input::pointerUp({bar.x + bar.width * 0.3f, y});
+    runFrames(2);
+    EXPECT_EQ(preferences->getInt("masterVolume", -1), static_cast<int>(std::lround(dragged * 10000)));
 }
 
 struct VolumeCase {
