@@ -70,7 +70,9 @@ bool BuildFlow<Self>::hasMoney() const {
 // the build preview follows the pointer.
 template <class Self>
 void BuildFlow<Self>::Update() {
-    if (selectedTurret && UI_selling && UI_selling->activeSelf()) update_stats();
+    if (selectedTurret && UI_selling && UI_selling->activeSelf() && _turrete &&
+        shownRecord_ != std::pair{_turrete->kills, _turrete->damageDone})
+        update_stats();
     const GameObject* over = Engine::current().input().hovered();
     const nodes* spot = over ? over->GetComponent<nodes>() : nullptr;
     if (spot && turretToBuild && !spot->isLocked && spot->isEmpty())
@@ -266,6 +268,7 @@ void BuildFlow<Self>::update_description() {
 template <class Self>
 void BuildFlow<Self>::update_stats() {
     if (!_turrete) return;
+    shownRecord_ = {_turrete->kills, _turrete->damageDone};
     hud::setText(Tower_Title_text, TowerFacts::title(*_turrete));
     hud::setText(Tower_Stats_text, TowerFacts::linesFor(*_turrete));
 }

@@ -24,6 +24,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tw {
 
@@ -74,7 +75,7 @@ public:
     void Hide_sell_ui();
     void update_sell_ui();
     void update_description();
-    void update_stats();
+    void update_stats();  // writes the title and the numbers (the record among them)
     // Docks the tower panel on the side of the screen away from the tower.
     void dock_panel();
     void update_sell_price();
@@ -88,6 +89,11 @@ protected:
     void refuseUpgrade(const std::string& message);
     bool sprayLimitReached() const;
     const std::string* descriptionFor(const std::string& kind);
+
+private:
+    // The kills and damage the open panel last wrote, so its texts are
+    // rebuilt only when the tower's record changes.
+    std::pair<int, float> shownRecord_{-1, -1.0f};
 };
 
 }  // namespace tw
