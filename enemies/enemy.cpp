@@ -7,6 +7,7 @@
 #include "platform/object/BehaviourType.h"
 #include "platform/render/EffectBoard.h"
 #include "platform/render/Renderer.h"
+#include "platform/time/SharedCheck.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ void enemy::Awake() {
 }
 
 void enemy::Start() {
-    StartCoroutine(gameStat());
+    gameStat();
     isDead = false;
     speed = original_speed;
     health = startHealth;
@@ -180,14 +181,16 @@ void enemy::leaveCount() {
     if (WS) WS->antLeft();
 }
 
-Routine enemy::gameStat() {
-    for (;;) {
-        if (levelRelay::gameEnded) {
-            setEnabled(false);
-            co_return;
-        }
-        co_await wait(levelRelay::theAllChecker);
-    }
+// Looks at once and then every polling interval whether the level ended; at
+// the first look after it did, the ant disables itself. Ants started in the
+// same frame share the timer, so a crowd costs nothing per ant until then.
+void enemy::gameStat() {
+    static constexpr SharedCheck levelStatus{
+        .ends = [] { return levelRelay::gameEnded; },
+        .interval = [] { return levelRelay::theAllChecker; },
+        .then = [](Behaviour& ant) { ant.setEnabled(false); },
+    };
+    StartSharedCheck(levelStatus);
 }
 
 }  // namespace tw

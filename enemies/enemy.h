@@ -71,7 +71,7 @@ public:
     void Die();
     void update_healthBar();
     Routine jinxed();
-    Routine gameStat();
+    void gameStat();
 
     template <class V>
     void fields(V& v) {
