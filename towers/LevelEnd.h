@@ -10,6 +10,13 @@
 
 namespace tw {
 
+class Behaviour;
+
 Routine untilLevelEnds(std::function<void()> then);
+// Disables `b` as untilLevelEnds would, started now: by one check shared
+// with every behaviour started in the same frame (see SharedCheck), which
+// keeps no routine per behaviour and costs nothing per behaviour until the
+// level ends. For the towers and projectiles, which are many.
+void disableWhenLevelEnds(Behaviour& b);
 
 }  // namespace tw

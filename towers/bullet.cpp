@@ -14,7 +14,7 @@
 namespace tw {
 
 void bullet::Start() {
-    StartCoroutine(untilLevelEnds([this] { setEnabled(false); }));
+    disableWhenLevelEnds(*this);
 }
 
 void bullet::Seek(GameObject& newTarget) {

@@ -25,7 +25,7 @@ void turrete::Start() {
     buildManager = tw::buildManager::instance;
     GM = levelRelay::registeredAs<towerLevelRelay>();
     InvokeRepeating([this] { UpdateTarget(); }, 0, search_timer);
-    StartCoroutine(untilLevelEnds([this] { setEnabled(false); }));
+    disableWhenLevelEnds(*this);
     StartCoroutine(showRange());
 }
 

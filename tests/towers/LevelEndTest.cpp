@@ -30,5 +30,31 @@ TEST_F(TowersTest, LevelEndedBeforeTheCheckStartsIsNoticedAtOnce) {
     EXPECT_EQ(watcher->calls, 1);
 }
 
+class Disabled : public Behaviour {
+public:
+    void Start() { disableWhenLevelEnds(*this); }
+};
+
+// The shared check switches a behaviour off in the very frame the routine
+// started beside it notices the end, whenever the level ends.
+TEST_F(TowersTest, DisablingAtLevelEndFollowsTheRoutineFrameByFrame) {
+    for (const int framesBeforeTheEnd : {0, 1, 7, 23, 60}) {
+        SCOPED_TRACE(framesBeforeTheEnd);
+        Gmanager::gameEnded = false;
+        GameObject* o = GameObject::Create("W");
+        auto* watcher = o->AddComponent<Watcher>();
+        auto* disabled = o->AddComponent<Disabled>();
+        engine.runFrames(1 + framesBeforeTheEnd);
+        Gmanager::gameEnded = true;
+        for (int frame = 0; frame < 60; ++frame) {
+            engine.runFrames(1);
+            ASSERT_EQ(!disabled->enabled(), watcher->calls == 1) << "frame " << frame;
+        }
+        EXPECT_FALSE(disabled->enabled());
+        Object::Destroy(o);
+        engine.runFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace tw
