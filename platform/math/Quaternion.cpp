@@ -55,11 +55,19 @@ float yawOf(const Matrix3& r, float sx) {
     return std::fabs(sx) < 0.99999f ? std::atan2(r.m[0][2], r.m[2][2]) : std::atan2(-r.m[2][0], r.m[0][0]);
 }
 
-// A turn by +0 degrees about a unit axis is the identity bit for bit, so its
-// sine and cosine are skipped (most Euler angles turn about one axis). A
-// turn by -0 is not: its zeros carry the sign.
-Quaternion turn(float degrees, const Vec3& unitAxis) {
-    return degrees == 0 && !std::signbit(degrees) ? Quaternion::identity() : Quaternion::AngleAxis(degrees, unitAxis);
+// The turn by `degrees` about an axis of length 1.
+Quaternion aboutUnitAxis(float degrees, const Vec3& a) {
+    const float half = degrees * Mathf::Deg2Rad * 0.5f;
+    const float s = std::sin(half);
+    return {a.x * s, a.y * s, a.z * s, std::cos(half)};
+}
+
+// A turn about one of the axes, whose normalisation changes no bit. A turn
+// by +0 degrees is the identity bit for bit, so its sine and cosine are
+// skipped (most Euler angles turn about one axis); a turn by -0 is not: its
+// zeros carry the sign.
+Quaternion turn(float degrees, const Vec3& axis) {
+    return degrees == 0 && !std::signbit(degrees) ? Quaternion::identity() : aboutUnitAxis(degrees, axis);
 }
 
 }  // namespace
@@ -68,12 +76,7 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     return turn(yDeg, Vec3::up()) * turn(xDeg, Vec3::right()) * turn(zDeg, Vec3::forward());
 }
 
-Quaternion Quaternion::AngleAxis(float degrees, const Vec3& axis) {
-    const Vec3 a = axis.normalized();
-    const float half = degrees * Mathf::Deg2Rad * 0.5f;
-    const float s = std::sin(half);
-    return {a.x * s, a.y * s, a.z * s, std::cos(half)};
-}
+Quaternion Quaternion::AngleAxis(float degrees, const Vec3& axis) { return aboutUnitAxis(degrees, axis.normalized()); }
 
 Quaternion Quaternion::LookRotation(const Vec3& forward, const Vec3& up) {
     const Vec3 f = forward.normalized();

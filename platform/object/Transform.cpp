@@ -25,12 +25,23 @@ void Transform::changed() {
 }
 
 // A root moving into another cell tells the tag index, which keeps the
-// grids of the searched tags (prototypes are in no tag list).
+// grids of the searched tags. The common move, within its cell, does only
+// the check and then what any change does.
 void Transform::setLocalPosition(const Vec3& p) {
+    if (!parent_ && PlaceCells::differ(localPosition_, p)) {
+        moveAcrossCells(p);
+        return;
+    }
+    localPosition_ = p;
+    changed();
+}
+
+// Prototypes are in no tag list.
+void Transform::moveAcrossCells(const Vec3& p) {
     const Vec3 before = localPosition_;
     localPosition_ = p;
     changed();
-    if (parent_ || !PlaceCells::differ(before, p) || owner_->isPrototype()) return;
+    if (owner_->isPrototype()) return;
     if (Engine* e = Engine::currentOrNull()) e->tags().crossed(*owner_, before);
 }
 

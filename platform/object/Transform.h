@@ -79,6 +79,8 @@ private:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
     void changed();
+    // setLocalPosition of a root whose new place is in another cell (PlaceCells).
+    void moveAcrossCells(const Vec3& p);
     // Links a new object's transform as the last child of `parent` (no
     // world values to keep yet, nothing to tell the physics world).
     void joinParent(Transform& parent) {
