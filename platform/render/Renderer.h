@@ -25,7 +25,7 @@ namespace tw {
 enum class RenderShape { Sprite, Circle, Rect, Ring };
 constexpr auto enumNames(RenderShape) { return std::array<std::string_view, 4>{"Sprite", "Circle", "Rect", "Ring"}; }
 
-class Renderer : public Behaviour {
+class Renderer final : public Behaviour {
 public:
     // Sprite and material names come from a small set: kept once, held by pointer.
     InternedString sprite;
