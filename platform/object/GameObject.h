@@ -8,7 +8,6 @@
 #include "platform/object/BehaviourType.h"
 #include "platform/object/InternedString.h"
 #include "platform/object/Object.h"
-#include "platform/object/PlaceChanges.h"
 #include "platform/object/PoolAllocator.h"
 #include "platform/object/Transform.h"
 
@@ -162,7 +161,6 @@ private:
     bool markActiveSelf(bool active);
     void markActiveInHierarchy(bool active) {
         activeInHierarchy_ = active;
-        PlaceChanges::note();
         ++findChanges_;
     }
     // Whether its own flag and its parent make it active.
