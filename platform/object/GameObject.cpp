@@ -66,15 +66,13 @@ GameObject* GameObject::NearestWithTag(std::string_view tag, const Vec3& from, f
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     const auto slash = nameOrPath.find('/');
     const std::string_view rootName = nameOrPath.substr(0, slash);
+    // The name first: it rules out nearly every object, and at once.
     for (GameObject* go : Engine::current().objects()) {
-        if (go->prototype_ || !go->activeInHierarchy_ || go->isBeingDestroyed()) continue;
-        if (slash == std::string_view::npos) {
-            if (go->name_ == nameOrPath) return go;
-        } else if (!go->transform_.parent() && go->name_ == rootName) {
-            if (Transform* t = go->transform_.Find(nameOrPath.substr(slash + 1));
-                t && t->gameObject().activeInHierarchy_)
-                return &t->gameObject();
-        }
+        if (go->name_ != rootName || go->prototype_ || !go->activeInHierarchy_ || go->isBeingDestroyed()) continue;
+        if (slash == std::string_view::npos) return go;
+        if (go->transform_.parent()) continue;
+        if (Transform* t = go->transform_.Find(nameOrPath.substr(slash + 1)); t && t->gameObject().activeInHierarchy_)
+            return &t->gameObject();
     }
     return nullptr;
 }
