@@ -23,12 +23,13 @@ Behaviour& GameObject::adopt(std::unique_ptr<Behaviour> behaviour, const Behavio
     return b;
 }
 
+// The pose first, so that the tag's grid files the copy where it stands.
 void GameObject::copyStateOf(const GameObject& original) {
+    transform_.copyLocalPose(original.transform_);
     retag(original.tag_);
     layer_ = original.layer_;
     activeSelf_ = original.activeSelf_;
     markActiveInHierarchy(activeUnderParent());
-    transform_.copyLocalPose(original.transform_);
     behaviours_.reserve(original.behaviours_.size());
 }
 
