@@ -7,6 +7,7 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/BehaviourType.h"
 #include "platform/object/InternedString.h"
+#include "platform/object/ObjectName.h"
 #include "platform/object/Object.h"
 #include "platform/object/PoolAllocator.h"
 #include "platform/object/Transform.h"
@@ -42,8 +43,8 @@ public:
     // The first active object with this name, or a path "Root/Child"; nullptr if none.
     static GameObject* Find(std::string_view nameOrPath);
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return name_.str(); }
+    void setName(std::string_view name) { name_ = ObjectName(name); }
     const std::string& tag() const { return tag_.str(); }
     void setTag(std::string_view tag) { retag(InternedString(tag)); }
     bool CompareTag(std::string_view tag) const { return tag_.str() == tag; }
@@ -176,7 +177,7 @@ private:
     std::uint32_t movedSlot_ = 0;
     int layer_ = 0;
     Collider* worldColliders_ = nullptr;
-    std::string name_;
+    ObjectName name_;  // shared with the other copies of its template
     InternedString tag_ = untagged();
     Transform transform_;
     BehaviourList behaviours_;
