@@ -3,7 +3,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/TagIndex.h"
 
-#include <algorithm>
 
 namespace tw {
 
@@ -45,7 +44,7 @@ bool GameObject::activeUnderParent() const {
 }
 
 void GameObject::removeBehaviour(const Behaviour& b) {
-    behaviours_.erase(std::find_if(behaviours_.begin(), behaviours_.end(), [&](const auto& p) { return p.get() == &b; }));
+    behaviours_.erase(b);
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {

@@ -9,7 +9,7 @@
 #include "platform/object/InternedString.h"
 #include "platform/object/ObjectName.h"
 #include "platform/object/Object.h"
-#include "platform/object/PoolAllocator.h"
+#include "platform/object/OwnedBehaviours.h"
 #include "platform/object/Transform.h"
 
 #include <cstdint>
@@ -104,7 +104,7 @@ public:
             if (T* found = t->gameObject().template GetComponent<T>()) return found;
         return nullptr;
     }
-    using BehaviourList = std::vector<std::unique_ptr<Behaviour>, PoolAllocator<std::unique_ptr<Behaviour>>>;
+    using BehaviourList = OwnedBehaviours;
     const BehaviourList& behaviours() const { return behaviours_; }
 
     // Calls `visit` for this object and then for each descendant, depth-first
