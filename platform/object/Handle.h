@@ -18,11 +18,13 @@ struct Handle {
     constexpr bool operator==(const Handle&) const = default;
 };
 
-// A slot of an engine's object table: the object living in it and the
-// generation its handles must carry.
+// A slot of an engine's object table: the object living in it, the
+// generation its handles must carry, and whether the table owns the object
+// (a GameObject; a behaviour belongs to its GameObject).
 struct HandleSlot {
     Object* object = nullptr;
     std::uint32_t generation = 1;
+    bool owned = false;
 };
 
 // The slots of the current engine's object table (set by the engine), read

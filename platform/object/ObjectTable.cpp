@@ -4,10 +4,7 @@
 
 namespace tw {
 
-ObjectTable::ObjectTable() {
-    slots_.emplace_back();
-    owned_.emplace_back();
-}
+ObjectTable::ObjectTable() { slots_.emplace_back(); }
 
 ObjectTable::~ObjectTable() { clear(); }
 
@@ -19,7 +16,6 @@ void ObjectTable::add(Object& object) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
-        owned_.emplace_back();
     }
     slots_[index].object = &object;
     object.handle_ = {index, slots_[index].generation};
@@ -27,30 +23,29 @@ void ObjectTable::add(Object& object) {
 }
 
 void ObjectTable::own(std::unique_ptr<GameObject> object) {
-    const std::uint32_t index = object->handle().index;
-    owned_[index] = std::move(object);
+    slots_[object->handle().index].owned = true;
+    object.release();  // deleted by remove() or clear()
 }
 
 void ObjectTable::remove(Object& object) {
     const Handle h = object.handle_;
     if (!h || h.index >= slots_.size() || slots_[h.index].generation != h.generation) return;
     HandleSlot& slot = slots_[h.index];
+    std::unique_ptr<GameObject> doomed(slot.owned ? static_cast<GameObject*>(slot.object) : nullptr);
     slot.object = nullptr;
+    slot.owned = false;
     ++slot.generation;
     free_.push_back(h.index);
-    std::unique_ptr<GameObject> doomed = std::move(owned_[h.index]);
     // `doomed` (if any) is deleted here, with its behaviours.
 }
 
 void ObjectTable::clear() {
     // Drop every slot first so destructors that look up handles find nothing.
     std::vector<std::unique_ptr<GameObject>> owned;
-    for (std::unique_ptr<GameObject>& o : owned_)
-        if (o) owned.push_back(std::move(o));
+    for (const HandleSlot& slot : slots_)
+        if (slot.owned) owned.emplace_back(static_cast<GameObject*>(slot.object));
     slots_.clear();
     slots_.emplace_back();
-    owned_.clear();
-    owned_.emplace_back();
     free_.clear();
 }
 

@@ -36,8 +36,7 @@ public:
     void clear();
 
 private:
-    std::vector<HandleSlot> slots_;
-    std::vector<std::unique_ptr<GameObject>> owned_;  // by slot
+    std::vector<HandleSlot> slots_;  // an owned slot's object is a GameObject the table deletes
     std::vector<std::uint32_t> free_;
     std::uint64_t nextSequence_ = 1;
 };
