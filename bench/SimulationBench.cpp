@@ -17,7 +17,8 @@
 //                                      that builds the level and runs its frames
 //
 // Counters: mean time per iteration (the table's Time), p99_us and max_us
-// (each iteration timed on its own), ns_per_ant, allocs (heap allocations per
+// (each iteration timed on its own; for Frame also rest_p99_us and rest_max_us,
+// the frame after its physics step), ns_per_ant, allocs (heap allocations per
 // iteration), growth_MB (resident memory the level added over the process at
 // its start; a fresh process per size is PeakMemory's peak_MB) and what the
 // level was doing (live ants, projectiles in flight, beams on, ants churned,
@@ -104,18 +105,28 @@ void PhysicsStep(benchmark::State& state, bool churn) {
     state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
 }
 
+// The part of a frame after its physics step (Update, routines, removals) is
+// timed apart too: rest_p99_us and rest_max_us.
 void Frame(benchmark::State& state, bool churn) {
     const std::uint64_t startBytes = ProcessMemory::restartPeak();
     StressLevel level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), churnFor(churn, state.range(0)));
-    IterationTimes times(framesMeasured);
+    Clock::time_point stepEnd;
+    level.engine().setStepEndHook([&] { stepEnd = Clock::now(); });
+    IterationTimes times(framesMeasured), rest(framesMeasured);
     const std::uint64_t allocationsBefore = AllocationCounter::count();
     for (auto _ : state) {
         const Clock::time_point begin = Clock::now();
+        stepEnd = begin;
         level.frame();
-        times.add(std::chrono::duration<double>(Clock::now() - begin).count());
+        const Clock::time_point end = Clock::now();
+        times.add(std::chrono::duration<double>(end - begin).count());
+        rest.add(std::chrono::duration<double>(end - stepEnd).count());
     }
+    level.engine().setStepEndHook({});
     levelCounters(state, level, AllocationCounter::count() - allocationsBefore, startBytes);
     timeCounters(state, times);
+    state.counters["rest_p99_us"] = rest.percentileMicros(0.99);
+    state.counters["rest_max_us"] = rest.maxMicros();
 }
 
 // Ants from 1,000 to 100,000 beside 500 towers, and a small level.
@@ -124,18 +135,21 @@ void levelSizes(benchmark::internal::Benchmark* b) {
     for (const std::int64_t ants : {1000, 10000, 100000}) b->Args({ants, 500});
 }
 
-BENCHMARK_CAPTURE(PhysicsStep, , false)
-    ->Apply(levelSizes)
-    ->UseManualTime()
-    ->Iterations(framesMeasured)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PhysicsStep, churn, true)
-    ->Apply(levelSizes)
-    ->UseManualTime()
-    ->Iterations(framesMeasured)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Frame, , false)->Apply(levelSizes)->Iterations(framesMeasured)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Frame, churn, true)->Apply(levelSizes)->Iterations(framesMeasured)->Unit(benchmark::kMicrosecond);
+// Named PhysicsStep/<ants>/<towers> and PhysicsStep/churn/<ants>/<towers>, the same for Frame.
+const bool levelBenchmarksRegistered = [] {
+    for (const bool churn : {false, true})
+        benchmark::RegisterBenchmark(churn ? "PhysicsStep/churn" : "PhysicsStep", PhysicsStep, churn)
+            ->Apply(levelSizes)
+            ->UseManualTime()
+            ->Iterations(framesMeasured)
+            ->Unit(benchmark::kMicrosecond);
+    for (const bool churn : {false, true})
+        benchmark::RegisterBenchmark(churn ? "Frame/churn" : "Frame", Frame, churn)
+            ->Apply(levelSizes)
+            ->Iterations(framesMeasured)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 void TargetSearch(benchmark::State& state) {
     StressLevel level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

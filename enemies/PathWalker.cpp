@@ -1,5 +1,6 @@
 #include "enemies/PathWalker.h"
 
+#include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vec3.h"
 
@@ -46,12 +47,23 @@ void turn(Transform& mover, PathWalker::Heading& heading, float t) {
     mover.setRotation(turned);
 }
 
+// Whether `at` is within `sensitivity` of `goal`, decided on the squared
+// distance as the distance would decide it.
+bool within(PathWalker::Heading& heading, const Vec3& at, const Vec3& goal, float sensitivity) {
+    if (heading.sensitivity != sensitivity) {
+        heading.sensitivity = sensitivity;
+        heading.reach = Mathf::SqrtBound(sensitivity);
+    }
+    return (at - goal).sqrMagnitude() <= heading.reach;
+}
+
 }  // namespace
 
 // Moving by normalise(d) × speed × dt could carry a fast walker (or a long
 // physics step at a high time scale) back and forth across a way point without
 // ever landing within `sensitivity`; the step stops at the way point instead.
-// One square root gives both the step and the way (as Vec3::MoveTowards).
+// One square root gives both the step and the way (as Vec3::MoveTowards), and
+// the arrival test needs none.
 bool PathWalker::step(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
                       float sensitivity, Heading& heading) {
     const Vec3 goal = target.position();
@@ -61,11 +73,14 @@ bool PathWalker::step(Transform& mover, const Transform& target, float speed, fl
     const float maxStep = speed * dt;
     const Vec3 to = m <= maxStep || m == 0 ? goal : from + d / m * maxStep;
     mover.setPosition(to);
+    // A child's world position is worked out from its parent's, so it may
+    // differ from `to` by rounding.
+    const Vec3 at = mover.parent() ? mover.position() : to;
     if (d.sqrMagnitude() > 0) {
         face(heading, d, m);
         turn(mover, heading, dt * rotationSpeed);
     }
-    return Vec3::Distance(mover.position(), goal) <= sensitivity;
+    return within(heading, at, goal, sensitivity);
 }
 
 PathWalker::Advance PathWalker::advance(path p, int& wavepointIndex, int& max_wave_point, Ref<GameObject>& target) {

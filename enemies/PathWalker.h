@@ -17,10 +17,14 @@ public:
     // What a walker keeps between steps: the way it faces towards and the
     // rotation that looks that way, worked out again only when the way
     // changes, and whether it has turned all the way (then it stops turning
-    // until the way changes or something else turns it).
+    // until the way changes or something else turns it); and the squared
+    // distance that is within its way-point sensitivity (Mathf::SqrtBound of
+    // `sensitivity`, worked out again when the sensitivity changes).
     struct Heading {
         Vec3 direction;
         Quaternion look;
+        float sensitivity = 0;
+        float reach = 0;  // Mathf::SqrtBound(0)
         bool known = false;
         bool aligned = false;
     };

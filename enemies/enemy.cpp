@@ -4,11 +4,15 @@
 #include "core/LevelTally.h"
 #include "core/player_stats.h"
 #include "enemies/PathWalker.h"
+#include "platform/object/BehaviourType.h"
 #include "platform/render/EffectBoard.h"
 #include "platform/render/Renderer.h"
+#include "platform/time/SharedCheck.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 namespace tw {
@@ -28,7 +32,7 @@ void enemy::Awake() {
 }
 
 void enemy::Start() {
-    StartCoroutine(gameStat());
+    gameStat();
     isDead = false;
     speed = original_speed;
     health = startHealth;
@@ -36,13 +40,33 @@ void enemy::Start() {
     update_healthBar();
 }
 
-void enemy::FixedUpdate() {
+// Reaching a way point runs the level's code (the end of the path may end the
+// level, which sets the time step back to normal speed), so the time step is
+// read again after it: each ant steps by the time step of the moment it is
+// its turn.
+void enemy::FixedUpdateAll(const std::vector<Behaviour*>& ants) {
+    float dt = Time::deltaTime();
+    for (std::size_t i = 0; i < ants.size(); ++i) {
+        Behaviour* b = ants[i];
+        if (!b->canRun()) continue;
+        bool reached = true;  // also when the step threw
+        detail::guarded("FixedUpdate", *b, [&] { reached = static_cast<enemy*>(b)->walk(dt); });
+        if (reached) dt = Time::deltaTime();
+    }
+}
+
+// A slow lasts one step unless it is permanent. The speed is written only
+// when it differs (bit for bit), so an ant that was not slowed leaves its
+// cache line clean.
+bool enemy::walk(float dt) {
     GameObject* goal = target.get();
-    if (!goal) return;
-    if (PathWalker::step(transform(), goal->transform(), speed, rotationSpeed, Time::deltaTime(), waypointSensitivity,
-                         heading))
-        GetNextWaypoint();
-    if (!perma_slowed) speed = original_speed;
+    if (!goal) return false;
+    const bool reached =
+        PathWalker::step(transform(), goal->transform(), speed, rotationSpeed, dt, waypointSensitivity, heading);
+    if (reached) GetNextWaypoint();
+    if (!perma_slowed && std::bit_cast<std::uint32_t>(speed) != std::bit_cast<std::uint32_t>(original_speed))
+        speed = original_speed;
+    return reached;
 }
 
 void enemy::GetNextWaypoint() {
@@ -157,14 +181,16 @@ void enemy::leaveCount() {
     if (WS) WS->antLeft();
 }
 
-Routine enemy::gameStat() {
-    for (;;) {
-        if (levelRelay::gameEnded) {
-            setEnabled(false);
-            co_return;
-        }
-        co_await wait(levelRelay::theAllChecker);
-    }
+// Looks at once and then every polling interval whether the level ended; at
+// the first look after it did, the ant disables itself. Ants started in the
+// same frame share the timer, so a crowd costs nothing per ant until then.
+void enemy::gameStat() {
+    static constexpr SharedCheck levelStatus{
+        .ends = [] { return levelRelay::gameEnded; },
+        .interval = [] { return levelRelay::theAllChecker; },
+        .then = [](Behaviour& ant) { ant.setEnabled(false); },
+    };
+    StartSharedCheck(levelStatus);
 }
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 // from towers, taps and the ally's jinx boxes; pays whoever killed it; costs a
 // life at the end of the path. Bears the tag "Enemy".
 #include <string>
+#include <vector>
 
 #include "enemies/antCounter.h"
 #include "enemies/antLevelRelay.h"
@@ -21,33 +22,42 @@ namespace tw {
 
 class enemy : public Behaviour {
 public:
+    // What every step reads comes first, next to the behaviour's own flags
+    // and the heading, so a step touches two or three cache lines of the ant
+    // (the step is memory-bound with many ants).
+    float original_speed = 1;
+    float speed = 0;
+    float rotationSpeed = 5;
+    float waypointSensitivity = 0.1f;
+    Ref<GameObject> target;
+    bool perma_slowed = false;
+
+private:
+    PathWalker::Heading heading;
+
+public:
     path pathToFollow = path::path0;
     Template particles;
     bool isSpecialAnt = false;
     bool canFreeze = false;
     bool canHeatUp = false;
-    float original_speed = 1;
     float startHealth = 10;
-    float rotationSpeed = 5;
     int worth = 50;
-    float speed = 0;
-    float waypointSensitivity = 0.1f;
     float health = 0;
     bool isDead = false;
-    bool perma_slowed = false;
     bool hasHealthBar = true;
     Ref<Image> healthBar_ui;
-    Ref<GameObject> target;
     int wavepointIndex = 0;
     int max_wave_point = 0;
     Ref<antLevelRelay> GMi;  // the level manager
     Ref<antCounter> WS;      // the wave spawner
     std::string killer;
 
-    // Engine hooks.
+    // Engine hooks. The step walks every started ant from one loop, in start
+    // order, reading the time step once.
     void Awake();
     void Start();
-    void FixedUpdate();
+    static void FixedUpdateAll(const std::vector<Behaviour*>& ants);
     void OnPointerUp(const PointerEvent& e);
     void OnTriggerEnter(Collider& other);
 
@@ -61,7 +71,7 @@ public:
     void Die();
     void update_healthBar();
     Routine jinxed();
-    Routine gameStat();
+    void gameStat();
 
     template <class V>
     void fields(V& v) {
@@ -93,8 +103,10 @@ private:
     // Set when the ant reached the end of its path: it has left play and is
     // neither counted again nor paid for.
     bool arrived = false;
-    PathWalker::Heading heading;
 
+    // One step along the path (the ant's part of FixedUpdateAll); tells
+    // whether it reached its way point.
+    bool walk(float dt);
     void hitEffect();
     void showHit();
     void payKiller();

@@ -19,6 +19,18 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
+// The largest float whose square root is at most `s`, so that for any x >= 0
+// `x <= SqrtBound(s)` holds exactly when `std::sqrt(x) <= s` does: a distance
+// test on the squared distance decides as the test on the distance itself
+// (for every s, NaN and infinities included), without the square root.
+inline float SqrtBound(float s) {
+    if (!(s >= 0) || std::isinf(s)) return s < 0 ? -1.0f : s;  // NaN and +inf as they are
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    float t = s * s;  // within an ulp or two of the bound (or 0, or inf on overflow)
+    while (t > 0 && std::sqrt(t) > s) t = std::nextafter(t, 0.0f);
+    while (std::sqrt(std::nextafter(t, inf)) <= s) t = std::nextafter(t, inf);
+    return t;
+}
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }

@@ -86,6 +86,10 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
     return Engine::current().routines().start(*this, std::move(routine));
 }
 
+RoutineId Behaviour::StartSharedCheck(const SharedCheck& check) {
+    return Engine::current().routines().startCheck(*this, check);
+}
+
 void Behaviour::StopCoroutine(RoutineId id) { Engine::current().routines().stop(id); }
 
 void Behaviour::StopAllCoroutines() {

@@ -33,6 +33,7 @@ namespace tw {
 
 class BehaviourType;
 class GameObject;
+struct SharedCheck;
 class Transform;
 
 // BehaviourType::of<T>() (defined in BehaviourType.h).
@@ -73,6 +74,10 @@ public:
     // seconds (a routine; a zero delay calls it at once).
     RoutineId InvokeRepeating(std::function<void()> call, float delay, float rate);
     RoutineId Invoke(std::function<void()> call, float delay);
+    // Looks at `check` now and then every check.interval() seconds of scaled
+    // time until check.ends() holds, then runs check.then(*this); stopped and
+    // ended like a routine (see SharedCheck.h). `check` must outlive it.
+    RoutineId StartSharedCheck(const SharedCheck& check);
 
 protected:
     Behaviour() = default;

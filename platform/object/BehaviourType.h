@@ -3,7 +3,8 @@
 // it once per class from the hooks T declares (checked with `requires`), so
 // the engine calls each hook without a virtual call per object and walks only
 // the types that define a per-frame or per-step hook. Update and FixedUpdate
-// run as one loop per type over that type's instances.
+// run as one loop per type over that type's instances (or the type's own
+// FixedUpdateAll over them).
 
 #include "platform/object/Behaviour.h"
 #include "platform/fields/FieldHasher.h"
@@ -57,7 +58,7 @@ public:
     Hook start = nullptr;
     Hook onDestroy = nullptr;
     RunAll update = nullptr;       // calls Update on each instance that canRun()
-    RunAll fixedUpdate = nullptr;  // calls FixedUpdate on each instance that canRun()
+    RunAll fixedUpdate = nullptr;  // calls FixedUpdate on each instance that canRun() (or FixedUpdateAll)
     PointerHook pointerDown = nullptr;
     PointerHook pointerUp = nullptr;
     PointerHook pointerEnter = nullptr;
@@ -133,7 +134,13 @@ BehaviourType BehaviourType::make() {
                 if (Behaviour* b = all[i]; b->canRun())
                     detail::guarded("Update", *b, [&] { static_cast<T*>(b)->Update(); });
         };
-    if constexpr (requires(T& b) { b.FixedUpdate(); })
+    // A class whose step walks all its instances together (shared values read
+    // once, one tight loop) declares `static void FixedUpdateAll(const
+    // std::vector<Behaviour*>&)` instead; it gets the started instances in start
+    // order and must itself skip those that cannot run and guard each call.
+    if constexpr (requires(const std::vector<Behaviour*>& all) { T::FixedUpdateAll(all); })
+        t.fixedUpdate = [](const std::vector<Behaviour*>& all) { T::FixedUpdateAll(all); };
+    else if constexpr (requires(T& b) { b.FixedUpdate(); })
         t.fixedUpdate = [](const std::vector<Behaviour*>& all) {
             for (std::size_t i = 0; i < all.size(); ++i)
                 if (Behaviour* b = all[i]; b->canRun())

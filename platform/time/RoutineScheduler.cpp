@@ -17,43 +17,107 @@ namespace {
 // The heap's order: the earliest time on top.
 bool later(const auto& a, const auto& b) { return a.resumeAt > b.resumeAt; }
 bool startedEarlier(const auto& a, const auto& b) { return a.started < b.started; }
+// The pass's order: the earliest started on top.
+bool startedLater(const auto& a, const auto& b) { return a.started > b.started; }
+
+// A slot from the free list, else a new one at the end.
+template <class T>
+std::uint32_t takeSlot(std::vector<T>& slots, std::vector<std::uint32_t>& free) {
+    if (free.empty()) {
+        slots.emplace_back();
+        return static_cast<std::uint32_t>(slots.size() - 1);
+    }
+    const std::uint32_t index = free.back();
+    free.pop_back();
+    return index;
+}
 }  // namespace
 
 void suspendRoutine(std::uint32_t task, std::coroutine_handle<> leaf, const RoutineWait& wait) {
     Engine::current().routines().suspend(task, leaf, wait);
 }
 
-RoutineScheduler::RoutineScheduler(const FrameClock& clock) : clock_(clock), tasks_(1) {}
+RoutineScheduler::RoutineScheduler(const FrameClock& clock) : clock_(clock), tasks_(1), groups_(1) {}
 
 RoutineScheduler::~RoutineScheduler() { clear(); }
 
+bool RoutineScheduler::mayStartOn(Behaviour& owner) const {
+    if (owner.gameObject().activeInHierarchy() && !owner.isBeingDestroyed()) return true;
+    Log::warning("routine of " + owner.behaviourType().name() + " on '" + owner.gameObject().name() +
+                 "' not started: the object is inactive or being destroyed");
+    return false;
+}
+
+// A fresh task of `owner`, linked in its list, next in start order.
+std::uint32_t RoutineScheduler::newTask(Behaviour& owner) {
+    const std::uint32_t index = takeSlot(tasks_, free_);
+    Task& t = tasks_[index];
+    t.owner = owner.handle();
+    t.ownerEpoch = owner.routineEpoch_;
+    t.started = ++started_;
+    t.stamp = ++stamp_;  // no wait left in a list from the slot's last task names it
+    t.live = true;
+    link(index, owner);
+    return index;
+}
+
 RoutineId RoutineScheduler::start(Behaviour& owner, Routine routine) {
-    if (!routine.valid() || routine.done()) return {};
-    if (!owner.gameObject().activeInHierarchy() || owner.isBeingDestroyed()) {
-        Log::warning("routine of " + owner.behaviourType().name() + " on '" + owner.gameObject().name() +
-                     "' not started: the object is inactive or being destroyed");
-        return {};
-    }
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(tasks_.size());
-        tasks_.emplace_back();
-    }
+    if (!routine.valid() || routine.done() || !mayStartOn(owner)) return {};
+    const std::uint32_t index = newTask(owner);
     Task& t = tasks_[index];
     t.root = std::move(routine);
     t.root.handle().promise().task = index;
     t.leaf = t.root.handle();
-    t.owner = owner.handle();
-    t.ownerEpoch = owner.routineEpoch_;
-    t.started = ++started_;
-    t.live = true;
-    link(index, owner);
     const RoutineId id{index, t.generation};
     resume(index);
     return id;
+}
+
+// The first look is made at once, as a routine runs up to its first wait.
+RoutineId RoutineScheduler::startCheck(Behaviour& owner, const SharedCheck& check) {
+    if (!mayStartOn(owner)) return {};
+    if (check.ends()) {
+        try {
+            check.then(owner);
+        } catch (...) {
+            reportFailure(owner.handle(), std::current_exception());
+        }
+        return {};
+    }
+    const std::uint32_t index = newTask(owner);
+    const double resumeAt = clock_.frameTime() + static_cast<double>(check.interval());
+    join(groupFor(check, resumeAt), index);
+    return {index, tasks_[index].generation};
+}
+
+std::uint32_t RoutineScheduler::groupFor(const SharedCheck& check, double resumeAt) {
+    const std::uint64_t frame = clock_.frameCount();
+    if (joinable_) {
+        const Group& g = groups_[joinable_];
+        if (g.stamp == joinableStamp_ && g.check == &check && g.frame == frame && g.resumeAt == resumeAt)
+            return joinable_;
+    }
+    const std::uint32_t index = takeSlot(groups_, freeGroups_);
+    Group& g = groups_[index];
+    g.check = &check;
+    g.resumeAt = resumeAt;
+    g.frame = frame;
+    g.stamp = ++stamp_;
+    joinable_ = index;
+    joinableStamp_ = g.stamp;
+    return index;
+}
+
+// Members join in start order; the first one puts the group in the heap.
+void RoutineScheduler::join(std::uint32_t group, std::uint32_t task) {
+    Group& g = groups_[group];
+    Task& t = tasks_[task];
+    t.group = group;
+    g.members.push_back({t.started, task, t.generation});
+    ++g.live;
+    if (g.members.size() > 1) return;
+    const double at = std::isnan(g.resumeAt) ? std::numeric_limits<double>::infinity() : g.resumeAt;
+    keepWaiting({at, t.started, g.stamp, 0, group});
 }
 
 void RoutineScheduler::link(std::uint32_t index, Behaviour& owner) {
@@ -123,6 +187,11 @@ void RoutineScheduler::suspend(std::uint32_t task, std::coroutine_handle<> leaf,
 }
 
 void RoutineScheduler::keepWaiting(const Waiting& w) {
+    if (w.group) {
+        timed_.push_back(w);
+        std::push_heap(timed_.begin(), timed_.end(), later<Waiting, Waiting>);
+        return;
+    }
     switch (tasks_[w.index].wait.kind) {
         case RoutineWait::Kind::Seconds:
         case RoutineWait::Kind::UntilTime:
@@ -140,6 +209,7 @@ void RoutineScheduler::keepWaiting(const Waiting& w) {
 }
 
 bool RoutineScheduler::waitingOn(const Waiting& w) const {
+    if (w.group) return groups_[w.group].stamp == w.stamp;
     const Task& t = tasks_[w.index];
     return t.live && !t.running && t.stamp == w.stamp;
 }
@@ -187,32 +257,115 @@ void RoutineScheduler::runDue() {
     candidates_.clear();
     collectTimed(now);
     collectPolled();
-    std::sort(candidates_.begin(), candidates_.end(), startedEarlier<Waiting, Waiting>);
     resumeDue(frame, now);
 }
 
-// In start order; a task stopped or ended by one resumed before it is skipped.
+// In start order (the candidates make a heap by it, as a group goes back in at
+// its next member); a task stopped or ended by one resumed before it is skipped.
 void RoutineScheduler::resumeDue(std::uint64_t frame, double now) {
-    for (std::size_t i = 0; i < candidates_.size(); ++i) {
-        const Waiting w = candidates_[i];
+    std::make_heap(candidates_.begin(), candidates_.end(), startedLater<Waiting, Waiting>);
+    while (!candidates_.empty()) {
+        std::pop_heap(candidates_.begin(), candidates_.end(), startedLater<Waiting, Waiting>);
+        const Waiting w = candidates_.back();
+        candidates_.pop_back();
         if (!waitingOn(w)) continue;
-        Task& t = tasks_[w.index];
-        if (!ownerOk(t)) {
-            end(w.index);
-            continue;
-        }
-        bool isDue = false;
-        try {
-            isDue = due(t, frame, now);
-        } catch (const std::exception& ex) {
-            Log::error(std::string("routine condition failed: ") + ex.what());
-            end(w.index);
-            continue;
-        }
-        if (isDue) resume(w.index);
-        else keepWaiting(w);
+        if (w.group) lookAt(w, frame, now);
+        else resumeIfDue(w, frame, now);
     }
-    candidates_.clear();
+}
+
+void RoutineScheduler::resumeIfDue(const Waiting& w, std::uint64_t frame, double now) {
+    Task& t = tasks_[w.index];
+    if (!ownerOk(t)) {
+        end(w.index);
+        return;
+    }
+    bool isDue = false;
+    try {
+        isDue = due(t, frame, now);
+    } catch (const std::exception& ex) {
+        Log::error(std::string("routine condition failed: ") + ex.what());
+        end(w.index);
+        return;
+    }
+    if (isDue) resume(w.index);
+    else keepWaiting(w);
+}
+
+// A look that finds the condition unmet changes nothing, so the members up to
+// the next candidate are passed over at once; once it holds, each member in
+// turn runs `then` and ends (looking again after each, as `then` may change it).
+void RoutineScheduler::lookAt(Waiting w, std::uint64_t frame, double now) {
+    const std::uint32_t group = w.group;
+    if (groups_[group].frame >= frame || !(now >= groups_[group].resumeAt - 1e-6)) {
+        keepWaiting(w);
+        return;
+    }
+    const std::uint64_t next = candidates_.empty() ? std::numeric_limits<std::uint64_t>::max() : candidates_.front().started;
+    for (;;) {
+        Group& g = groups_[group];  // `then` may start checks and move the groups
+        if (g.cursor == g.members.size() || g.members[g.cursor].started >= next) break;
+        if (!g.check->ends()) {
+            const auto from = g.members.begin() + static_cast<std::ptrdiff_t>(g.cursor);
+            const auto to = std::lower_bound(from, g.members.end(), next,
+                                             [](const Member& m, std::uint64_t s) { return m.started < s; });
+            g.cursor = static_cast<std::size_t>(to - g.members.begin());
+            break;
+        }
+        finishCheck(g.members[g.cursor++]);
+    }
+    Group& g = groups_[group];
+    if (g.cursor == g.members.size()) {
+        regroup(group, frame, now);
+        return;
+    }
+    w.started = g.members[g.cursor].started;
+    candidates_.push_back(w);
+    std::push_heap(candidates_.begin(), candidates_.end(), startedLater<Waiting, Waiting>);
+}
+
+void RoutineScheduler::finishCheck(const Member& m) {
+    Task& t = tasks_[m.task];
+    if (!t.live || t.generation != m.generation) return;  // stopped or ended with its owner meanwhile
+    if (ownerOk(t)) {
+        const SharedCheck& check = *groups_[t.group].check;
+        t.running = true;
+        try {
+            check.then(*static_cast<Behaviour*>(resolveHandle(t.owner)));
+        } catch (...) {
+            reportFailure(tasks_[m.task].owner, std::current_exception());
+        }
+        tasks_[m.task].running = false;
+    }
+    end(m.task);
+}
+
+// After a pass over all its members: the group waits again, or goes once none is left.
+void RoutineScheduler::regroup(std::uint32_t group, std::uint64_t frame, double now) {
+    Group& g = groups_[group];
+    g.cursor = 0;
+    if (g.live == 0) {
+        releaseGroup(group);
+        return;
+    }
+    if (g.members.size() > 2 * g.live)
+        std::erase_if(g.members, [&](const Member& m) {
+            const Task& t = tasks_[m.task];
+            return !t.live || t.generation != m.generation;
+        });
+    g.frame = frame;
+    g.stamp = ++stamp_;
+    g.resumeAt = now + static_cast<double>(g.check->interval());
+    const double at = std::isnan(g.resumeAt) ? std::numeric_limits<double>::infinity() : g.resumeAt;
+    keepWaiting({at, g.members.front().started, g.stamp, 0, group});
+}
+
+void RoutineScheduler::releaseGroup(std::uint32_t group) {
+    Group& g = groups_[group];
+    g.members.clear();  // keeps its room for the next group in this slot
+    g.check = nullptr;
+    g.stamp = ++stamp_;
+    freeGroups_.push_back(group);
 }
 
 void RoutineScheduler::runEndOfFrame() {
@@ -238,24 +391,27 @@ void RoutineScheduler::resume(std::uint32_t index) {
     Task& t = tasks_[index];
     t.running = false;
     const auto& promise = t.root.handle().promise();
-    if (t.root.done() && promise.error) {
-        const auto* owner = static_cast<const Behaviour*>(resolveHandle(t.owner));
-        std::string where = owner ? owner->behaviourType().name() + " on '" + owner->gameObject().name() + "'" : "?";
-        try {
-            std::rethrow_exception(promise.error);
-        } catch (const std::exception& ex) {
-            Log::error("routine of " + where + ": " + ex.what());
-        } catch (...) {
-            Log::error("routine of " + where + ": unknown exception");
-        }
-    }
+    if (t.root.done() && promise.error) reportFailure(t.owner, promise.error);
     if (t.root.done() || !t.live) end(index);
+}
+
+void RoutineScheduler::reportFailure(Handle ownerHandle, const std::exception_ptr& error) {
+    const auto* owner = static_cast<const Behaviour*>(resolveHandle(ownerHandle));
+    const std::string where = owner ? owner->behaviourType().name() + " on '" + owner->gameObject().name() + "'" : "?";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& ex) {
+        Log::error("routine of " + where + ": " + ex.what());
+    } catch (...) {
+        Log::error("routine of " + where + ": unknown exception");
+    }
 }
 
 void RoutineScheduler::end(std::uint32_t index) {
     Task& t = tasks_[index];
     t.live = false;
     ++t.generation;
+    if (t.group) --groups_[std::exchange(t.group, 0)].live;
     unlink(index);
     Routine finished = std::move(t.root);  // destroys the coroutine frames on return
     t.leaf = {};
@@ -268,6 +424,9 @@ void RoutineScheduler::clear() {
     timed_.clear();
     polled_.clear();
     endOfFrame_.clear();
+    for (std::uint32_t i = 1; i < groups_.size(); ++i)
+        if (groups_[i].check) releaseGroup(i);
+    joinable_ = 0;
 }
 
 }  // namespace tw

@@ -10,9 +10,17 @@
 // their time, so a routine waiting for seconds is not looked at until then;
 // only next-frame and condition waits are looked at every frame. Each owner
 // links its own tasks, so ending an owner's routines reads only those.
+//
+// A shared check (SharedCheck.h) is a task without a coroutine. The checks of
+// one kind started in the same frame form a group with one entry in the heap;
+// a due group takes its place in the pass at each member's start order, and
+// while its condition does not hold it passes over its members without
+// reading them.
 
 #include "platform/object/Handle.h"
+#include "platform/object/PoolAllocator.h"
 #include "platform/time/Routine.h"
+#include "platform/time/SharedCheck.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,6 +36,8 @@ public:
     ~RoutineScheduler();
 
     RoutineId start(Behaviour& owner, Routine routine);
+    // Starts `check` for `owner`; stopped and ended like a routine.
+    RoutineId startCheck(Behaviour& owner, const SharedCheck& check);
     void stop(RoutineId id);
     // Ends every routine of `owner` (one that is running ends when it next
     // waits); called when it stops them all, goes inactive or is removed.
@@ -55,15 +65,35 @@ private:
         std::uint32_t prevOfOwner = 0, nextOfOwner = 0;
         std::uint32_t ownerEpoch = 0;
         std::uint32_t generation = 1;
+        std::uint32_t group = 0;  // a shared check's group (0: a routine)
         bool live = false;
         bool running = false;
     };
-    // A task's wait, valid while the task still waits on it (same stamp).
+    // A task's (or a group's) wait, valid while it still waits on it (same stamp).
     struct Waiting {
         double resumeAt;
-        std::uint64_t started;
+        std::uint64_t started;  // of the task, or of the group's next member
         std::uint64_t stamp;
         std::uint32_t index;
+        std::uint32_t group = 0;  // set for a group's wait; `index` is then unused
+    };
+    struct Member {
+        std::uint64_t started;
+        std::uint32_t task;
+        std::uint32_t generation;  // of the task when it joined
+    };
+    // The shared checks of one kind started in the same frame: they look in
+    // the same passes, so they wait as one.
+    struct Group {
+        const SharedCheck* check = nullptr;
+        // In start order; ended ones stay until compacted. Pooled: a level makes
+        // a small group for nearly every ant it spawns.
+        std::vector<Member, PoolAllocator<Member>> members;
+        std::size_t live = 0;
+        std::size_t cursor = 0;  // the next member to look, in the pass running now
+        double resumeAt = 0;
+        std::uint64_t frame = 0;  // frame of its last look (or of its start)
+        std::uint64_t stamp = 0;  // names the group's current wait
     };
 
     bool ownerOk(const Task& t) const;
@@ -73,6 +103,19 @@ private:
     void collectTimed(double now);
     void collectPolled();
     void resumeDue(std::uint64_t frame, double now);
+    void resumeIfDue(const Waiting& w, std::uint64_t frame, double now);
+    std::uint32_t newTask(Behaviour& owner);
+    bool mayStartOn(Behaviour& owner) const;
+    // The group a check started now joins: the one formed by the previous
+    // start of the same check in this frame, else a new one.
+    std::uint32_t groupFor(const SharedCheck& check, double resumeAt);
+    void join(std::uint32_t group, std::uint32_t task);
+    // A due group's members up to the next candidate of the pass, in order.
+    void lookAt(Waiting w, std::uint64_t frame, double now);
+    void finishCheck(const Member& m);
+    void regroup(std::uint32_t group, std::uint64_t frame, double now);
+    void releaseGroup(std::uint32_t group);
+    static void reportFailure(Handle owner, const std::exception_ptr& error);
     void keepWaiting(const Waiting& w);
     void resume(std::uint32_t index);
     void end(std::uint32_t index);
@@ -87,7 +130,10 @@ private:
     std::vector<Waiting> polled_;      // next-frame and condition waits
     std::vector<Waiting> endOfFrame_;  // end-of-frame waits
     std::vector<Waiting> candidates_;  // of the pass running now
-    std::vector<Waiting> notYet_;      // timed waits taken out of the heap but not due yet
+    std::vector<Group> groups_;        // slot 0 unused
+    std::vector<std::uint32_t> freeGroups_;
+    std::uint32_t joinable_ = 0;       // the group the last shared check started in
+    std::uint64_t joinableStamp_ = 0;  // its stamp then
     std::uint64_t stamp_ = 0;
     std::uint64_t started_ = 0;
 };

@@ -1,6 +1,6 @@
 // Counts heap allocations (this test program links the allocation counter) to
 // check that a steady game frame (objects moving every step, trigger
-// contacts, waiting routines, repeating calls, tag searches and overlap
+// contacts, waiting routines and shared checks, repeating calls, tag searches and overlap
 // queries into reused buffers) allocates nothing.
 
 #include "EngineFixture.h"
@@ -8,6 +8,7 @@
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/time/SharedCheck.h"
 #include "platform/time/Time.h"
 
 namespace tw::test {
@@ -16,7 +17,10 @@ namespace {
 class Marcher : public Behaviour {
 public:
     float speed = 1;
-    void Start() { StartCoroutine(status()); }
+    void Start() {
+        StartCoroutine(status());
+        StartSharedCheck(neverEnds);
+    }
     void FixedUpdate() {
         transform().Translate({speed * Time::deltaTime(), 0, 0}, Space::World);
         if (transform().position().x > 20) transform().setPosition({-20, 0, transform().position().z});
@@ -25,6 +29,8 @@ public:
     int touches = 0;
 
 private:
+    static constexpr SharedCheck neverEnds{
+        .ends = [] { return false; }, .interval = [] { return 0.45f; }, .then = [](Behaviour&) {}};
     Routine status() {
         for (;;) co_await wait(0.45f);
     }

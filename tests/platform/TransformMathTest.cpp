@@ -3,6 +3,9 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 
+#include <cmath>
+#include <limits>
+
 namespace tw::test {
 namespace {
 
@@ -100,4 +103,24 @@ TEST(Mathf, WholeAmountsStopAtTheBoundsOfInt) {
     EXPECT_EQ(tw::Mathf::ClampToInt(-1e300), INT32_MIN);
     EXPECT_EQ(tw::Mathf::ClampToInt(7.9), 7);
     EXPECT_EQ(tw::Mathf::ClampToInt(std::nan("")), 0);
+}
+
+// The squared test must decide as sqrt(x) <= s for every x near the bound,
+// where one rounding step of the square root makes the difference.
+TEST(Mathf, SqrtBoundDecidesAsTheSquareRootDoes) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float sensitivities[] = {0.1f, 0.2f, 1, 0.3f, 7.77f, 1e-3f, 3e-20f, 1e-40f, 1e19f, 3e30f, 0, -0.0f};
+    for (const float s : sensitivities) {
+        const float bound = tw::Mathf::SqrtBound(s);
+        float x = bound;
+        for (int i = 0; i < 40; ++i) x = std::nextafter(x, 0.0f);
+        for (int i = 0; i < 80 && x < inf; ++i, x = std::nextafter(x, inf))
+            ASSERT_EQ(x <= bound, std::sqrt(x) <= s) << "s " << s << " x " << x;
+        EXPECT_LE(std::sqrt(bound), s) << s;
+    }
+    for (const float x : {0.0f, 1.0f, 1e30f, inf}) {
+        EXPECT_FALSE(x <= tw::Mathf::SqrtBound(-0.5f)) << x;
+        EXPECT_FALSE(x <= tw::Mathf::SqrtBound(std::nanf(""))) << x;
+        EXPECT_TRUE(x <= tw::Mathf::SqrtBound(inf)) << x;
+    }
 }
