@@ -20,23 +20,19 @@ constexpr float turnedAllTheWay = 1 - 1e-7f;
 // too short to normalise).
 constexpr float tooShortToFace = 1e-5f;
 
-// The rotation facing the way to the goal (`d`, of length `m`), from the
-// heading when the way has not changed.
-void face(PathWalker::Heading& heading, const Vec3& d, float m) {
-    const Vec3 way = m > tooShortToFace ? d / m : Vec3();
-    if (!heading.known || (way - heading.direction).sqrMagnitude() > sameWay) {
-        heading.direction = way;
-        heading.look = Quaternion::LookRotation(d);
-        heading.known = true;
-        heading.aligned = false;
-    }
+// The rotation facing a new way (`way`, the unit vector of `d`). Out of
+// line, like the turn below: most steps keep both and need neither.
+[[gnu::noinline]] void faceAnew(PathWalker::Heading& heading, const Vec3& way, const Vec3& d) {
+    heading.direction = way;
+    heading.look = Quaternion::LookRotation(d);
+    heading.known = true;
+    heading.aligned = false;
 }
 
-// Once turned all the way, the walker holds the look rotation itself (of the
-// two values for it, the one it turned to).
-void turn(Transform& mover, PathWalker::Heading& heading, float t) {
-    const Quaternion now = mover.rotation();
-    if (heading.aligned && now == heading.look) return;
+// Turns from `now` by the fraction t towards the look rotation. Once turned
+// all the way, the walker holds the look rotation itself (of the two values
+// for it, the one it turned to).
+[[gnu::noinline]] void turnTowards(Transform& mover, PathWalker::Heading& heading, const Quaternion& now, float t) {
     Quaternion turned = Quaternion::Slerp(now, heading.look, t);
     const float dot = Quaternion::Dot(turned, heading.look);
     heading.aligned = std::fabs(dot) >= turnedAllTheWay;
@@ -45,6 +41,17 @@ void turn(Transform& mover, PathWalker::Heading& heading, float t) {
         turned = heading.look;
     }
     mover.setRotation(turned);
+}
+
+// Faces the way to the goal (`d`, of length `m` > 0), working the look
+// rotation out only when the way changed, and turns unless it faces it.
+void faceAndTurn(Transform& mover, PathWalker::Heading& heading, const Vec3& d, float m, float t) {
+    const Vec3 way = m > tooShortToFace ? d / m : Vec3();
+    if (!heading.known || (way - heading.direction).sqrMagnitude() > sameWay) [[unlikely]]
+        faceAnew(heading, way, d);
+    const Quaternion now = mover.rotation();
+    if (!heading.aligned || !(now == heading.look)) [[unlikely]]
+        turnTowards(mover, heading, now, t);
 }
 
 // Whether `at` is within `sensitivity` of `goal`, decided on the squared
@@ -72,15 +79,18 @@ bool PathWalker::step(Transform& mover, const Transform& target, float speed, fl
     const float m = d.magnitude();
     const float maxStep = speed * dt;
     const Vec3 to = m <= maxStep || m == 0 ? goal : from + d / m * maxStep;
-    mover.setPosition(to);
-    // A child's world position is worked out from its parent's, so it may
-    // differ from `to` by rounding.
-    const Vec3 at = mover.parent() ? mover.position() : to;
-    if (d.sqrMagnitude() > 0) {
-        face(heading, d, m);
-        turn(mover, heading, dt * rotationSpeed);
+    if (m > 0) faceAndTurn(mover, heading, d, m, dt * rotationSpeed);  // m > 0 exactly when |d|² > 0
+    // The position is written last (the rotation does not depend on it, nor
+    // it on the rotation), so the arithmetic above stays in registers. A
+    // child's world position is worked out from its parent's and may differ
+    // from `to` by rounding, so it is read back.
+    if (mover.parent()) {
+        mover.setPosition(to);
+        return within(heading, mover.position(), goal, sensitivity);
     }
-    return within(heading, at, goal, sensitivity);
+    const bool reached = within(heading, to, goal, sensitivity);
+    mover.setPosition(to);
+    return reached;
 }
 
 PathWalker::Advance PathWalker::advance(path p, int& wavepointIndex, int& max_wave_point, Ref<GameObject>& target) {

@@ -112,13 +112,15 @@ private:
     // Returns whether OnEnable ran.
     bool switchEnabled(bool enabled);
 
-    GameObject* owner_ = nullptr;
-    const BehaviourType* type_ = nullptr;
+    // The flags come first: they fill the padding at the end of Object, so a
+    // behaviour takes 64 bytes of state before its own fields.
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool queuedForStart_ = false;
+    GameObject* owner_ = nullptr;
+    const BehaviourType* type_ = nullptr;
     std::uint64_t startOrder_ = 0;  // order of its Start among all behaviours (its place in its type's list)
     std::uint32_t routineEpoch_ = 0;  // bumped to end all routines at once
     std::uint32_t firstRoutine_ = 0;  // the scheduler's list of its routines (0: none)

@@ -24,7 +24,7 @@ Behaviour& GameObject::adopt(std::unique_ptr<Behaviour> behaviour, const Behavio
 }
 
 void GameObject::copyStateOf(const GameObject& original) {
-    setTag(original.tag_);
+    retag(original.tag_);
     layer_ = original.layer_;
     activeSelf_ = original.activeSelf_;
     markActiveInHierarchy(activeUnderParent());
@@ -79,11 +79,16 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return nullptr;
 }
 
-void GameObject::setTag(std::string tag) {
+InternedString GameObject::untagged() {
+    static const InternedString tag("Untagged");
+    return tag;
+}
+
+void GameObject::retag(InternedString tag) {
     if (tag == tag_) return;
     TagIndex& tags = Engine::current().tags();
     if (!prototype_) tags.remove(*this);
-    tag_ = std::move(tag);
+    tag_ = tag;
     if (!prototype_) tags.add(*this);
 }
 

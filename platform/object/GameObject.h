@@ -6,6 +6,7 @@
 
 #include "platform/object/Behaviour.h"
 #include "platform/object/BehaviourType.h"
+#include "platform/object/InternedString.h"
 #include "platform/object/Object.h"
 #include "platform/object/PlaceChanges.h"
 #include "platform/object/PoolAllocator.h"
@@ -44,9 +45,9 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
-    const std::string& tag() const { return tag_; }
-    void setTag(std::string tag);
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    const std::string& tag() const { return tag_.str(); }
+    void setTag(std::string_view tag) { retag(InternedString(tag)); }
+    bool CompareTag(std::string_view tag) const { return tag_.str() == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
 
@@ -146,6 +147,9 @@ private:
     // The tag, layer, active flag and local pose of `original`, for a copy
     // of it just made under its future parent (before any behaviour).
     void copyStateOf(const GameObject& original);
+    static InternedString untagged();
+    // Moves it to another tag's list in the tag index.
+    void retag(InternedString tag);
     // Sets the own active flag; returns whether it changed.
     bool markActiveSelf(bool active);
     void markActiveInHierarchy(bool active) {
@@ -163,19 +167,21 @@ private:
     bool collidersUnlisted() const { return worldColliders_ && !collidersMoved_; }
     bool childrenUnlisted() const { return !childrenMoved_ && !transform_.children().empty(); }
 
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
+    // The flags come first: they fill the padding at the end of Object.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool prototype_ = false;
     bool keepOnLoad_ = false;
-    // Physics world bookkeeping: its colliders in the world (linked through
-    // them), and whether it waits in the world's lists of moved objects.
-    Collider* worldColliders_ = nullptr;
-    std::uint32_t movedSlot_ = 0;
+    // Physics world bookkeeping: whether it waits in the world's lists of
+    // moved objects (at movedSlot_), and its colliders in the world (linked
+    // through them).
     bool collidersMoved_ = false;
     bool childrenMoved_ = false;
+    std::uint32_t movedSlot_ = 0;
+    int layer_ = 0;
+    Collider* worldColliders_ = nullptr;
+    std::string name_;
+    InternedString tag_ = untagged();
     Transform transform_;
     BehaviourList behaviours_;
 };

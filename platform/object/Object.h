@@ -67,7 +67,7 @@ private:
     void markDoomed() { doomed_ = true; }
     Handle handle_{};
     std::uint64_t sequence_ = 0;
-    bool doomed_ = false;
+    bool doomed_ = false;  // last: derived classes put their flags in the padding after it
 };
 
 }  // namespace tw

@@ -7,21 +7,17 @@ namespace tw {
 
 Material& Renderer::sharedMaterial() {
     if (!materialName.empty()) return Engine::current().materials().shared(materialName);
-    material();
-    return own_;
+    return material();
 }
 
 Material& Renderer::material() {
-    if (!instanced_) {
-        const Color start = materialName.empty() ? color : Engine::current().materials().shared(materialName).color;
-        own_ = Material(materialName.empty() ? "own" : materialName + " (instance)", start);
-        instanced_ = true;
-    }
-    return own_;
+    if (Material* own = own_.get()) return *own;
+    const Color start = materialName.empty() ? color : Engine::current().materials().shared(materialName).color;
+    return own_.make(materialName.empty() ? "own" : materialName + " (instance)", start);
 }
 
 Color Renderer::displayColor() const {
-    if (instanced_) return own_.color;
+    if (const Material* own = own_.get()) return own->color;
     if (!materialName.empty()) return Engine::current().materials().shared(materialName).color;
     return color;
 }

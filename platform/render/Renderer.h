@@ -11,6 +11,7 @@
 #include "platform/object/Behaviour.h"
 #include "platform/render/Flash.h"
 #include "platform/render/Material.h"
+#include "platform/render/OwnMaterial.h"
 #include "platform/render/Sprite.h"
 #include "platform/math/Vec2.h"
 #include "platform/object/Transient.h"
@@ -51,8 +52,7 @@ public:
     Color displayColor() const;
 
 private:
-    Material own_{""};
-    bool instanced_ = false;
+    OwnMaterial own_;
 };
 
 }  // namespace tw

@@ -4,7 +4,7 @@
 
 namespace tw {
 
-Template::Template(GameObject* prototype, std::string name) : prototype_(prototype), name_(std::move(name)) {}
+Template::Template(GameObject* prototype, std::string_view name) : prototype_(prototype), name_(name) {}
 
 GameObject* Template::prototype() const { return prototype_.get(); }
 

@@ -94,6 +94,36 @@ TEST_F(AntTest, StopsWithinOnePollingIntervalOnceTheLevelHasEnded) {
     EXPECT_EQ(e->transform().position().x, x);
 }
 
+// All ants step from one loop. The ant that reaches the cake with the last
+// life ends the level, which puts the time step back to normal speed: the
+// ants after it in the same step walk by the new time step, a disabled one
+// does not walk, and the one that left play stops.
+TEST_F(AntTest, AntsStepInOneLoopEachByTheTimeStepOfItsTurn) {
+    enemy* first = spawnAnt();
+    enemy* second = spawnAnt();
+    enemy* disabled = spawnAnt();
+    run(0.02);
+    const Ref<GameObject> end = WayPoints::points.back();
+    const float starts[] = {9.95f, 6, 7};
+    enemy* ants[] = {first, second, disabled};
+    for (int i = 0; i < 3; ++i) {
+        ants[i]->transform().setPosition({starts[i], 0, 0});
+        ants[i]->wavepointIndex = ants[i]->max_wave_point;
+        ants[i]->target = end;
+    }
+    disabled->setEnabled(false);
+    gm->speedUpx2();
+    ASSERT_GT(Time::fixedDeltaTime(), 0.03f);
+    player_stats::lives = 1;
+    const Ref<enemy> leaving = first;
+    engine.frame(0.02f);  // one step of the doubled time step
+    EXPECT_FALSE(leaving);
+    EXPECT_TRUE(gm->gameLost);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+    EXPECT_EQ(second->transform().position().x, 6 + 0.02f);
+    EXPECT_EQ(disabled->transform().position().x, 7);
+}
+
 // A walker whose step is longer than twice its way-point sensitivity (fast, or
 // at a high time scale with its longer physics step) must still reach the end.
 TEST_F(AntTest, FastAntAtAHighTimeScaleStillReachesTheEnd) {

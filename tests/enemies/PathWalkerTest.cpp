@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace tw::test {
@@ -56,6 +58,39 @@ TEST(PathWalker, WalksWhereTheStepWorkedOutEachTimeWalksAndFacesTheSameWay) {
         }
         EXPECT_EQ(kept.next, corners.size());
         kept.next = reference.next = 1;
+    }
+}
+
+// Arrival is decided on the squared distance; it must agree with the distance
+// test at the sensitivity and one rounding step either side, for a root
+// walker and for one under a moved, turned and scaled parent (whose world
+// position is read back), at ordinary and absurd speeds.
+TEST(PathWalker, ArrivesExactlyWhenTheDistanceLeftIsWithinTheSensitivity) {
+    Engine engine;
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform().setPosition({3, 0, -2});
+    parent->transform().setRotation(Quaternion::LookRotation({1, 0, 1}));
+    parent->transform().setLocalScale({2, 2, 2});
+    GameObject* goal = GameObject::Create("goal");
+    goal->transform().setPosition({1.3f, 0, 0.7f});
+    const Vec3 start{-0.4f, 0, 0.1f};
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    for (Transform* under : {static_cast<Transform*>(nullptr), &parent->transform()}) {
+        GameObject* kept = GameObject::Create("kept", under);
+        GameObject* reference = GameObject::Create("reference", under);
+        for (const float speed : {0.5f, 3.0f, 1e30f}) {
+            reference->transform().setPosition(start);
+            referenceStep(reference->transform(), goal->transform(), speed, 5, 0.02f, 0);
+            const float left = Vec3::Distance(reference->transform().position(), goal->transform().position());
+            for (const float sensitivity : {left, std::nextafter(left, 0.0f), std::nextafter(left, inf), 0.0f}) {
+                kept->transform().setPosition(start);
+                reference->transform().setPosition(start);
+                PathWalker::Heading heading{};
+                EXPECT_EQ(PathWalker::step(kept->transform(), goal->transform(), speed, 5, 0.02f, sensitivity, heading),
+                          referenceStep(reference->transform(), goal->transform(), speed, 5, 0.02f, sensitivity))
+                    << "parented " << (under != nullptr) << " speed " << speed << " sensitivity " << sensitivity;
+            }
+        }
     }
 }
 

@@ -221,6 +221,22 @@ TEST_F(RenderAndAudio, SharedMaterialsChangeEveryUserAndInstancesOnlyOne) {
     EXPECT_EQ(b->displayColor(), Color::red());
 }
 
+// A copy of a renderer with a material of its own starts with a copy of that
+// material (its colour as it is now), and each changes only itself after.
+TEST_F(RenderAndAudio, CopiesOfARendererWithItsOwnMaterialKeepTheirOwn) {
+    auto* original = GameObject::Create("original")->AddComponent<Renderer>();
+    original->color = Color::white();
+    original->material().color = Color::red();
+    auto* copy = Object::Instantiate(original->gameObject())->GetComponent<Renderer>();
+    EXPECT_EQ(copy->displayColor(), Color::red());
+    copy->material().color = Color::green();
+    EXPECT_EQ(original->displayColor(), Color::red());
+    EXPECT_EQ(copy->displayColor(), Color::green());
+    auto* plain = GameObject::Create("plain")->AddComponent<Renderer>();
+    plain->color = Color::green();
+    EXPECT_EQ(Object::Instantiate(plain->gameObject())->GetComponent<Renderer>()->displayColor(), Color::green());
+}
+
 TEST_F(RenderAndAudio, MixerLevelsOutliveTheirObjectAndStayInRange) {
     auto* mixer = GameObject::Create("mixer")->AddComponent<AudioMixer>();
     EXPECT_TRUE(mixer->SetFloat("masterVol", 20 * std::log10(0.5f)));

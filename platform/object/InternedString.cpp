@@ -1,0 +1,29 @@
+#include "platform/object/InternedString.h"
+
+#include <functional>
+#include <unordered_set>
+
+namespace tw {
+
+namespace {
+// The kept texts. A node-based set, so a text never moves once kept.
+const std::string* kept(std::string_view text) {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    static std::unordered_set<std::string, Hash, std::equal_to<>> texts;
+    auto found = texts.find(text);
+    if (found == texts.end()) found = texts.emplace(text).first;
+    return &*found;
+}
+}  // namespace
+
+InternedString::InternedString() {
+    static const std::string* const empty = kept({});
+    text_ = empty;
+}
+
+InternedString::InternedString(std::string_view text) : text_(kept(text)) {}
+
+}  // namespace tw

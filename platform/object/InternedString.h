@@ -1,0 +1,27 @@
+#pragma once
+// A string drawn from a small set that many objects share (tags, template
+// names): the text is kept once for the program's life and each holder keeps
+// a pointer to it, 8 bytes instead of a std::string's 32 (and its heap block
+// when long). Copies share the text; equal texts have the same address.
+// Only for values that come from scenes, templates and code, never for text
+// built at run time without bound.
+
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+class InternedString {
+public:
+    // The empty string.
+    InternedString();
+    explicit InternedString(std::string_view text);
+
+    const std::string& str() const { return *text_; }
+    bool operator==(const InternedString& other) const { return text_ == other.text_; }
+
+private:
+    const std::string* text_;
+};
+
+}  // namespace tw
