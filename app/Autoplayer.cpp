@@ -65,7 +65,7 @@ void Autoplayer::Update() {
     const bool tapDue = now >= nextTap_;
     const bool thinkDue = due(nextThink_, now, thinkSeconds);
     if (!tapDue && !thinkDue) return;
-    // Taps need only the ants: a look without a think step is a glance.
+    // Taps need only the golden ants: a look without a think step is a glance.
     if (!(thinkDue ? view_.read() : view_.glance())) return;
     if (level_.get() != view_.canvas) {
         forgetLevel();

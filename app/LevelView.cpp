@@ -6,6 +6,8 @@
 #include "platform/math/Mathf.h"
 #include "platform/ui/Button.h"
 #include "platform/engine/Engine.h"
+#include "platform/object/BehaviourLists.h"
+#include "platform/object/BehaviourType.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/render/Renderer.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace tw {
@@ -66,6 +69,27 @@ float groundDistance(const Vec3& a, const Vec3& b) {
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
+// The sprite tests below look at the first letter before anything else: they
+// run for every renderer of the level at every look.
+constexpr auto antSprite = [](std::string_view sprite) {
+    return !sprite.empty() && sprite[0] == 'a' && sprite.starts_with("ant");
+};
+
+constexpr auto goldenAntSprite = [](std::string_view sprite) { return antSprite(sprite) && goldenSprite(sprite); };
+
+constexpr auto pathSprite = [](std::string_view sprite) { return !sprite.empty() && sprite[0] == 'p' && sprite == "path"; };
+
+// The sprites the world is read from but the path: ants, spots and tower bases.
+constexpr auto worldSprite = [](std::string_view sprite) {
+    if (sprite.empty()) return false;
+    switch (sprite[0]) {
+        case 'a': return sprite.starts_with("ant");
+        case 's': return sprite == "spot_free";
+        case 't': return sprite.starts_with("tower_");
+        default: return false;
+    }
+};
+
 }  // namespace
 
 bool LevelView::findLevel() {
@@ -80,7 +104,9 @@ bool LevelView::findLevel() {
 
 bool LevelView::glance() {
     if (!findLevel()) return false;
-    readAnts();
+    ants.clear();
+    collectDrawn(goldenAntSprite);
+    for (const Seen& seen : seen_) noteAnt(*seen.renderer, seen.renderer->gameObject().transform().position());
     return true;
 }
 
@@ -94,48 +120,58 @@ bool LevelView::read() {
     return true;
 }
 
+// What a panel shows is read only while it is shown: a hidden panel is never
+// answered, and reading its texts and laying out its buttons at every look
+// would cost more than all the rest of a look.
+LevelView::Panel LevelView::readPanel(std::string_view panel, std::string_view text, std::string_view accept,
+                                      std::string_view dismiss) const {
+    Panel read;
+    read.shown = shown(canvas, panel);
+    if (!read.shown) return read;
+    if (!text.empty()) read.text = textOf(canvas, text);
+    if (!accept.empty()) read.accept = centreOf(canvas, accept);
+    if (!dismiss.empty()) read.dismiss = centreOf(canvas, dismiss);
+    return read;
+}
+
 void LevelView::readPanels() {
-    message = {shown(canvas, "MessagePanel"), textOf(canvas, "MessagePanel/Text"), {},
-               centreOf(canvas, "MessagePanel/Close")};
-    tower = {shown(canvas, "TowerPanel"), textOf(canvas, "TowerPanel/Upgrade/Cost"),
-             centreOf(canvas, "TowerPanel/Upgrade"), centreOf(canvas, "TowerPanel/Close")};
-    unlock = {shown(canvas, "UnlockPanel"), textOf(canvas, "UnlockPanel/Question"), centreOf(canvas, "UnlockPanel/Yes"),
-              centreOf(canvas, "UnlockPanel/No")};
-    const char* page = pressable(canvas, "Tutorial/Window/Continue") ? "Tutorial/Window/Continue" : "Tutorial/Window/Next";
-    tutorial = {shown(canvas, "Tutorial"), textOf(canvas, "Tutorial/Window/Text"), centreOf(canvas, page), {}};
-    sign = {shown(canvas, "TutorialSign"), {}, centreOf(canvas, "TutorialSign/Window/Resume"), {}};
+    message = readPanel("MessagePanel", "MessagePanel/Text", {}, "MessagePanel/Close");
+    tower = readPanel("TowerPanel", "TowerPanel/Upgrade/Cost", "TowerPanel/Upgrade", "TowerPanel/Close");
+    unlock = readPanel("UnlockPanel", "UnlockPanel/Question", "UnlockPanel/Yes", "UnlockPanel/No");
+    constexpr std::string_view next = "Tutorial/Window/Next", go = "Tutorial/Window/Continue";
+    tutorial = readPanel("Tutorial", "Tutorial/Window/Text", {}, {});
+    if (tutorial.shown) tutorial.accept = centreOf(canvas, pressable(canvas, go) ? go : next);
+    sign = readPanel("TutorialSign", {}, "TutorialSign/Window/Resume", {});
 }
 
 void LevelView::readPalette() {
     palette.clear();
     Transform* bar = child(canvas, "Palette");
     for (Transform* t : bar->children()) {
-        const auto* pressable = t->gameObject().GetComponent<Button>();
-        if (!pressable || !t->gameObject().activeInHierarchy()) continue;
-        palette.push_back({t->gameObject().name(), numberIn(textOf(&t->gameObject(), "Price")),
-                           pressable->interactable && pressable->enabled(),
-                           t->gameObject().GetComponent<RectTransform>()->screenRect().center()});
+        GameObject& shownButton = t->gameObject();
+        const auto* pressable = shownButton.GetComponent<Button>();
+        if (!pressable || !shownButton.activeInHierarchy()) continue;
+        const bool usable = pressable->interactable && pressable->enabled();
+        const Vec2 at = usable ? shownButton.GetComponent<RectTransform>()->screenRect().center() : Vec2{};
+        palette.push_back({shownButton.name(), numberIn(textOf(&shownButton, "Price")), usable, at});
     }
 }
 
 void LevelView::readWorld() {
     spots.clear();
     ants.clear();
-    path_.clear();
     towers_.clear();
-    for (GameObject* o : Engine::current().objects()) {
-        const Renderer* r = drawn(*o);
-        if (!r) continue;
-        const std::string_view sprite = r->sprite;
-        const Vec3 at = o->transform().position();
-        if (startsWith(sprite, "ant")) {
-            noteAnt(*r, at);
+    collectDrawn(worldSprite);
+    for (const Seen& seen : seen_) {
+        const Renderer& r = *seen.renderer;
+        const std::string_view sprite = r.sprite;
+        const Vec3 at = r.gameObject().transform().position();
+        if (antSprite(sprite)) {
+            noteAnt(r, at);
         } else if (sprite == "spot_free") {
-            const Color c = r->displayColor();
+            const Color c = r.displayColor();
             spots.push_back({at, std::max({c.r, c.g, c.b}) < lockedBrightness, {}, 0, 0});
-        } else if (sprite == "path") {
-            path_.push_back(at);
-        } else if (Tower tower; readTower(*r, at, tower)) {
+        } else if (Tower tower; readTower(r, at, tower)) {
             towers_.push_back(std::move(tower));
         }
     }
@@ -152,10 +188,29 @@ void LevelView::readWorld() {
     }
 }
 
-void LevelView::readAnts() {
-    ants.clear();
-    for (GameObject* o : Engine::current().objects())
-        if (const Renderer* r = drawn(*o); r && startsWith(r->sprite, "ant")) noteAnt(*r, o->transform().position());
+// A walk over every object would find the same renderers; reading the
+// renderers alone is much shorter (a level has many more objects, most of
+// them UI). A renderer that started is in its type's list (Renderer has no
+// subclasses, so that is one list); one that is drawn but has not started
+// yet (made or shown since the last start point) waits for its Start. Only
+// the first renderer of a drawn object is what a player sees of it.
+template <class Wanted>
+void LevelView::collectDrawn(Wanted wanted) {
+    static_assert(std::is_final_v<Renderer>, "a renderer subclass would have a list of its own");
+    seen_.clear();
+    const auto consider = [&](const Behaviour& b) {
+        const auto& r = static_cast<const Renderer&>(b);
+        if (!wanted(std::string_view(r.sprite))) return;
+        const GameObject& o = r.gameObject();
+        if (drawn(o) == &r) seen_.push_back({o.sequence(), &r});
+    };
+    BehaviourLists& lists = Engine::current().lists();
+    const BehaviourType& type = BehaviourType::of<Renderer>();
+    for (const Behaviour* b : lists.instances(type)) consider(*b);
+    for (const Behaviour* b : lists.queued())
+        if (b->typeId() == type.id() && !b->hasStarted()) consider(*b);
+    const auto byObject = [](const Seen& a, const Seen& b) { return a.sequence < b.sequence; };
+    if (!std::is_sorted(seen_.begin(), seen_.end(), byObject)) std::sort(seen_.begin(), seen_.end(), byObject);
 }
 
 const Renderer* LevelView::drawn(const GameObject& o) {
@@ -184,9 +239,13 @@ bool LevelView::readTower(const Renderer& drawn, const Vec3& at, Tower& out) {
     return true;
 }
 
+// The path tiles are read only here: they matter for nothing else.
 void LevelView::measureReach() {
     if (reachCanvas_.get() == canvas && reach_.size() == spots.size()) return;
     reachCanvas_ = canvas;
+    path_.clear();
+    collectDrawn(pathSprite);
+    for (const Seen& seen : seen_) path_.push_back(seen.renderer->gameObject().transform().position());
     reach_.clear();
     for (const Spot& spot : spots)
         reach_.push_back(static_cast<int>(std::count_if(path_.begin(), path_.end(), [&](const Vec3& tile) {

@@ -19,6 +19,7 @@
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,7 @@ public:
         std::string name;  // the button's name: "Slipper", "Boot", ...
         int price = 0;
         bool usable = false;  // drawn as pressable
-        Vec2 at;              // screen point to press
+        Vec2 at;              // screen point to press (left empty when it cannot be pressed)
     };
     struct Spot {
         Vec3 position;
@@ -47,6 +48,7 @@ public:
         Vec3 position;
         bool golden = false;
     };
+    // A hidden panel is only that: its text and points are left empty.
     struct Panel {
         bool shown = false;
         std::string text;   // the message, the upgrade price or the unlock question
@@ -62,8 +64,8 @@ public:
     // same level is shown (spots and path tiles stay where they are drawn).
     bool read();
     // A glance between two reads: which level is shown (false when none),
-    // whether it is over, and the ants on it; everything else stays as the
-    // last read found it.
+    // whether it is over, and the golden ants on it (the ones a tap is for);
+    // everything else stays as the last read found it.
     bool glance();
 
     GameObject* canvas = nullptr;  // tells one level screen from the next
@@ -87,11 +89,16 @@ public:
 private:
     bool findLevel();
     void readPanels();
+    Panel readPanel(std::string_view panel, std::string_view text, std::string_view accept,
+                    std::string_view dismiss) const;
     void readPalette();
     void readWorld();
-    void readAnts();
     // The renderer a player sees on `o`, or nullptr when nothing of it is drawn.
     static const Renderer* drawn(const GameObject& o);
+    // Fills seen_: the renderers drawn now whose sprite is `wanted`, in the
+    // order their objects were made (the order of Engine::objects()).
+    template <class Wanted>
+    void collectDrawn(Wanted wanted);
     void noteAnt(const Renderer& drawn, const Vec3& at);
     void measureReach();
 
@@ -102,6 +109,11 @@ private:
         bool partners = false;
     };
     static bool readTower(const Renderer& drawn, const Vec3& at, Tower& out);
+    struct Seen {
+        std::uint64_t sequence;  // its object's
+        const Renderer* renderer;
+    };
+    std::vector<Seen> seen_;
     std::vector<Vec3> path_;
     std::vector<Tower> towers_;
     Ref<GameObject> reachCanvas_;  // the level the spots' reach was measured in

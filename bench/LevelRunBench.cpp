@@ -4,9 +4,10 @@
 // 1/60 s, from the first frame until the level is won or lost (or
 // `gameSecondsCap` of game time).
 //
-//   LevelRun/<scene>     one level; the time is the wall time of the run,
-//                        the scene load left out
-//   LevelRun/all         every level of the build list, one after the other
+//   LevelRun/<scene>     one level (every level of the build list); the time
+//                        is the wall time of the run, the scene load left out
+//   LevelRun/all         every level of the build list, one after the other;
+//                        its label names the slowest level
 //
 // Counters: game_s_per_s (game seconds simulated per wall-clock second; for
 // all levels also slowest_game_s_per_s, the slowest level's, and the same
@@ -58,6 +59,7 @@ constexpr double gameSecondsCap = 1800;
 constexpr unsigned seed = 3;
 
 struct Outcome {
+    std::string scene;
     double gameSeconds = 0, wallSeconds = 0, autoplayerSeconds = 0;
     std::uint64_t frames = 0;
     bool won = false;
@@ -122,6 +124,7 @@ Outcome playLevel(const std::string& scene) {
     fs::remove_all(data);
     fs::create_directories(data);
     Outcome outcome;
+    outcome.scene = scene;
     {
         tw::Preferences preferences(scratch().files(), data.string());
         tw::Engine engine;
@@ -155,13 +158,17 @@ double loggedErrors() {
 void report(benchmark::State& state, const std::vector<Outcome>& runs) {
     double game = 0, wall = 0, autoplayer = 0, frames = 0, won = 0;
     double slowest = std::numeric_limits<double>::infinity(), slowestAlone = slowest;
+    std::string slowestScene;
     for (const Outcome& o : runs) {
         game += o.gameSeconds;
         wall += o.wallSeconds;
         autoplayer += o.autoplayerSeconds;
         frames += static_cast<double>(o.frames);
         won += o.won ? 1 : 0;
-        slowest = std::min(slowest, o.gameSeconds / o.wallSeconds);
+        if (o.gameSeconds / o.wallSeconds < slowest) {
+            slowest = o.gameSeconds / o.wallSeconds;
+            slowestScene = o.scene;
+        }
         slowestAlone = std::min(slowestAlone, o.gameSeconds / (o.wallSeconds - o.autoplayerSeconds));
     }
     const auto perIteration = static_cast<double>(state.iterations());
@@ -177,6 +184,7 @@ void report(benchmark::State& state, const std::vector<Outcome>& runs) {
     state.counters["peak_MB"] = static_cast<double>(tw::bench::ProcessMemory::peakResidentBytes()) / (1 << 20);
     if (runs.size() > static_cast<std::size_t>(state.iterations())) {
         state.counters["slowest_game_s_per_s"] = slowest;
+        state.SetLabel("slowest " + slowestScene);
         if (bracketed) state.counters["slowest_game_s_per_s_without_autoplayer"] = slowestAlone;
     }
 }
@@ -192,26 +200,32 @@ void LevelRun(benchmark::State& state, const std::string& scene) {
     report(state, runs);
 }
 
+// The levels of the build list: every scene but the main menu (index 0).
+std::vector<std::string> levels() {
+    std::vector<std::string> scenes = tw::BuildList::load(TARTWALL_ASSET_DIR "/build.json").scenes();
+    scenes.erase(scenes.begin());
+    return scenes;
+}
+
 void AllLevels(benchmark::State& state) {
     tw::bench::ProcessMemory::restartPeak();
     tw::Log::clear();
-    const std::vector<std::string> scenes = tw::BuildList::load(TARTWALL_ASSET_DIR "/build.json").scenes();
+    const std::vector<std::string> scenes = levels();
     std::vector<Outcome> runs;
     for (auto _ : state) {
         double wall = 0;
-        for (const std::string& scene : scenes)
-            if (scene != scenes.front()) {  // the main menu is no level
-                runs.push_back(playLevel(scene));
-                wall += runs.back().wallSeconds;
-            }
+        for (const std::string& scene : scenes) {
+            runs.push_back(playLevel(scene));
+            wall += runs.back().wallSeconds;
+        }
         state.SetIterationTime(wall);
     }
     report(state, runs);
 }
 
 const bool registered = [] {
-    for (const char* scene : {"oct_21_1", "oct_21_20", "tournament_6"})
-        benchmark::RegisterBenchmark((std::string("LevelRun/") + scene).c_str(), LevelRun, std::string(scene))
+    for (const std::string& scene : levels())
+        benchmark::RegisterBenchmark(("LevelRun/" + scene).c_str(), LevelRun, scene)
             ->UseManualTime()
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond);

@@ -11,6 +11,9 @@
 //                                      the same while 1 % of the ants per second
 //                                      die (paid for) and as many spawn
 //   TargetSearch/<ants>/<towers>       one tower's search for the nearest ant
+//   TargetSearchFrame/<ants>/<towers>  every tower's search, as in a frame in
+//                                      which all towers search, after a frame
+//                                      (not timed) moved the ants
 //   Explosion/<ants>                   one exploding projectile's overlap query
 //                                      and damage, right after a projectile moved
 //   PeakMemory/<ants>/<towers>         peak resident memory of a fresh process
@@ -161,6 +164,36 @@ void TargetSearch(benchmark::State& state) {
     state.counters["found"] = tower.target ? 1 : 0;
 }
 BENCHMARK(TargetSearch)->Apply(levelSizes)->Unit(benchmark::kMicrosecond);
+
+void TargetSearchFrame(benchmark::State& state) {
+    StressLevel level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    IterationTimes times(framesMeasured);
+    std::uint64_t allocations = 0;
+    int found = 0;
+    for (auto _ : state) {
+        level.frame();
+        found = 0;
+        const std::uint64_t allocationsBefore = AllocationCounter::count();
+        const Clock::time_point begin = Clock::now();
+        for (const tw::Ref<tw::turrete>& tower : level.towers()) {
+            tower->UpdateTarget();
+            found += tower->target ? 1 : 0;
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        state.SetIterationTime(seconds);
+        times.add(seconds);
+        allocations += AllocationCounter::count() - allocationsBefore;
+    }
+    state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["found"] = found;
+    state.counters["p99_us"] = times.percentileMicros(0.99);
+    state.counters["max_us"] = times.maxMicros();
+}
+BENCHMARK(TargetSearchFrame)
+    ->Apply(levelSizes)
+    ->UseManualTime()
+    ->Iterations(framesMeasured)
+    ->Unit(benchmark::kMicrosecond);
 
 void Explosion(benchmark::State& state) {
     StressLevel level(static_cast<int>(state.range(0)), towersForQueries);

@@ -4,16 +4,25 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vec3.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tw {
 
 namespace {
 
-// Directions this close (squared distance of the unit vectors) are the same
-// way within float rounding: walking a straight leg changes the direction to
-// the way point only by rounding.
+// Walking a straight leg, each step's position is rounded to float (by up to
+// 2^-24 of its largest coordinate per axis), which turns the way from it to
+// the way point by about that much over the distance left. Far from the
+// origin and near a way point that is more than a fixed bound allows, so the
+// bound on the squared distance of the unit vectors is `sameWay` or, when
+// larger, four such roundings, but never beyond `surelyTurned` (1e-3 rad,
+// 0.06 degrees). A coordinate whose share of the step is below its rounding
+// does not move at all; the walker then leaves its straight line and its way
+// turns for real, which is worked out anew as before.
 constexpr float sameWay = 1e-10f;
+constexpr float surelyTurned = 1e-6f;
+constexpr float roundingSpan = 0x1p-22f;
 // A rotation this close to the look rotation has turned all the way.
 constexpr float turnedAllTheWay = 1 - 1e-7f;
 // Below this distance the look rotation is the identity (as for any vector
@@ -43,11 +52,22 @@ constexpr float tooShortToFace = 1e-5f;
     mover.setRotation(turned);
 }
 
+// The squared distance of unit vectors that rounding alone explains, for the
+// way to `goal` over `m` (the walker is within `m` of it, so its coordinates
+// are at most the goal's largest plus `m`).
+float roundingOfTheWay(const Vec3& goal, float m) {
+    const float size = std::max({std::fabs(goal.x), std::fabs(goal.y), std::fabs(goal.z)}) + m;
+    const float wander = size * roundingSpan / m;
+    return std::min(wander * wander, surelyTurned);
+}
+
 // Faces the way to the goal (`d`, of length `m` > 0), working the look
-// rotation out only when the way changed, and turns unless it faces it.
-void faceAndTurn(Transform& mover, PathWalker::Heading& heading, const Vec3& d, float m, float t) {
+// rotation out only when the way changed by more than rounding, and turns
+// unless it faces it.
+void faceAndTurn(Transform& mover, PathWalker::Heading& heading, const Vec3& goal, const Vec3& d, float m, float t) {
     const Vec3 way = m > tooShortToFace ? d / m : Vec3();
-    if (!heading.known || (way - heading.direction).sqrMagnitude() > sameWay) [[unlikely]]
+    const float change = (way - heading.direction).sqrMagnitude();
+    if (!heading.known || (change > sameWay && change > roundingOfTheWay(goal, m))) [[unlikely]]
         faceAnew(heading, way, d);
     const Quaternion now = mover.rotation();
     if (!heading.aligned || !(now == heading.look)) [[unlikely]]
@@ -79,7 +99,7 @@ bool PathWalker::step(Transform& mover, const Transform& target, float speed, fl
     const float m = d.magnitude();
     const float maxStep = speed * dt;
     const Vec3 to = m <= maxStep || m == 0 ? goal : from + d / m * maxStep;
-    if (m > 0) faceAndTurn(mover, heading, d, m, dt * rotationSpeed);  // m > 0 exactly when |d|² > 0
+    if (m > 0) faceAndTurn(mover, heading, goal, d, m, dt * rotationSpeed);  // m > 0 exactly when |d|² > 0
     // The position is written last (the rotation does not depend on it, nor
     // it on the rotation), so the arithmetic above stays in registers. A
     // child's world position is worked out from its parent's and may differ

@@ -65,7 +65,7 @@ void turrete::LockOnTarget() {
     const Vec3 direction = target->transform().position() - transform().position();
     const Quaternion look = Quaternion::LookRotation(direction);
     const Quaternion turned = Quaternion::Lerp(head->transform().rotation(), look, Time::deltaTime() * rotation_speed);
-    head->transform().setRotation(Quaternion::Euler(0, turned.eulerAngles().y, 0));
+    head->transform().setRotation(Quaternion::Euler(0, turned.yawDegrees(), 0));
 }
 
 void turrete::raybeam() {

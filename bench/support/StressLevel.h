@@ -57,6 +57,7 @@ public:
     // where it is until frames run).
     turrete& searcher() const;
     bullet& spawnBlast();
+    const std::vector<Ref<turrete>>& towers() const { return towers_; }
 
     // What is going on, for the benchmark counters.
     int liveAnts() const;

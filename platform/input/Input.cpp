@@ -35,4 +35,6 @@ Vec2 Input::mousePosition() { return input().position(); }
 bool Input::isPointerDown() { return input().isPressed(); }
 bool Input::GetKeyDown(std::string_view name) { return input().keyDown(name); }
 
+bool Input::anyKeyDown() { return input().anyKeyDown(); }
+
 }  // namespace tw

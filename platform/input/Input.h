@@ -35,6 +35,8 @@ public:
     // Whether the key was pressed in this frame's input (and not taken by
     // the input field being typed in).
     static bool GetKeyDown(std::string_view name);
+    // Whether any key was, by the same rule (most frames none was).
+    static bool anyKeyDown();
 };
 
 }  // namespace tw

@@ -66,6 +66,7 @@ public:
     // Whether `name` was pressed in the events dispatched this frame; keys
     // taken by a focused input field do not count.
     bool keyDown(std::string_view name) const;
+    bool anyKeyDown() const { return !keysDown_.empty(); }
     GameObject* hovered() const;
     InputField* focusedField() const;
 

@@ -18,6 +18,7 @@ const std::array<KeyBindings::Key, 6> KeyBindings::keys{{
 }};
 
 void KeyBindings::Update() {
+    if (!Input::anyKeyDown()) return;  // the frames without a key, nearly all, cost one look
     for (const Key& key : keys)
         if (Input::GetKeyDown(key.name)) press(key);
     for (const KeyButtons& binding : keyButtons)

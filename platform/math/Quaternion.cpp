@@ -49,10 +49,23 @@ float wrapDegrees(float d) {
     return d >= 360.0f ? 0.0f : d;
 }
 
+// The pitch's sine and the yaw (radians) of the Euler angles of `r`.
+float pitchSine(const Matrix3& r) { return std::clamp(-r.m[1][2], -1.0f, 1.0f); }
+float yawOf(const Matrix3& r, float sx) {
+    return std::fabs(sx) < 0.99999f ? std::atan2(r.m[0][2], r.m[2][2]) : std::atan2(-r.m[2][0], r.m[0][0]);
+}
+
+// A turn by +0 degrees about a unit axis is the identity bit for bit, so its
+// sine and cosine are skipped (most Euler angles turn about one axis). A
+// turn by -0 is not: its zeros carry the sign.
+Quaternion turn(float degrees, const Vec3& unitAxis) {
+    return degrees == 0 && !std::signbit(degrees) ? Quaternion::identity() : Quaternion::AngleAxis(degrees, unitAxis);
+}
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    return AngleAxis(yDeg, Vec3::up()) * AngleAxis(xDeg, Vec3::right()) * AngleAxis(zDeg, Vec3::forward());
+    return turn(yDeg, Vec3::up()) * turn(xDeg, Vec3::right()) * turn(zDeg, Vec3::forward());
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, const Vec3& axis) {
@@ -106,16 +119,15 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
 
 Vec3 Quaternion::eulerAngles() const {
     const Matrix3 r = toMatrix(normalized());
-    const float sx = std::clamp(-r.m[1][2], -1.0f, 1.0f);
-    float x = std::asin(sx), y, z;
-    if (std::fabs(sx) < 0.99999f) {
-        y = std::atan2(r.m[0][2], r.m[2][2]);
-        z = std::atan2(r.m[1][0], r.m[1][1]);
-    } else {
-        y = std::atan2(-r.m[2][0], r.m[0][0]);
-        z = 0;
-    }
-    return {wrapDegrees(x * Mathf::Rad2Deg), wrapDegrees(y * Mathf::Rad2Deg), wrapDegrees(z * Mathf::Rad2Deg)};
+    const float sx = pitchSine(r);
+    const float z = std::fabs(sx) < 0.99999f ? std::atan2(r.m[1][0], r.m[1][1]) : 0;
+    return {wrapDegrees(std::asin(sx) * Mathf::Rad2Deg), wrapDegrees(yawOf(r, sx) * Mathf::Rad2Deg),
+            wrapDegrees(z * Mathf::Rad2Deg)};
+}
+
+float Quaternion::yawDegrees() const {
+    const Matrix3 r = toMatrix(normalized());
+    return wrapDegrees(yawOf(r, pitchSine(r)) * Mathf::Rad2Deg);
 }
 
 }  // namespace tw

@@ -37,6 +37,8 @@ struct Quaternion {
 
     // Euler angles in degrees, each in [0, 360).
     Vec3 eulerAngles() const;
+    // eulerAngles().y alone: the turn about the vertical axis.
+    float yawDegrees() const;
     // Inline, like the products below: every moving object runs these each step.
     Quaternion normalized() const {
         const float m = std::sqrt(x * x + y * y + z * z + w * w);

@@ -30,6 +30,10 @@ public:
 
     // The started instances of a type, in the order they started.
     const std::vector<Behaviour*>& instances(const BehaviourType& type) const;
+    // The behaviours waiting for Start: every behaviour that became active
+    // and enabled (created, enabled, its object activated) since the last
+    // start point and has not started, with others that will leave the queue.
+    const std::vector<Behaviour*>& queued() const { return queue_; }
 
 private:
     void join(Behaviour& b);

@@ -23,12 +23,13 @@ Behaviour& GameObject::adopt(std::unique_ptr<Behaviour> behaviour, const Behavio
     return b;
 }
 
+// The pose first, so that the tag's grid files the copy where it stands.
 void GameObject::copyStateOf(const GameObject& original) {
+    transform_.copyLocalPose(original.transform_);
     retag(original.tag_);
     layer_ = original.layer_;
     activeSelf_ = original.activeSelf_;
     markActiveInHierarchy(activeUnderParent());
-    transform_.copyLocalPose(original.transform_);
     behaviours_.reserve(original.behaviours_.size());
 }
 
@@ -66,15 +67,13 @@ GameObject* GameObject::NearestWithTag(std::string_view tag, const Vec3& from, f
 GameObject* GameObject::Find(std::string_view nameOrPath) {
     const auto slash = nameOrPath.find('/');
     const std::string_view rootName = nameOrPath.substr(0, slash);
+    // The name first: it rules out nearly every object, and at once.
     for (GameObject* go : Engine::current().objects()) {
-        if (go->prototype_ || !go->activeInHierarchy_ || go->isBeingDestroyed()) continue;
-        if (slash == std::string_view::npos) {
-            if (go->name_ == nameOrPath) return go;
-        } else if (!go->transform_.parent() && go->name_ == rootName) {
-            if (Transform* t = go->transform_.Find(nameOrPath.substr(slash + 1));
-                t && t->gameObject().activeInHierarchy_)
-                return &t->gameObject();
-        }
+        if (go->name_ != rootName || go->prototype_ || !go->activeInHierarchy_ || go->isBeingDestroyed()) continue;
+        if (slash == std::string_view::npos) return go;
+        if (go->transform_.parent()) continue;
+        if (Transform* t = go->transform_.Find(nameOrPath.substr(slash + 1)); t && t->gameObject().activeInHierarchy_)
+            return &t->gameObject();
     }
     return nullptr;
 }

@@ -8,7 +8,6 @@
 #include "platform/object/BehaviourType.h"
 #include "platform/object/InternedString.h"
 #include "platform/object/Object.h"
-#include "platform/object/PlaceChanges.h"
 #include "platform/object/PoolAllocator.h"
 #include "platform/object/Transform.h"
 
@@ -152,10 +151,7 @@ private:
     void retag(InternedString tag);
     // Sets the own active flag; returns whether it changed.
     bool markActiveSelf(bool active);
-    void markActiveInHierarchy(bool active) {
-        activeInHierarchy_ = active;
-        PlaceChanges::note();
-    }
+    void markActiveInHierarchy(bool active) { activeInHierarchy_ = active; }
     // Whether its own flag and its parent make it active.
     bool activeUnderParent() const;
     // Deletes one of its behaviours.

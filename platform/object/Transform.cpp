@@ -2,9 +2,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/object/PlaceChanges.h"
+#include "platform/object/PlaceCells.h"
 #include "platform/system/Log.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TagIndex.h"
 
 #include <algorithm>
 
@@ -17,11 +18,20 @@ float safeInverse(float s) { return s != 0 ? 1 / s : 0; }
 // Objects moving every step are mostly listed already after their first
 // change, so the physics world is only told when it has not heard yet.
 void Transform::changed() {
-    PlaceChanges::note();
     worldKept_ = false;
     if (!children_.empty()) childrenMoved();
     if (owner_->isPrototype() || !(owner_->collidersUnlisted() || owner_->childrenUnlisted())) return;
     if (Engine* e = Engine::currentOrNull()) e->physics().moved(*owner_);
+}
+
+// A root moving into another cell tells the tag index, which keeps the
+// grids of the searched tags (prototypes are in no tag list).
+void Transform::setLocalPosition(const Vec3& p) {
+    const Vec3 before = localPosition_;
+    localPosition_ = p;
+    changed();
+    if (parent_ || !PlaceCells::differ(before, p) || owner_->isPrototype()) return;
+    if (Engine* e = Engine::currentOrNull()) e->tags().crossed(*owner_, before);
 }
 
 void Transform::childrenMoved() {
@@ -120,7 +130,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    PlaceChanges::note();
     worldKept_ = false;
     childrenMoved();
     if (worldPositionStays) {
@@ -128,6 +137,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         setRotation(worldRotation);
     }
     Engine::current().reparented(*owner_);
+    if (!owner_->isPrototype()) Engine::current().tags().reparented(*owner_);
 }
 
 void Transform::leaveParent() {

@@ -19,10 +19,7 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     const Vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) {
-        localPosition_ = p;
-        changed();
-    }
+    void setLocalPosition(const Vec3& p);
     const Quaternion& localRotation() const { return localRotation_; }
     void setLocalRotation(const Quaternion& q) {
         localRotation_ = q.normalized();

@@ -1,8 +1,9 @@
 #include "platform/physics/TagGrid.h"
 
 #include "platform/object/GameObject.h"
-#include "platform/object/PlaceChanges.h"
+#include "platform/object/PlaceCells.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -14,67 +15,131 @@ namespace {
 // entry instead.
 constexpr std::int64_t widestQuery = 4096;
 constexpr float farthestReach = 1e6f;
+constexpr std::size_t fewestBuckets = 64;
 }  // namespace
 
-std::int64_t TagGrid::cellOf(float v) { return static_cast<std::int64_t>(std::floor(v / cellSize)); }
-
-std::uint32_t TagGrid::bucketOf(std::int64_t cx, std::int64_t cz) const {
-    const auto h = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(cz) * 0xC2B2AE3D27D4EB4FULL;
-    return static_cast<std::uint32_t>(h >> 32) & static_cast<std::uint32_t>(starts_.size() - 2);
+TagGrid::TagGrid(const std::vector<GameObject*>& objects)
+    : heads_(std::bit_ceil(std::max(fewestBuckets, 2 * objects.size())), none) {
+    entries_.reserve(objects.size());
+    for (GameObject* o : objects) add(*o);
 }
 
-// A counting sort by bucket keeps each bucket in list order; the bucket count
-// is a power of two at least twice the entries, so buckets stay short.
-void TagGrid::rebuild(const std::vector<GameObject*>& objects) {
-    madeAt_ = PlaceChanges::count();
-    madeFrom_ = &objects;
-    const std::size_t buckets = std::bit_ceil(std::max<std::size_t>(64, 2 * objects.size()));
-    starts_.assign(buckets + 1, 0);
-    unsorted_.clear();
-    bucketOfEntry_.clear();
-    for (std::uint32_t i = 0; i < objects.size(); ++i) {
-        const GameObject* o = objects[i];
-        if (!o->activeInHierarchy()) continue;
-        const Vec3 p = o->transform().position();
-        // An object at no finite place is never the nearest.
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) continue;
-        unsorted_.push_back({p, i});
-        const std::uint32_t b = bucketOf(cellOf(p.x), cellOf(p.z));
-        bucketOfEntry_.push_back(b);
-        ++starts_[b + 1];
+TagGrid::Cell TagGrid::cellOf(const Vec3& p) { return {PlaceCells::of(p.x), PlaceCells::of(p.z)}; }
+
+std::uint32_t TagGrid::bucketOf(Cell c) const {
+    const auto h = static_cast<std::uint64_t>(static_cast<std::int64_t>(c.x)) * 0x9E3779B97F4A7C15ULL ^
+                   static_cast<std::uint64_t>(static_cast<std::int64_t>(c.z)) * 0xC2B2AE3D27D4EB4FULL;
+    return static_cast<std::uint32_t>(h >> 32) & static_cast<std::uint32_t>(heads_.size() - 1);
+}
+
+void TagGrid::add(GameObject& object) {
+    const Transform& t = object.transform();
+    if (t.parent()) loose_.push_back(&object);
+    else file(object, cellOf(t.localPosition()));
+}
+
+void TagGrid::remove(GameObject& object) { take(object, cellOf(object.transform().position())); }
+
+void TagGrid::crossed(GameObject& object, const Vec3& before) {
+    take(object, cellOf(before));
+    add(object);
+}
+
+void TagGrid::reparented(GameObject& object) {
+    take(object, cellOf(object.transform().position()));
+    add(object);
+}
+
+// Buckets stay at least twice the entries, so they stay short.
+void TagGrid::file(GameObject& object, Cell cell) {
+    if (2 * (static_cast<std::size_t>(filed_) + 1) > heads_.size()) growBuckets();
+    std::uint32_t k = free_;
+    if (k != none) {
+        free_ = entries_[k].next;
+    } else {
+        k = static_cast<std::uint32_t>(entries_.size());
+        entries_.emplace_back();
     }
-    for (std::size_t b = 1; b <= buckets; ++b) starts_[b] += starts_[b - 1];
-    fill_.assign(starts_.begin(), starts_.end() - 1);
-    entries_.resize(unsorted_.size());
-    for (std::size_t k = 0; k < unsorted_.size(); ++k) entries_[fill_[bucketOfEntry_[k]]++] = unsorted_[k];
+    std::uint32_t& head = heads_[bucketOf(cell)];
+    entries_[k] = {&object, cell, head};
+    head = k;
+    ++filed_;
 }
 
-void TagGrid::consider(const Entry& e, const Vec3& from, float range, Best& best) const {
-    const float distance = std::sqrt((from - e.position).sqrMagnitude());
+bool TagGrid::unfile(const GameObject& object, Cell cell) {
+    for (std::uint32_t* link = &heads_[bucketOf(cell)]; *link != none; link = &entries_[*link].next) {
+        Entry& e = entries_[*link];
+        if (e.object != &object) continue;
+        const std::uint32_t k = *link;
+        *link = e.next;
+        e = {nullptr, {}, free_};
+        free_ = k;
+        --filed_;
+        return true;
+    }
+    return false;
+}
+
+// An object is where its place says, unless it got or lost a parent since it
+// was filed (the tag index hears of that last): then it is looked for in the
+// list of children, and at last among all entries.
+void TagGrid::take(const GameObject& object, Cell cell) {
+    if (unfile(object, cell) || takeLoose(object)) return;
+    const auto e = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.object == &object; });
+    if (e != entries_.end()) unfile(object, e->cell);
+}
+
+bool TagGrid::takeLoose(const GameObject& object) {
+    const auto it = std::find(loose_.begin(), loose_.end(), &object);
+    if (it == loose_.end()) return false;
+    loose_.erase(it);
+    return true;
+}
+
+void TagGrid::growBuckets() {
+    heads_.assign(2 * heads_.size(), none);
+    for (std::uint32_t k = 0; k < entries_.size(); ++k) {
+        Entry& e = entries_[k];
+        if (!e.object) continue;
+        std::uint32_t& head = heads_[bucketOf(e.cell)];
+        e.next = head;
+        head = k;
+    }
+}
+
+void TagGrid::consider(GameObject& object, const Vec3& from, float range, Best& best) {
+    if (!object.activeInHierarchy()) return;
+    const Vec3 p = object.transform().position();
+    // An object at no finite place is never the nearest.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
+    const float distance = std::sqrt((from - p).sqrMagnitude());
     if (!(distance <= range)) return;
-    if (distance < best.distance || (distance == best.distance && e.index < best.index)) best = {distance, e.index};
+    if (!best.object || distance < best.distance ||
+        (distance == best.distance && object.sequence() < best.object->sequence()))
+        best = {distance, &object};
 }
 
-GameObject* TagGrid::nearest(const std::vector<GameObject*>& objects, const Vec3& from, float range) {
-    if (objects.empty() || !(range >= 0)) return nullptr;
-    if (madeAt_ != PlaceChanges::count() || madeFrom_ != &objects) rebuild(objects);
-    Best best{std::numeric_limits<float>::infinity(), ~0u};
+GameObject* TagGrid::nearest(const Vec3& from, float range) const {
+    if (!(range >= 0)) return nullptr;
+    Best best{std::numeric_limits<float>::infinity(), nullptr};
     // Widened a little, so rounding in the distance cannot hide an object
     // standing on the edge of the range.
     const float reach = range * 1.001f + 1e-3f;
     const bool far = !(reach < farthestReach) || !(std::fabs(from.x) < farthestReach) || !(std::fabs(from.z) < farthestReach);
-    const std::int64_t x0 = far ? 0 : cellOf(from.x - reach), x1 = far ? 0 : cellOf(from.x + reach);
-    const std::int64_t z0 = far ? 0 : cellOf(from.z - reach), z1 = far ? 0 : cellOf(from.z + reach);
-    if (far || (x1 - x0 + 1) * (z1 - z0 + 1) > widestQuery) {
-        for (const Entry& e : entries_) consider(e, from, range, best);
+    const Cell low = far ? Cell{} : cellOf({from.x - reach, 0, from.z - reach});
+    const Cell high = far ? Cell{} : cellOf({from.x + reach, 0, from.z + reach});
+    const std::int64_t cells = (std::int64_t{high.x} - low.x + 1) * (std::int64_t{high.z} - low.z + 1);
+    if (far || cells > widestQuery) {
+        for (const Entry& e : entries_)
+            if (e.object) consider(*e.object, from, range, best);
     } else {
-        for (std::int64_t cx = x0; cx <= x1; ++cx)
-            for (std::int64_t cz = z0; cz <= z1; ++cz) {
-                const std::uint32_t b = bucketOf(cx, cz);
-                for (std::uint32_t k = starts_[b]; k < starts_[b + 1]; ++k) consider(entries_[k], from, range, best);
-            }
+        for (std::int32_t x = low.x; x <= high.x; ++x)
+            for (std::int32_t z = low.z; z <= high.z; ++z)
+                for (std::uint32_t k = heads_[bucketOf({x, z})]; k != none; k = entries_[k].next)
+                    if (entries_[k].cell == Cell{x, z}) consider(*entries_[k].object, from, range, best);
     }
-    return best.index == ~0u ? nullptr : objects[best.index];
+    for (GameObject* o : loose_) consider(*o, from, range, best);
+    return best.object;
 }
 
 }  // namespace tw

@@ -1,7 +1,6 @@
 #include "platform/physics/TagIndex.h"
 
 #include "platform/object/GameObject.h"
-#include "platform/object/PlaceChanges.h"
 #include "platform/object/SortedRemoval.h"
 
 #include <algorithm>
@@ -13,8 +12,14 @@ bool earlier(const GameObject* a, const GameObject* b) { return a->sequence() < 
 const std::vector<GameObject*> noObjects;
 }  // namespace
 
+TagGrid* TagIndex::gridOf(const GameObject& object) {
+    if (grids_.empty()) return nullptr;
+    const auto it = grids_.find(std::string_view(object.tag()));
+    return it == grids_.end() ? nullptr : &it->second;
+}
+
 void TagIndex::add(GameObject& object) {
-    PlaceChanges::note();
+    if (TagGrid* grid = gridOf(object)) grid->add(object);
     auto it = byTag_.find(std::string_view(object.tag()));
     if (it == byTag_.end()) it = byTag_.emplace(object.tag(), std::vector<GameObject*>{}).first;
     auto& list = it->second;
@@ -23,7 +28,7 @@ void TagIndex::add(GameObject& object) {
 }
 
 void TagIndex::remove(GameObject& object) {
-    PlaceChanges::note();
+    if (TagGrid* grid = gridOf(object)) grid->remove(object);
     const auto it = byTag_.find(std::string_view(object.tag()));
     if (it == byTag_.end()) return;
     auto& list = it->second;
@@ -31,8 +36,9 @@ void TagIndex::remove(GameObject& object) {
     if (pos != list.end() && *pos == &object) list.erase(pos);
 }
 
+// The grid lets go at once: it keeps no order to restore.
 void TagIndex::removeLater(GameObject& object) {
-    PlaceChanges::note();
+    if (TagGrid* grid = gridOf(object)) grid->remove(object);
     const auto it = byTag_.find(std::string_view(object.tag()));
     if (it == byTag_.end()) return;
     leaving_.push_back({&it->second, &object});
@@ -68,8 +74,16 @@ GameObject* TagIndex::nearest(std::string_view tag, const Vec3& from, float rang
     const auto list = byTag_.find(tag);
     if (list == byTag_.end()) return nullptr;
     auto grid = grids_.find(tag);
-    if (grid == grids_.end()) grid = grids_.emplace(list->first, TagGrid{}).first;
-    return grid->second.nearest(list->second, from, range);
+    if (grid == grids_.end()) grid = grids_.try_emplace(list->first, list->second).first;
+    return grid->second.nearest(from, range);
+}
+
+void TagIndex::crossed(GameObject& object, const Vec3& before) {
+    if (TagGrid* grid = gridOf(object)) grid->crossed(object, before);
+}
+
+void TagIndex::reparented(GameObject& object) {
+    if (TagGrid* grid = gridOf(object)) grid->reparented(object);
 }
 
 GameObject* TagIndex::first(std::string_view tag) const {

@@ -35,10 +35,17 @@ public:
     const std::vector<GameObject*>& all(std::string_view tag) const;
     // The active object with `tag` nearest to `from` within `range` (3D
     // distance), the first created of equally near ones; nullptr if none.
-    // Searches between two changes of the world share one grid (TagGrid).
+    // From the tag's grid (TagGrid), made at the tag's first search and kept
+    // up to date from then on.
     GameObject* nearest(std::string_view tag, const Vec3& from, float range);
+    // From the transforms: `object`, a root, moved from `before` into another
+    // cell (PlaceCells); `object` got or lost a parent.
+    void crossed(GameObject& object, const Vec3& before);
+    void reparented(GameObject& object);
 
 private:
+    TagGrid* gridOf(const GameObject& object);
+
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -25,7 +25,7 @@ namespace tw {
 enum class RenderShape { Sprite, Circle, Rect, Ring };
 constexpr auto enumNames(RenderShape) { return std::array<std::string_view, 4>{"Sprite", "Circle", "Rect", "Ring"}; }
 
-class Renderer : public Behaviour {
+class Renderer final : public Behaviour {
 public:
     Sprite sprite;
     RenderShape shape = RenderShape::Sprite;

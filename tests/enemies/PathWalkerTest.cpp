@@ -27,37 +27,43 @@ bool referenceStep(Transform& mover, const Transform& target, float speed, float
     return Vec3::Distance(mover.position(), goal) <= sensitivity;
 }
 
+// Near the origin and far from it, where rounding turns the way to the way
+// point by more between steps.
 TEST(PathWalker, WalksWhereTheStepWorkedOutEachTimeWalksAndFacesTheSameWay) {
     Engine engine;
     const std::vector<Vec3> corners{{0, 0, 0},   {6, 0, 0},   {6, 0, 0.05f}, {-3, 0, 4},
                                     {-3, 0, 4.00001f}, {10, 0, -7}, {10, 0, -7}, {0, 0, 0}};
-    std::vector<GameObject*> points;
-    for (const Vec3& c : corners) {
-        points.push_back(GameObject::Create("W"));
-        points.back()->transform().setPosition(c);
-    }
     struct Walker {
         GameObject* go;
         std::size_t next = 1;
         PathWalker::Heading heading{};
     } kept{GameObject::Create("kept")}, reference{GameObject::Create("reference")};
-    for (float speed : {1.0f, 3.5f, 40.0f}) {
-        for (int step = 0; step < 5000 && kept.next < corners.size(); ++step) {
-            const float dt = 0.02f, turnRate = 5, sensitivity = 0.1f;
-            const bool keptArrived = PathWalker::step(kept.go->transform(), points[kept.next]->transform(), speed,
-                                                      turnRate, dt, sensitivity, kept.heading);
-            const bool referenceArrived = referenceStep(reference.go->transform(), points[reference.next]->transform(),
-                                                        speed, turnRate, dt, sensitivity);
-            ASSERT_EQ(keptArrived, referenceArrived) << "step " << step;
-            ASSERT_EQ(kept.go->transform().position(), reference.go->transform().position()) << "step " << step;
-            // Angle resolves about 0.03 degrees near zero (one rounding step
-            // of the dot product): 0.1 degrees is a few rounding steps.
-            ASSERT_LT(Quaternion::Angle(kept.go->transform().rotation(), reference.go->transform().rotation()), 0.1f)
-                << "step " << step << " speed " << speed;
-            if (keptArrived) ++kept.next, ++reference.next;
+    for (const Vec3 offset : {Vec3{0, 0, 0}, Vec3{3000, 0, -2000}}) {
+        std::vector<GameObject*> points;
+        for (const Vec3& c : corners) {
+            points.push_back(GameObject::Create("W"));
+            points.back()->transform().setPosition(c + offset);
         }
-        EXPECT_EQ(kept.next, corners.size());
-        kept.next = reference.next = 1;
+        kept.go->transform().setPosition(offset);
+        reference.go->transform().setPosition(offset);
+        for (float speed : {1.0f, 3.5f, 40.0f}) {
+            for (int step = 0; step < 5000 && kept.next < corners.size(); ++step) {
+                const float dt = 0.02f, turnRate = 5, sensitivity = 0.1f;
+                const bool keptArrived = PathWalker::step(kept.go->transform(), points[kept.next]->transform(), speed,
+                                                          turnRate, dt, sensitivity, kept.heading);
+                const bool referenceArrived = referenceStep(
+                    reference.go->transform(), points[reference.next]->transform(), speed, turnRate, dt, sensitivity);
+                ASSERT_EQ(keptArrived, referenceArrived) << "step " << step;
+                ASSERT_EQ(kept.go->transform().position(), reference.go->transform().position()) << "step " << step;
+                // Angle resolves about 0.03 degrees near zero (one rounding
+                // step of the dot product): 0.1 degrees is a few rounding steps.
+                ASSERT_LT(Quaternion::Angle(kept.go->transform().rotation(), reference.go->transform().rotation()), 0.1f)
+                    << "step " << step << " speed " << speed << " offset " << offset.x;
+                if (keptArrived) ++kept.next, ++reference.next;
+            }
+            EXPECT_EQ(kept.next, corners.size());
+            kept.next = reference.next = 1;
+        }
     }
 }
 
