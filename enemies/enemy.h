@@ -51,7 +51,7 @@ public:
     int max_wave_point = 0;
     Ref<antLevelRelay> GMi;  // the level manager
     Ref<antCounter> WS;      // the wave spawner
-    std::string killer;
+    InternedString killer;  // the owner tag of whoever hit it last: "player" or "tovik"
 
     // Engine hooks. The step walks every started ant from one loop, in start
     // order, reading the time step once.

@@ -38,8 +38,8 @@ public:
             addFloat(value);
         } else if constexpr (std::is_same_v<T, double>) {
             addWord(std::bit_cast<std::uint64_t>(std::isnan(value) ? NAN : value == 0 ? 0.0 : value));
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            addText(value);
+        } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, InternedString>) {
+            addText(value);  // a kept text hashes as the string it is
         } else if constexpr (isVector<T>) {
             addWord(value.size());
             for (const auto& element : value) add(element);

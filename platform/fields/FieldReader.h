@@ -69,7 +69,7 @@ private:
             readInteger(json, value, path);
         } else if constexpr (std::is_floating_point_v<T>) {
             value = static_cast<T>(number(json, path));
-        } else if constexpr (std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, InternedString>) {
             if (!json.is_string()) expected(path, "string", json);
             value = json.get<std::string>();
         } else if constexpr (NamedEnum<T>) {

@@ -42,6 +42,8 @@ public:
     static nlohmann::json toJson(T& value) {
         if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
             return value;
+        } else if constexpr (std::is_same_v<T, InternedString>) {
+            return value.str();
         } else if constexpr (NamedEnum<T>) {
             return std::string(enumName(value));
         } else if constexpr (isVector<T>) {

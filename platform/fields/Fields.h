@@ -15,6 +15,7 @@
 //   int, other integers       whole number (1, -3; 2.0 is accepted as 2)
 //   float, double             number
 //   std::string               string
+//   InternedString            string (for values from a small set: sprites, material names)
 //   Vec2, Vec3                [x, y] / [x, y, z]
 //   Quaternion                Euler angles in degrees [x, y, z]
 //   Color                     [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA"

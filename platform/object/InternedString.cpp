@@ -1,6 +1,7 @@
 #include "platform/object/InternedString.h"
 
 #include <functional>
+#include <ostream>
 #include <unordered_set>
 
 namespace tw {
@@ -25,5 +26,7 @@ InternedString::InternedString() {
 }
 
 InternedString::InternedString(std::string_view text) : text_(kept(text)) {}
+
+std::ostream& operator<<(std::ostream& out, const InternedString& s) { return out << s.str(); }
 
 }  // namespace tw

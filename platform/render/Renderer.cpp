@@ -13,7 +13,7 @@ Material& Renderer::sharedMaterial() {
 Material& Renderer::material() {
     if (Material* own = own_.get()) return *own;
     const Color start = materialName.empty() ? color : Engine::current().materials().shared(materialName).color;
-    return own_.make(materialName.empty() ? "own" : materialName + " (instance)", start);
+    return own_.make(materialName.empty() ? "own" : materialName.str() + " (instance)", start);
 }
 
 Color Renderer::displayColor() const {

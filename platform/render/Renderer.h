@@ -9,10 +9,10 @@
 // health left; none at 0 or 1) are presentation only, outside the fields.
 
 #include "platform/object/Behaviour.h"
+#include "platform/object/InternedString.h"
 #include "platform/render/Flash.h"
 #include "platform/render/Material.h"
 #include "platform/render/OwnMaterial.h"
-#include "platform/render/Sprite.h"
 #include "platform/math/Vec2.h"
 #include "platform/object/Transient.h"
 
@@ -27,11 +27,12 @@ constexpr auto enumNames(RenderShape) { return std::array<std::string_view, 4>{"
 
 class Renderer final : public Behaviour {
 public:
-    Sprite sprite;
+    // Sprite and material names come from a small set: kept once, held by pointer.
+    InternedString sprite;
     RenderShape shape = RenderShape::Sprite;
     Vec2 size{1, 1};
     int sortingOrder = 0;
-    std::string materialName;  // empty: a material of its own
+    InternedString materialName;  // empty: a material of its own
     Color color = Color::white();  // colour of its own material
     Flash flash;
     Transient<float> meter;        // share shown by the bar, drawn when in (0, 1)

@@ -44,7 +44,7 @@ std::vector<Seen> antsByWalk(bool goldenOnly) {
     std::vector<Seen> ants;
     for (const GameObject* o : Engine::current().objects()) {
         const Renderer* r = drawnByWalk(*o);
-        if (!r || !r->sprite.starts_with("ant") || r->displayColor().a < 0.9f) continue;
+        if (!r || !r->sprite.str().starts_with("ant") || r->displayColor().a < 0.9f) continue;
         const bool golden = r->sprite == goldenSprite();
         if (golden || !goldenOnly) ants.push_back({o->transform().position().x, golden});
     }

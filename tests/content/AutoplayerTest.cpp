@@ -73,7 +73,7 @@ TEST_F(AutoplayerTest, UpgradesTowersToTheirLastLevelAndUnlocksSpots) {
     ASSERT_TRUE(run.playUntilDecided(maxFrames));
     int topLevel = 0;
     for (GameObject* o : Engine::current().objects())
-        if (const Renderer* r = o->GetComponent<Renderer>(); r && !o->isPrototype() && r->sprite.ends_with("_base:3"))
+        if (const Renderer* r = o->GetComponent<Renderer>(); r && !o->isPrototype() && r->sprite.str().ends_with("_base:3"))
             ++topLevel;
     EXPECT_GT(topLevel, 0);
     EXPECT_GT(buildManager::instance->unlockCount, 1);  // one unlock or more

@@ -39,6 +39,7 @@ struct Settings {
     Quaternion turn{};
     std::vector<Wave> waves;
     std::vector<std::string> names;
+    InternedString look;
     template <class V>
     void fields(V& v) {
         v("loop", loop);
@@ -53,6 +54,7 @@ struct Settings {
         v("turn", turn);
         v("waves", waves);
         v("names", names);
+        v("look", look);
     }
 };
 
@@ -83,7 +85,7 @@ TEST(SceneFields, ReadsEverySupportedKindAndKeepsDefaults) {
     const Settings s = read(R"({
         "loop": true, "lives": 7, "small": 200, "scale": 2.0, "title": "Go", "tier": "expert",
         "spot": [1, 2, 3], "size": [4, 5], "tint": "#FF000080", "turn": [0, 90, 0],
-        "waves": [{"count": 3}, {"rate": 2}], "names": ["a", "b"]})");
+        "waves": [{"count": 3}, {"rate": 2}], "names": ["a", "b"], "look": "ant"})");
     EXPECT_TRUE(s.loop);
     EXPECT_EQ(s.lives, 7);
     EXPECT_EQ(s.small, 200);
@@ -100,6 +102,7 @@ TEST(SceneFields, ReadsEverySupportedKindAndKeepsDefaults) {
     EXPECT_FLOAT_EQ(s.waves[0].rate, 0.5f);  // default kept inside a record
     EXPECT_FLOAT_EQ(s.waves[1].rate, 2);
     EXPECT_EQ(s.names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(s.look, "ant");
 
     const Settings defaults = read("{}");
     EXPECT_EQ(defaults.lives, 20);
@@ -119,6 +122,7 @@ TEST(SceneFields, BadValuesNameTheFieldAndWhatWasExpected) {
         {R"({"loop": 1})", "field 'loop': expected boolean, got integer"},
         {R"({"scale": "big"})", "field 'scale': expected number, got string"},
         {R"({"title": null})", "field 'title': expected string, got null"},
+        {R"({"look": 3})", "field 'look': expected string, got integer"},
         {R"({"tier": "boss"})", "field 'tier': unknown value 'boss' (expected one of 'noob', 'intermedeate', 'expert')"},
         {R"({"spot": [1, 2]})", "field 'spot': expected [x, y, z], got array"},
         {R"({"spot": [1, "2", 3]})", "field 'spot[1]': expected number, got string"},
@@ -136,9 +140,11 @@ TEST(SceneFields, BadValuesNameTheFieldAndWhatWasExpected) {
 
 TEST(SceneFields, WriterOutputReadsBackToTheSameValues) {
     Settings original = read(R"({"lives": 9, "tier": "intermedeate", "spot": [1, 0, -2], "tint": [0, 1, 0, 0.5],
-                                 "turn": [0, 45, 0], "waves": [{"count": 4, "rate": 1.5}], "names": ["q"]})");
+                                 "turn": [0, 45, 0], "waves": [{"count": 4, "rate": 1.5}], "names": ["q"],
+                                 "look": "tower_slipper_base:2"})");
     const nlohmann::json written = FieldWriter::writeAll(original);
     EXPECT_EQ(written["tier"], "intermedeate");
+    EXPECT_EQ(written["look"], "tower_slipper_base:2");
     Settings copy;
     PlainContext context;
     FieldReader::readAll(written, copy, context);
@@ -168,6 +174,13 @@ TEST(SceneFields, HashChangesWithAnyValueIncludingNestedOnes) {
     EXPECT_NE(hashOf(nested), h0);
     EXPECT_NE(hashOf(longer), h0);
     EXPECT_EQ(hashOf(negativeZero), h0);
+
+    // A kept text hashes as the string it holds: a field turned into one
+    // leaves the state hash as it was.
+    FieldHasher asString, asKept;
+    asString.add(std::string("ant_fast"));
+    asKept.add(InternedString("ant_fast"));
+    EXPECT_EQ(asString.value(), asKept.value());
 }
 
 TEST(SceneFields, WalkerReachesLeavesInsideVectorsAndRecords) {
