@@ -93,13 +93,27 @@ constexpr auto worldSprite = [](std::string_view sprite) {
 }  // namespace
 
 bool LevelView::findLevel() {
-    canvas = GameObject::Find("Canvas");
+    canvas = findCanvas();
     if (!canvas || !child(canvas, "HUD/Coins") || !child(canvas, "Palette")) {
         canvas = nullptr;
         return false;
     }
     gameOver = shown(canvas, "GameOver");
     return true;
+}
+
+// GameObject::Find("Canvas"), asked again only when its answer could have
+// changed: a search that reads every object made before the canvas, at
+// every look, would cost more than the rest of a glance.
+GameObject* LevelView::findCanvas() {
+    Engine& engine = Engine::current();
+    if (canvasEngine_ == &engine && canvasChanges_ == GameObject::findChanges())
+        if (GameObject* known = canvasFound_.get(); known && !known->isBeingDestroyed()) return known;
+    GameObject* found = GameObject::Find("Canvas");
+    canvasFound_ = found;
+    canvasChanges_ = GameObject::findChanges();
+    canvasEngine_ = &engine;
+    return found;
 }
 
 bool LevelView::glance() {
@@ -151,9 +165,12 @@ void LevelView::readPalette() {
         GameObject& shownButton = t->gameObject();
         const auto* pressable = shownButton.GetComponent<Button>();
         if (!pressable || !shownButton.activeInHierarchy()) continue;
-        const bool usable = pressable->interactable && pressable->enabled();
-        const Vec2 at = usable ? shownButton.GetComponent<RectTransform>()->screenRect().center() : Vec2{};
-        palette.push_back({shownButton.name(), numberIn(textOf(&shownButton, "Price")), usable, at});
+        PaletteButton& read = palette.emplace_back();
+        read.name = shownButton.name();
+        read.usable = pressable->interactable && pressable->enabled();
+        if (!read.usable) continue;
+        read.price = numberIn(textOf(&shownButton, "Price"));
+        read.at = shownButton.GetComponent<RectTransform>()->screenRect().center();
     }
 }
 

@@ -26,15 +26,17 @@
 
 namespace tw {
 
+class Engine;
 class Renderer;
 
 class LevelView {
 public:
+    // A button that cannot be pressed is only that: its price and point are left empty.
     struct PaletteButton {
         std::string name;  // the button's name: "Slipper", "Boot", ...
         int price = 0;
         bool usable = false;  // drawn as pressable
-        Vec2 at;              // screen point to press (left empty when it cannot be pressed)
+        Vec2 at;              // screen point to press
     };
     struct Spot {
         Vec3 position;
@@ -88,6 +90,7 @@ public:
 
 private:
     bool findLevel();
+    GameObject* findCanvas();
     void readPanels();
     Panel readPanel(std::string_view panel, std::string_view text, std::string_view accept,
                     std::string_view dismiss) const;
@@ -116,6 +119,9 @@ private:
     std::vector<Seen> seen_;
     std::vector<Vec3> path_;
     std::vector<Tower> towers_;
+    Ref<GameObject> canvasFound_;  // what findCanvas found last, in canvasEngine_
+    const Engine* canvasEngine_ = nullptr;
+    std::uint64_t canvasChanges_ = 0;  // GameObject::findChanges() then
     Ref<GameObject> reachCanvas_;  // the level the spots' reach was measured in
     std::vector<int> reach_;       // per spot, in the order they are drawn
 };

@@ -43,7 +43,15 @@ public:
     static GameObject* Find(std::string_view nameOrPath);
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name) {
+        name_ = std::move(name);
+        ++findChanges_;
+    }
+    // A count that grows whenever an object is renamed or becomes active or
+    // inactive in its hierarchy. What Find found it finds again while the
+    // count stays and the object is not destroyed: objects made later come
+    // after it.
+    static std::uint64_t findChanges() { return findChanges_; }
     const std::string& tag() const { return tag_.str(); }
     void setTag(std::string_view tag) { retag(InternedString(tag)); }
     bool CompareTag(std::string_view tag) const { return tag_.str() == tag; }
@@ -151,7 +159,10 @@ private:
     void retag(InternedString tag);
     // Sets the own active flag; returns whether it changed.
     bool markActiveSelf(bool active);
-    void markActiveInHierarchy(bool active) { activeInHierarchy_ = active; }
+    void markActiveInHierarchy(bool active) {
+        activeInHierarchy_ = active;
+        ++findChanges_;
+    }
     // Whether its own flag and its parent make it active.
     bool activeUnderParent() const;
     // Deletes one of its behaviours.
@@ -180,6 +191,7 @@ private:
     InternedString tag_ = untagged();
     Transform transform_;
     BehaviourList behaviours_;
+    static inline std::uint64_t findChanges_ = 0;
 };
 
 template <class T>

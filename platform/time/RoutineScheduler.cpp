@@ -51,6 +51,13 @@ bool RoutineScheduler::mayStartOn(Behaviour& owner) const {
 // A fresh task of `owner`, linked in its list, next in start order.
 std::uint32_t RoutineScheduler::newTask(Behaviour& owner) {
     const std::uint32_t index = takeSlot(tasks_, free_);
+    // Every group has a task, so the groups (and their free list) take their
+    // room when the tasks do: a level that replaces its ants as they die
+    // allocates for neither.
+    if (groups_.capacity() < tasks_.capacity()) {
+        groups_.reserve(tasks_.capacity());
+        freeGroups_.reserve(tasks_.capacity());
+    }
     Task& t = tasks_[index];
     t.owner = owner.handle();
     t.ownerEpoch = owner.routineEpoch_;
@@ -113,11 +120,27 @@ void RoutineScheduler::join(std::uint32_t group, std::uint32_t task) {
     Group& g = groups_[group];
     Task& t = tasks_[task];
     t.group = group;
-    g.members.push_back({t.started, task, t.generation});
-    ++g.live;
-    if (g.members.size() > 1) return;
+    t.prevInGroup = g.last;
+    t.nextInGroup = 0;
+    if (g.last) tasks_[g.last].nextInGroup = task;
+    else g.first = task;
+    g.last = task;
+    if (++g.live > 1) return;
     const double at = std::isnan(g.resumeAt) ? std::numeric_limits<double>::infinity() : g.resumeAt;
     keepWaiting({at, t.started, g.stamp, 0, group});
+}
+
+// A group left empty goes at once (one in the middle of its look, after it).
+void RoutineScheduler::leaveGroup(std::uint32_t task) {
+    Task& t = tasks_[task];
+    Group& g = groups_[std::exchange(t.group, 0)];
+    if (t.prevInGroup) tasks_[t.prevInGroup].nextInGroup = t.nextInGroup;
+    else g.first = t.nextInGroup;
+    if (t.nextInGroup) tasks_[t.nextInGroup].prevInGroup = t.prevInGroup;
+    else g.last = t.prevInGroup;
+    if (g.cursor == task) g.cursor = t.nextInGroup;
+    t.prevInGroup = t.nextInGroup = 0;
+    if (--g.live == 0 && !g.looking) releaseGroup(static_cast<std::uint32_t>(&g - groups_.data()));
 }
 
 void RoutineScheduler::link(std::uint32_t index, Behaviour& owner) {
@@ -292,78 +315,83 @@ void RoutineScheduler::resumeIfDue(const Waiting& w, std::uint64_t frame, double
     else keepWaiting(w);
 }
 
-// A look that finds the condition unmet changes nothing, so the members up to
-// the next candidate are passed over at once; once it holds, each member in
-// turn runs `then` and ends (looking again after each, as `then` may change it).
+// In order up to the next candidate of the pass: once the condition holds,
+// each member in turn runs `then` and ends (the condition is looked at again
+// after each, as `then` may change it); while it does not, they are passed over.
 void RoutineScheduler::lookAt(Waiting w, std::uint64_t frame, double now) {
     const std::uint32_t group = w.group;
-    if (groups_[group].frame >= frame || !(now >= groups_[group].resumeAt - 1e-6)) {
-        keepWaiting(w);
-        return;
+    if (!groups_[group].looking) {
+        Group& g = groups_[group];
+        if (g.frame >= frame || !(now >= g.resumeAt - 1e-6)) {
+            keepWaiting(w);
+            return;
+        }
+        g.looking = true;
+        g.cursor = g.first;
     }
     const std::uint64_t next = candidates_.empty() ? std::numeric_limits<std::uint64_t>::max() : candidates_.front().started;
     for (;;) {
         Group& g = groups_[group];  // `then` may start checks and move the groups
-        if (g.cursor == g.members.size() || g.members[g.cursor].started >= next) break;
+        if (!g.cursor || tasks_[g.cursor].started >= next) break;
         if (!g.check->ends()) {
-            const auto from = g.members.begin() + static_cast<std::ptrdiff_t>(g.cursor);
-            const auto to = std::lower_bound(from, g.members.end(), next,
-                                             [](const Member& m, std::uint64_t s) { return m.started < s; });
-            g.cursor = static_cast<std::size_t>(to - g.members.begin());
+            passOver(g, next);
             break;
         }
-        finishCheck(g.members[g.cursor++]);
+        const std::uint32_t member = g.cursor;
+        g.cursor = tasks_[member].nextInGroup;
+        finishCheck(member);
     }
-    Group& g = groups_[group];
-    if (g.cursor == g.members.size()) {
-        regroup(group, frame, now);
+    if (const std::uint32_t cursor = groups_[group].cursor) {
+        w.started = tasks_[cursor].started;
+        candidates_.push_back(w);
+        std::push_heap(candidates_.begin(), candidates_.end(), startedLater<Waiting, Waiting>);
         return;
     }
-    w.started = g.members[g.cursor].started;
-    candidates_.push_back(w);
-    std::push_heap(candidates_.begin(), candidates_.end(), startedLater<Waiting, Waiting>);
+    regroup(group, frame, now);
 }
 
-void RoutineScheduler::finishCheck(const Member& m) {
-    Task& t = tasks_[m.task];
-    if (!t.live || t.generation != m.generation) return;  // stopped or ended with its owner meanwhile
-    if (ownerOk(t)) {
+void RoutineScheduler::passOver(Group& g, std::uint64_t next) {
+    if (tasks_[g.last].started < next) {
+        g.cursor = 0;
+        return;
+    }
+    while (g.cursor && tasks_[g.cursor].started < next) g.cursor = tasks_[g.cursor].nextInGroup;
+}
+
+void RoutineScheduler::finishCheck(std::uint32_t task) {
+    Task& t = tasks_[task];
+    if (t.live && ownerOk(t)) {
         const SharedCheck& check = *groups_[t.group].check;
         t.running = true;
         try {
             check.then(*static_cast<Behaviour*>(resolveHandle(t.owner)));
         } catch (...) {
-            reportFailure(tasks_[m.task].owner, std::current_exception());
+            reportFailure(tasks_[task].owner, std::current_exception());
         }
-        tasks_[m.task].running = false;
+        tasks_[task].running = false;
     }
-    end(m.task);
+    end(task);
 }
 
-// After a pass over all its members: the group waits again, or goes once none is left.
+// After a look at all its members: the group waits again, or goes if none is left.
 void RoutineScheduler::regroup(std::uint32_t group, std::uint64_t frame, double now) {
     Group& g = groups_[group];
-    g.cursor = 0;
+    g.looking = false;
     if (g.live == 0) {
         releaseGroup(group);
         return;
     }
-    if (g.members.size() > 2 * g.live)
-        std::erase_if(g.members, [&](const Member& m) {
-            const Task& t = tasks_[m.task];
-            return !t.live || t.generation != m.generation;
-        });
     g.frame = frame;
     g.stamp = ++stamp_;
     g.resumeAt = now + static_cast<double>(g.check->interval());
     const double at = std::isnan(g.resumeAt) ? std::numeric_limits<double>::infinity() : g.resumeAt;
-    keepWaiting({at, g.members.front().started, g.stamp, 0, group});
+    keepWaiting({at, tasks_[g.first].started, g.stamp, 0, group});
 }
 
 void RoutineScheduler::releaseGroup(std::uint32_t group) {
     Group& g = groups_[group];
-    g.members.clear();  // keeps its room for the next group in this slot
     g.check = nullptr;
+    g.first = g.last = g.cursor = 0;
     g.stamp = ++stamp_;
     freeGroups_.push_back(group);
 }
@@ -411,7 +439,7 @@ void RoutineScheduler::end(std::uint32_t index) {
     Task& t = tasks_[index];
     t.live = false;
     ++t.generation;
-    if (t.group) --groups_[std::exchange(t.group, 0)].live;
+    if (t.group) leaveGroup(index);
     unlink(index);
     Routine finished = std::move(t.root);  // destroys the coroutine frames on return
     t.leaf = {};
@@ -424,8 +452,6 @@ void RoutineScheduler::clear() {
     timed_.clear();
     polled_.clear();
     endOfFrame_.clear();
-    for (std::uint32_t i = 1; i < groups_.size(); ++i)
-        if (groups_[i].check) releaseGroup(i);
     joinable_ = 0;
 }
 

@@ -18,7 +18,6 @@
 // reading them.
 
 #include "platform/object/Handle.h"
-#include "platform/object/PoolAllocator.h"
 #include "platform/time/Routine.h"
 #include "platform/time/SharedCheck.h"
 
@@ -66,6 +65,7 @@ private:
         std::uint32_t ownerEpoch = 0;
         std::uint32_t generation = 1;
         std::uint32_t group = 0;  // a shared check's group (0: a routine)
+        std::uint32_t prevInGroup = 0, nextInGroup = 0;
         bool live = false;
         bool running = false;
     };
@@ -77,20 +77,16 @@ private:
         std::uint32_t index;
         std::uint32_t group = 0;  // set for a group's wait; `index` is then unused
     };
-    struct Member {
-        std::uint64_t started;
-        std::uint32_t task;
-        std::uint32_t generation;  // of the task when it joined
-    };
     // The shared checks of one kind started in the same frame: they look in
-    // the same passes, so they wait as one.
+    // the same passes, so they wait as one. Its members are linked through
+    // their tasks in start order (a task leaves the list when it ends), so a
+    // group needs no storage of its own.
     struct Group {
         const SharedCheck* check = nullptr;
-        // In start order; ended ones stay until compacted. Pooled: a level makes
-        // a small group for nearly every ant it spawns.
-        std::vector<Member, PoolAllocator<Member>> members;
-        std::size_t live = 0;
-        std::size_t cursor = 0;  // the next member to look, in the pass running now
+        std::uint32_t first = 0, last = 0;  // member tasks
+        std::uint32_t live = 0;             // members linked
+        std::uint32_t cursor = 0;           // while looking: the next member to look (0: none left)
+        bool looking = false;               // its look of the pass running now has begun
         double resumeAt = 0;
         std::uint64_t frame = 0;  // frame of its last look (or of its start)
         std::uint64_t stamp = 0;  // names the group's current wait
@@ -110,9 +106,13 @@ private:
     // start of the same check in this frame, else a new one.
     std::uint32_t groupFor(const SharedCheck& check, double resumeAt);
     void join(std::uint32_t group, std::uint32_t task);
+    void leaveGroup(std::uint32_t task);
     // A due group's members up to the next candidate of the pass, in order.
     void lookAt(Waiting w, std::uint64_t frame, double now);
-    void finishCheck(const Member& m);
+    // Moves the cursor of a group whose condition does not hold past the
+    // members before `next` (a look that finds it unmet changes nothing).
+    void passOver(Group& g, std::uint64_t next);
+    void finishCheck(std::uint32_t task);
     void regroup(std::uint32_t group, std::uint64_t frame, double now);
     void releaseGroup(std::uint32_t group);
     static void reportFailure(Handle owner, const std::exception_ptr& error);
@@ -130,7 +130,7 @@ private:
     std::vector<Waiting> polled_;      // next-frame and condition waits
     std::vector<Waiting> endOfFrame_;  // end-of-frame waits
     std::vector<Waiting> candidates_;  // of the pass running now
-    std::vector<Group> groups_;        // slot 0 unused
+    std::vector<Group> groups_;        // slot 0 unused; never more than shared-check tasks
     std::vector<std::uint32_t> freeGroups_;
     std::uint32_t joinable_ = 0;       // the group the last shared check started in
     std::uint64_t joinableStamp_ = 0;  // its stamp then

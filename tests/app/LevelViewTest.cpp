@@ -70,13 +70,23 @@ std::vector<float> seen(const std::vector<LevelView::Spot>& spots) {
     return out;
 }
 
+// The level screen as the view finds it, by name: the first active
+// "Canvas", if it holds the counters and the palette.
+GameObject* levelCanvasByName() {
+    GameObject* canvas = GameObject::Find("Canvas");
+    return canvas && canvas->transform().Find("HUD/Coins") && canvas->transform().Find("Palette") ? canvas : nullptr;
+}
+
 class LevelViewTest : public GameTest {
 protected:
-    LevelViewTest() {
-        GameObject* canvas = GameObject::Create("Canvas");
-        GameObject* hud = GameObject::Create("HUD", &canvas->transform());
+    LevelViewTest() : canvas(levelScreen("Canvas")) {}
+
+    static GameObject* levelScreen(const char* name) {
+        GameObject* screen = GameObject::Create(name);
+        GameObject* hud = GameObject::Create("HUD", &screen->transform());
         GameObject::Create("Coins", &hud->transform())->AddComponent<Text>()->text = "12";
-        GameObject::Create("Palette", &canvas->transform());
+        GameObject::Create("Palette", &screen->transform());
+        return screen;
     }
 
     // A world thing at (x, 0, 0) drawn with `sprite`.
@@ -101,6 +111,7 @@ protected:
     }
 
     Engine engine;
+    GameObject* canvas;
     LevelView view;
 };
 
@@ -141,6 +152,35 @@ TEST_F(LevelViewTest, FindsWhatAWalkOverEveryObjectFinds) {
     for (const auto& [what, change] : changes) {
         change();
         expectSameAsWalk(what);
+    }
+}
+
+// The view keeps the canvas it found while no object is renamed, shown or
+// hidden; each change here can make a search by name answer otherwise.
+TEST_F(LevelViewTest, FindsTheCanvasASearchByNameFinds) {
+    GameObject* later = levelScreen("Board");  // made after the canvas
+    GameObject* bare = GameObject::Create("Bare");  // a canvas without counters or palette
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing changed", [] {}},
+        {"a later object is named Canvas", [&] { later->setName("Canvas"); }},
+        {"the canvas is hidden", [&] { canvas->SetActive(false); }},
+        {"it is shown again", [&] { canvas->SetActive(true); }},
+        {"it is renamed", [&] { canvas->setName("Old"); }},
+        {"it gets its name back", [&] { canvas->setName("Canvas"); }},
+        {"its parent is hidden", [&] { canvas->transform().SetParent(&bare->transform()); bare->SetActive(false); }},
+        {"the parent is shown", [&] { bare->SetActive(true); }},
+        {"the canvas is destroyed", [&] { Object::Destroy(canvas); }},
+        {"an object without counters is named Canvas", [&] { bare->setName("Canvas"); }},
+        {"the last one with counters is hidden", [&] { later->SetActive(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        for (const char* phase : {" (now)", " (a frame later)"}) {
+            GameObject* expected = levelCanvasByName();
+            EXPECT_EQ(view.read() ? view.canvas : nullptr, expected) << what << phase;
+            EXPECT_EQ(view.glance() ? view.canvas : nullptr, expected) << what << phase;
+            engine.runFrames(1);
+        }
     }
 }
 

@@ -27,6 +27,7 @@ public:
     std::string id;
     bool flag = false;
     bool asRoutine = false;  // runs `watch` as the routine a shared check stands for
+    Actor* stopsToo = nullptr;  // whose routines its stop ends as well
 
     Routine after(std::string name, float seconds) {
         co_await wait(seconds);
@@ -76,6 +77,7 @@ public:
         auto& self = static_cast<Actor&>(owner);
         note(at(self.id + " stops"));
         self.setEnabled(false);
+        if (self.stopsToo) self.stopsToo->StopAllCoroutines();
     }
 
 private:
@@ -257,6 +259,17 @@ const std::vector<OrderCase>& checkCases() {
              EXPECT_EQ(Engine::current().routines().count(), 0u);
          },
          {"t stops@23"}},
+        {"a check's end that stops the check due next leaves it unlooked",
+         [](Stage& s) {
+             Actor& p = s.actor("p");
+             Actor& q = s.actor("q");
+             Actor& r = s.actor("r");
+             p.stopsToo = &q;
+             for (Actor* a : {&p, &q, &r}) a->watch();
+             levelOver = true;
+             s.run(25);
+         },
+         {"p stops@23", "r stops@23"}},
         {"time scale 0 holds checks",
          [](Stage& s) {
              s.actor("p").watch();
