@@ -3,11 +3,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/TagIndex.h"
 
-#include <algorithm>
 
 namespace tw {
 
-GameObject::GameObject(std::string name, Transform* parent, bool prototype) : name_(std::move(name)), transform_(*this) {
+GameObject::GameObject(std::string name, Transform* parent, bool prototype) : name_(name), transform_(*this) {
     if (parent) {
         transform_.joinParent(*parent);
         activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
@@ -45,7 +44,7 @@ bool GameObject::activeUnderParent() const {
 }
 
 void GameObject::removeBehaviour(const Behaviour& b) {
-    behaviours_.erase(std::find_if(behaviours_.begin(), behaviours_.end(), [&](const auto& p) { return p.get() == &b; }));
+    behaviours_.erase(b);
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -69,7 +68,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     const std::string_view rootName = nameOrPath.substr(0, slash);
     // The name first: it rules out nearly every object, and at once.
     for (GameObject* go : Engine::current().objects()) {
-        if (go->name_ != rootName || go->prototype_ || !go->activeInHierarchy_ || go->isBeingDestroyed()) continue;
+        if (go->name_.str() != rootName || go->prototype_ || !go->activeInHierarchy_ || go->isBeingDestroyed()) continue;
         if (slash == std::string_view::npos) return go;
         if (go->transform_.parent()) continue;
         if (Transform* t = go->transform_.Find(nameOrPath.substr(slash + 1)); t && t->gameObject().activeInHierarchy_)

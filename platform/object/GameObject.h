@@ -7,8 +7,9 @@
 #include "platform/object/Behaviour.h"
 #include "platform/object/BehaviourType.h"
 #include "platform/object/InternedString.h"
+#include "platform/object/ObjectName.h"
 #include "platform/object/Object.h"
-#include "platform/object/PoolAllocator.h"
+#include "platform/object/OwnedBehaviours.h"
 #include "platform/object/Transform.h"
 
 #include <cstdint>
@@ -42,9 +43,9 @@ public:
     // The first active object with this name, or a path "Root/Child"; nullptr if none.
     static GameObject* Find(std::string_view nameOrPath);
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name) {
-        name_ = std::move(name);
+    const std::string& name() const { return name_.str(); }
+    void setName(std::string_view name) {
+        name_ = ObjectName(name);
         ++findChanges_;
     }
     // A count that grows whenever an object is renamed or becomes active or
@@ -111,7 +112,7 @@ public:
             if (T* found = t->gameObject().template GetComponent<T>()) return found;
         return nullptr;
     }
-    using BehaviourList = std::vector<std::unique_ptr<Behaviour>, PoolAllocator<std::unique_ptr<Behaviour>>>;
+    using BehaviourList = OwnedBehaviours;
     const BehaviourList& behaviours() const { return behaviours_; }
 
     // Calls `visit` for this object and then for each descendant, depth-first
@@ -187,7 +188,7 @@ private:
     std::uint32_t movedSlot_ = 0;
     int layer_ = 0;
     Collider* worldColliders_ = nullptr;
-    std::string name_;
+    ObjectName name_;  // shared with the other copies of its template
     InternedString tag_ = untagged();
     Transform transform_;
     BehaviourList behaviours_;

@@ -13,9 +13,10 @@ const std::string* kept(std::string_view text) {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    static std::unordered_set<std::string, Hash, std::equal_to<>> texts;
-    auto found = texts.find(text);
-    if (found == texts.end()) found = texts.emplace(text).first;
+    // Never freed: objects removed while the program exits still read theirs.
+    static auto* const texts = new std::unordered_set<std::string, Hash, std::equal_to<>>;
+    auto found = texts->find(text);
+    if (found == texts->end()) found = texts->emplace(text).first;
     return &*found;
 }
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// A standard allocator drawing from the engine's object pool, for the small
-// lists every object owns (its behaviours): objects spawned and removed all
-// the time, like projectiles and hit effects, then reuse pooled memory
-// instead of reaching the heap.
+// A standard allocator drawing from the engine's object pool, for small
+// lists that come and go with objects (such as a routine group's members):
+// objects spawned and removed all the time, like projectiles and hit
+// effects, then reuse pooled memory instead of reaching the heap.
 
 #include "platform/object/ObjectPool.h"
 
