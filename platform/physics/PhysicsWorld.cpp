@@ -20,8 +20,7 @@ void PhysicsWorld::add(Collider& collider) {
     if (collider.worldIndex_ >= 0) return;
     collider.worldIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
-    shapes_.emplace_back();
-    boxes_.emplace_back();
+    placements_.emplace_back();
     GameObject& owner = collider.gameObject();
     collider.nextOnObject_ = owner.worldColliders_;
     owner.worldColliders_ = &collider;
@@ -67,14 +66,12 @@ void PhysicsWorld::remove(Collider& collider) {
     grid_.erase(index);
     if (index != last) {
         colliders_[index] = colliders_[last];
-        shapes_[index] = shapes_[last];
-        boxes_[index] = boxes_[last];
+        placements_[index] = placements_[last];
         colliders_[index]->worldIndex_ = i;
         grid_.renumber(last, index);
     }
     colliders_.pop_back();
-    shapes_.pop_back();
-    boxes_.pop_back();
+    placements_.pop_back();
     collider.worldIndex_ = -1;
 }
 
@@ -96,7 +93,10 @@ void PhysicsWorld::setCellSize(float size) {
     dirty_ = true;
 }
 
+// A sphere's the same as from its bounds, without working out the extents.
 UniformGrid::Box PhysicsWorld::footprint(const ColliderShape& s) {
+    if (s.kind == ColliderShape::Kind::Sphere)
+        return {s.center.x - s.radius, s.center.z - s.radius, s.center.x + s.radius, s.center.z + s.radius};
     const Vec3 lo = s.boundsMin(), hi = s.boundsMax();
     return {lo.x, lo.z, hi.x, hi.z};
 }
@@ -123,7 +123,10 @@ void PhysicsWorld::sync() {
 void PhysicsWorld::rebuild() {
     clearMoved();
     grid_.reset(grid_.cellSize());
-    for (std::size_t i = 0; i < colliders_.size(); ++i) refresh(i);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        placements_[i].filed = unfiled;
+        refresh(i);
+    }
     dirty_ = false;
 }
 
@@ -148,13 +151,15 @@ void PhysicsWorld::refreshBelow(GameObject& object) {
     }
 }
 
-// Most refreshes are of moving colliders whose trigger flag stayed as it was.
+// Most refreshes are of moving colliders whose trigger flag stayed as it was
+// and which stay within the bounds they are filed under.
 void PhysicsWorld::refresh(std::size_t i) {
     Collider& c = *colliders_[i];
     if (c.isTrigger != (c.triggerSlot_ >= 0)) listTrigger(c);
-    c.readShape(shapes_[i]);
-    boxes_[i] = footprint(shapes_[i]);
-    grid_.place(static_cast<std::uint32_t>(i), boxes_[i]);
+    Placement& p = placements_[i];
+    c.readShape(p.shape);
+    const UniformGrid::Box bounds = footprint(p.shape);
+    if (!UniformGrid::within(bounds, p.filed)) p.filed = grid_.place(static_cast<std::uint32_t>(i), bounds);
 }
 
 void PhysicsWorld::overlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out) {
@@ -162,7 +167,7 @@ void PhysicsWorld::overlapSphere(const Vec3& center, float radius, std::vector<C
     sync();
     const UniformGrid::Box area{center.x - radius, center.z - radius, center.x + radius, center.z + radius};
     grid_.query(area, [&](std::uint32_t i) {
-        if (colliders_[i]->isActiveAndEnabled() && shapes_[i].overlapsSphere(center, radius))
+        if (colliders_[i]->isActiveAndEnabled() && placements_[i].shape.overlapsSphere(center, radius))
             out.push_back(colliders_[i]);
     });
     std::sort(out.begin(), out.end(), earlier);
@@ -175,7 +180,7 @@ Collider* PhysicsWorld::pickTopDown(float x, float z, Vec3* hit) {
     grid_.query({x, z, x, z}, [&](std::uint32_t i) {
         Collider* c = colliders_[i];
         float y;
-        if (!touchable(*c) || !shapes_[i].pickTopDown(x, z, y)) return;
+        if (!touchable(*c) || !placements_[i].shape.pickTopDown(x, z, y)) return;
         if (!best || y > bestY || (y == bestY && c->sequence() > best->sequence())) {
             best = c;
             bestY = y;
@@ -206,13 +211,13 @@ void PhysicsWorld::runTriggerContacts() {
 // from the older one. The overlap test runs older shape first.
 void PhysicsWorld::gatherContacts(std::size_t t) {
     const Collider* trigger = colliders_[t];
-    grid_.query(boxes_[t], [&](std::uint32_t j) {
+    grid_.query(footprint(placements_[t].shape), [&](std::uint32_t j) {
         Collider* other = colliders_[j];
         if (other == trigger || !touchable(*other) || (other->isTrigger && other->sequence() < trigger->sequence()))
             return;
         const bool triggerFirst = trigger->sequence() < other->sequence();
         const std::size_t a = triggerFirst ? t : j, b = triggerFirst ? j : t;
-        if (shapes_[a].overlaps(shapes_[b]))
+        if (placements_[a].shape.overlaps(placements_[b].shape))
             current_.push_back({colliders_[a]->sequence(), colliders_[b]->sequence(), colliders_[a], colliders_[b]});
     });
 }

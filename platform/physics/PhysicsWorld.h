@@ -15,6 +15,7 @@
 #include "platform/physics/UniformGrid.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace tw {
@@ -55,6 +56,18 @@ private:
         bool sameAs(const Pair& o) const { return first == o.first && second == o.second; }
     };
 
+    // A collider's shape as read last and the widened bounds the grid files
+    // it under: one cache line, all a moving collider's refresh writes.
+    struct alignas(64) Placement {
+        ColliderShape shape;
+        UniformGrid::Box filed = unfiled;
+    };
+    // Bounds that no shape lies within, for a collider not in the grid.
+    static constexpr UniformGrid::Box unfiled{std::numeric_limits<float>::infinity(),
+                                              std::numeric_limits<float>::infinity(),
+                                              -std::numeric_limits<float>::infinity(),
+                                              -std::numeric_limits<float>::infinity()};
+
     void sync();
     void rebuild();
     void clearMoved();
@@ -70,8 +83,7 @@ private:
 
     std::vector<Collider*> colliders_;
     std::vector<Collider*> triggers_;
-    std::vector<ColliderShape> shapes_;
-    std::vector<UniformGrid::Box> boxes_;
+    std::vector<Placement> placements_;
     UniformGrid grid_;
     bool dirty_ = false;
     // Moved since the last query: objects with colliders (an entry is cleared

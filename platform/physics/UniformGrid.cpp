@@ -4,27 +4,32 @@ namespace tw {
 
 namespace {
 
-// floor(v) as an integer, without the library call: truncation rounds
-// towards zero, so negative non-integers are one too high. Exact for every
-// float in range (at 2^23 and above every float is an integer already).
-std::int64_t floorToInt(float v) {
-    const auto i = static_cast<std::int64_t>(v);
-    return static_cast<float>(i) > v ? i - 1 : i;
-}
+constexpr std::int32_t cellLimit = 1 << 30;
 
-bool within(const UniformGrid::Box& inner, const UniformGrid::Box& outer) {
-    return inner.minX >= outer.minX && inner.minZ >= outer.minZ && inner.maxX <= outer.maxX && inner.maxZ <= outer.maxZ;
+// floor(v) as a cell coordinate, clamped to +-cellLimit (NaN gives the
+// lowest), without the library call: truncation rounds towards zero, so
+// negative non-integers are one too high. Exact within the limit (at 2^23
+// and above every float is an integer already). The clamp keeps the mapping
+// monotone, so queries stay exact for absurd positions too.
+std::int32_t floorToCell(float v) {
+    constexpr auto limit = static_cast<float>(cellLimit);
+    if (!(v > -limit)) return -cellLimit;
+    if (v >= limit) return cellLimit;
+    const auto i = static_cast<std::int32_t>(v);
+    return static_cast<float>(i) > v ? i - 1 : i;
 }
 
 }  // namespace
 
 UniformGrid::CellRange UniformGrid::cells(const Box& b) const {
-    return {floorToInt(b.minX * perCell_), floorToInt(b.minZ * perCell_), floorToInt(b.maxX * perCell_),
-            floorToInt(b.maxZ * perCell_)};
+    return {floorToCell(b.minX * perCell_), floorToCell(b.minZ * perCell_), floorToCell(b.maxX * perCell_),
+            floorToCell(b.maxZ * perCell_)};
 }
 
-std::uint32_t UniformGrid::bucket(std::int64_t cx, std::int64_t cz) const {
-    const auto h = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(cz) * 0xC2B2AE3D27D4EB4FULL;
+// The cells are widened to 64 bits before they are mixed.
+std::uint32_t UniformGrid::bucket(std::int32_t cx, std::int32_t cz) const {
+    const auto wide = [](std::int32_t c) { return static_cast<std::uint64_t>(std::int64_t{c}); };
+    const auto h = wide(cx) * 0x9E3779B97F4A7C15ULL ^ wide(cz) * 0xC2B2AE3D27D4EB4FULL;
     return static_cast<std::uint32_t>(h >> 32) & static_cast<std::uint32_t>(heads_.size() - 1);
 }
 
@@ -49,17 +54,16 @@ void UniformGrid::reset(float size) {
     placed_ = 0;
 }
 
-void UniformGrid::place(std::uint32_t item, const Box& box) {
+UniformGrid::Box UniformGrid::place(std::uint32_t item, const Box& box) {
     if (item >= items_.size()) {
         items_.resize(item + 1);
         seen_.resize(item + 1, 0);
     }
     Item& it = items_[item];
-    if (it.placed && within(box, it.filed)) return;
-    it.filed = {box.minX - margin_, box.minZ - margin_, box.maxX + margin_, box.maxZ + margin_};
-    const CellRange range = cells(it.filed);
+    const Box filed{box.minX - margin_, box.minZ - margin_, box.maxX + margin_, box.maxZ + margin_};
+    const CellRange range = cells(filed);
     if (it.placed) {
-        if (range == it.range) return;
+        if (range == it.range) return filed;
         unlink(item);
     } else {
         it.placed = true;
@@ -67,6 +71,7 @@ void UniformGrid::place(std::uint32_t item, const Box& box) {
     }
     it.range = range;
     link(item);
+    return filed;
 }
 
 void UniformGrid::erase(std::uint32_t item) {
@@ -101,8 +106,8 @@ void UniformGrid::link(std::uint32_t item) {
     }
     while (2 * (liveEntries_ + static_cast<std::uint32_t>(it.range.count())) > heads_.size()) growBuckets();
     std::uint32_t last = none;
-    for (std::int64_t cx = it.range.x0; cx <= it.range.x1; ++cx)
-        for (std::int64_t cz = it.range.z0; cz <= it.range.z1; ++cz) {
+    for (std::int32_t cx = it.range.x0; cx <= it.range.x1; ++cx)
+        for (std::int32_t cz = it.range.z0; cz <= it.range.z1; ++cz) {
             const std::uint32_t e = newEntry();
             entries_[e].item = item;
             entries_[e].nextOfItem = none;
@@ -112,6 +117,8 @@ void UniformGrid::link(std::uint32_t item) {
         }
 }
 
+// The entries go back to the free list; one at the head of its bucket's
+// list finds the bucket again from its cell.
 void UniformGrid::unlink(std::uint32_t item) {
     Item& it = items_[item];
     if (it.oversized) {
@@ -119,23 +126,24 @@ void UniformGrid::unlink(std::uint32_t item) {
         it.oversized = false;
         return;
     }
-    for (std::uint32_t e = it.firstEntry; e != none;) {
-        Entry& entry = entries_[e];
-        if (entry.prev != none) entries_[entry.prev].next = entry.next;
-        else heads_[entry.bucket] = entry.next;
-        if (entry.next != none) entries_[entry.next].prev = entry.prev;
-        const std::uint32_t next = entry.nextOfItem;
-        entry.next = freeEntries_;
-        freeEntries_ = e;
-        --liveEntries_;
-        e = next;
-    }
+    std::uint32_t e = it.firstEntry;
+    for (std::int32_t cx = it.range.x0; cx <= it.range.x1; ++cx)
+        for (std::int32_t cz = it.range.z0; cz <= it.range.z1; ++cz) {
+            Entry& entry = entries_[e];
+            if (entry.prev != none) entries_[entry.prev].next = entry.next;
+            else heads_[bucket(cx, cz)] = entry.next;
+            if (entry.next != none) entries_[entry.next].prev = entry.prev;
+            const std::uint32_t next = entry.nextOfItem;
+            entry.next = freeEntries_;
+            freeEntries_ = e;
+            --liveEntries_;
+            e = next;
+        }
     it.firstEntry = none;
 }
 
 void UniformGrid::linkEntry(std::uint32_t e, std::uint32_t b) {
     Entry& entry = entries_[e];
-    entry.bucket = b;
     entry.prev = none;
     entry.next = heads_[b];
     if (entry.next != none) entries_[entry.next].prev = e;
@@ -153,15 +161,14 @@ std::uint32_t UniformGrid::newEntry() {
     return e;
 }
 
-// Twice the buckets; every entry is hashed again from its item's cells
-// (an item's entries follow its cells in order).
+// Twice the buckets; every entry is hashed again from its item's cells.
 void UniformGrid::growBuckets() {
     heads_.assign(heads_.size() * 2, none);
     for (const Item& it : items_) {
         if (!it.placed || it.oversized) continue;
         std::uint32_t e = it.firstEntry;
-        for (std::int64_t cx = it.range.x0; cx <= it.range.x1 && e != none; ++cx)
-            for (std::int64_t cz = it.range.z0; cz <= it.range.z1 && e != none; ++cz, e = entries_[e].nextOfItem)
+        for (std::int32_t cx = it.range.x0; cx <= it.range.x1 && e != none; ++cx)
+            for (std::int32_t cz = it.range.z0; cz <= it.range.z1 && e != none; ++cz, e = entries_[e].nextOfItem)
                 linkEntry(e, bucket(cx, cz));
     }
 }

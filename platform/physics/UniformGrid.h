@@ -3,10 +3,12 @@
 // touch a rectangle. Cells are hashed into buckets, so the world needs no
 // fixed extent. Items are numbered densely from 0 by the caller and placed,
 // moved and erased one at a time. An item is filed under its bounds widened
-// by a margin (a quarter cell): moving it within those costs four
-// comparisons, so a world where everything moves a little every step
-// updates cheaply. Once its buffers have grown, placing, moving, erasing and
-// querying allocate nothing.
+// by a margin (a quarter cell), which `place` returns: the caller keeps it
+// and places the item again only once its bounds leave it, so a world where
+// everything moves a little every step costs four comparisons per item.
+// Cell coordinates are clamped to +-2^30 cells (NaN counts as the lowest),
+// so absurd positions land in the outermost cells. Once its buffers have
+// grown, placing, moving, erasing and querying allocate nothing.
 
 #include <algorithm>
 #include <cstdint>
@@ -25,8 +27,14 @@ public:
     void reset(float size);
     float cellSize() const { return cell_; }
 
-    // Puts `item` at `box`, or moves it there.
-    void place(std::uint32_t item, const Box& box);
+    // Puts `item` at `box`, or moves it there; returns the widened bounds it
+    // is filed under.
+    Box place(std::uint32_t item, const Box& box);
+    // Whether `inner` lies within `outer` (its edges included).
+    static bool within(const Box& inner, const Box& outer) {
+        return inner.minX >= outer.minX && inner.minZ >= outer.minZ && inner.maxX <= outer.maxX &&
+               inner.maxZ <= outer.maxZ;
+    }
     void erase(std::uint32_t item);
     // The item numbered `from` (placed or not) is numbered `to` from now on;
     // `to` must hold no item.
@@ -41,16 +49,19 @@ private:
     static constexpr int oversizedCells = 256;  // items covering more cells are kept aside
     static constexpr std::uint32_t none = ~0u;
     struct CellRange {
-        std::int64_t x0, z0, x1, z1;
-        std::int64_t count() const { return (x1 - x0 + 1) * (z1 - z0 + 1); }
+        std::int32_t x0, z0, x1, z1;
+        std::int64_t count() const {
+            return (std::int64_t{x1} - x0 + 1) * (std::int64_t{z1} - z0 + 1);
+        }
         bool operator==(const CellRange&) const = default;
     };
-    // One cell covered by an item: a node of its bucket's list and of the item's own list.
+    // One cell covered by an item: a node of its bucket's list and of the
+    // item's own list. An item's entries follow its cells in order, so the
+    // bucket of each is found again from the cells.
     struct Entry {
-        std::uint32_t item, bucket, prev, next, nextOfItem;
+        std::uint32_t item, prev, next, nextOfItem;
     };
     struct Item {
-        Box filed{};  // the widened bounds it is filed under
         CellRange range{};
         std::uint32_t firstEntry = none;
         bool placed = false;
@@ -58,7 +69,7 @@ private:
     };
 
     CellRange cells(const Box& b) const;
-    std::uint32_t bucket(std::int64_t cx, std::int64_t cz) const;
+    std::uint32_t bucket(std::int32_t cx, std::int32_t cz) const;
     bool firstVisit(std::uint32_t item);
     void link(std::uint32_t item);
     void unlink(std::uint32_t item);
@@ -96,8 +107,8 @@ void UniformGrid::query(const Box& area, Visit&& visit) {
             if (items_[item].placed && firstVisit(item)) visit(item);
         return;
     }
-    for (std::int64_t cx = r.x0; cx <= r.x1; ++cx)
-        for (std::int64_t cz = r.z0; cz <= r.z1; ++cz)
+    for (std::int32_t cx = r.x0; cx <= r.x1; ++cx)
+        for (std::int32_t cz = r.z0; cz <= r.z1; ++cz)
             for (std::uint32_t e = heads_[bucket(cx, cz)]; e != none; e = entries_[e].next)
                 if (firstVisit(entries_[e].item)) visit(entries_[e].item);
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace tw::test {
 namespace {
@@ -142,6 +143,103 @@ TEST_F(PhysicsMotion, TriggersMeetOnceAndSeeCollidersCarriedByTheirParents) {
     EXPECT_EQ(count("left touched rider"), 1);
     EXPECT_EQ(count("rider touched right"), 1);
     EXPECT_EQ(journal().size(), 4u);
+}
+
+// A collider is filed under its bounds widened by a quarter cell (cells of
+// 2 by default) and filed again only once it leaves them. Each case changes
+// a small world; queries around every collider (and one larger than the
+// world) must then answer as a scan does, also between two changes within a
+// step, and contacts must follow.
+struct FilingCase {
+    std::string what;
+    std::function<void(GameObject& probe, GameObject& cart, GameObject& last)> change;
+    std::vector<std::string> contacts;  // sent in the frame after the change
+};
+
+TEST_F(PhysicsMotion, CollidersAreFoundWhereverTheyMoveAndWhateverLeavesTheWorld) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<FilingCase> cases{
+        {"a little, within its widened bounds", [](GameObject& p, auto&, auto&) { p.transform().Translate({0.3f, 0, 0}); }, {}},
+        {"onto the edge of its widened bounds", [](GameObject& p, auto&, auto&) { p.transform().Translate({0.5f, 0, 0.5f}); }, {}},
+        {"a hair beyond the edge",
+         [](GameObject& p, auto&, auto&) { p.transform().setPosition({std::nextafter(1.4f, 2.0f), 0, 0.9f}); }, {}},
+        {"a huge jump", [](GameObject& p, auto&, auto&) { p.transform().setPosition({5000, 0, -7000}); }, {}},
+        {"to an absurd position", [](GameObject& p, auto&, auto&) { p.transform().setPosition({1e30f, 0, -1e30f}); }, {}},
+        {"to not-a-number", [&](GameObject& p, auto&, auto&) { p.transform().setPosition({nan, 0, nan}); }, {}},
+        {"into the trigger", [](GameObject& p, auto&, auto&) { p.transform().setPosition({5.5f, 0, 0}); },
+         {"probe touched trigger", "trigger touched probe"}},
+        {"made a trigger beside a solid one",
+         [](GameObject& p, auto&, auto&) {
+             p.GetComponent<Collider>()->isTrigger = true;  // read as its object moves
+             p.transform().setPosition({-3, 0, -3});
+         },
+         {"probe touched rock", "rock touched probe"}},
+        {"carried by its parent", [](auto&, GameObject& cart, auto&) { cart.transform().setPosition({5, 0, 0.5f}); },
+         {"trigger touched rider", "rider touched trigger"}},
+        {"turned and scaled with its parent",
+         [](auto&, GameObject& cart, auto&) {
+             cart.transform().Rotate({0, 90, 0});
+             cart.transform().setLocalScale({3, 3, 3});
+         },
+         {}},
+        {"moved while inactive, then active again",
+         [](GameObject& p, auto&, auto&) {
+             p.SetActive(false);
+             p.transform().setPosition({-8, 0, 8});
+             p.SetActive(true);
+         },
+         {}},
+        {"removed, the last collider taking its place and moving",
+         [](GameObject& p, auto&, GameObject& last) {
+             p.GetComponent<Collider>()->setEnabled(false);
+             last.transform().setPosition({5, 0, -0.5f});
+         },
+         {"trigger touched last", "last touched trigger"}},
+    };
+    std::vector<Collider*> found;
+    auto answersMatch = [&](const std::string& when) {
+        for (GameObject* go : Engine::current().objects()) {
+            if (go->isPrototype()) continue;
+            const Vec3 at = go->transform().position();
+            for (const float r : {0.0f, 0.5f, 3.0f}) {
+                Physics::OverlapSphere(at, r, found);
+                EXPECT_EQ(found, scan(at, r)) << when << ", around " << go->name() << ", radius " << r;
+            }
+        }
+        Physics::OverlapSphere({}, 1e35f, found);
+        EXPECT_EQ(found, scan({}, 1e35f)) << when << ", larger than the world";
+    };
+    for (const FilingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto place = [](const std::string& name, Vec3 at, float radius, Transform* parent = nullptr) {
+            GameObject* go = GameObject::Create(name, parent);
+            go->transform().setLocalPosition(at);
+            go->AddComponent<SphereCollider>()->radius = radius;
+            go->AddComponent<Sensor>();
+            return go;
+        };
+        GameObject* probe = place("probe", {0.9f, 0, 0.9f}, 0.5f);
+        place("rock", {-3.5f, 0, -3}, 0.5f);
+        place("trigger", {5, 0, 0}, 1)->GetComponent<SphereCollider>()->isTrigger = true;
+        GameObject* cart = GameObject::Create("cart");
+        cart->transform().setPosition({0, 0, 6});
+        GameObject* rider = GameObject::Create("rider", &cart->transform());
+        rider->transform().setLocalPosition({0.5f, 0, 0});
+        rider->AddComponent<BoxCollider>()->size = {1, 1, 0.5f};
+        rider->AddComponent<Sensor>();
+        GameObject* last = place("last", {-6, 0, 0}, 0.5f);
+        engine.frame(0.02f);
+        answersMatch("before");
+        journal().clear();
+        c.change(*probe, *cart, *last);
+        answersMatch("within the step");
+        engine.frame(0.02f);
+        EXPECT_EQ(journal(), c.contacts);
+        answersMatch("after the step");
+        for (GameObject* go : Engine::current().objects())
+            if (!go->isPrototype() && !go->transform().parent()) Object::Destroy(go);
+        engine.frame(0.02f);
+    }
 }
 
 }  // namespace
