@@ -20,7 +20,7 @@ void PhysicsWorld::add(Collider& collider) {
     if (collider.worldIndex_ >= 0) return;
     collider.worldIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
-    placements_.emplace_back();
+    placements_.push_back({});
     GameObject& owner = collider.gameObject();
     collider.nextOnObject_ = owner.worldColliders_;
     owner.worldColliders_ = &collider;
@@ -125,7 +125,7 @@ void PhysicsWorld::rebuild() {
     grid_.reset(grid_.cellSize());
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         placements_[i].filed = unfiled;
-        refresh(i);
+        refresh(*colliders_[i]);
     }
     dirty_ = false;
 }
@@ -140,7 +140,7 @@ void PhysicsWorld::clearMoved() {
 }
 
 void PhysicsWorld::refreshColliders(GameObject& object) {
-    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) refresh(static_cast<std::size_t>(c->worldIndex_));
+    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) refresh(*c);
 }
 
 // The colliders of every descendant (those on the object itself are in the other list).
@@ -153,13 +153,13 @@ void PhysicsWorld::refreshBelow(GameObject& object) {
 
 // Most refreshes are of moving colliders whose trigger flag stayed as it was
 // and which stay within the bounds they are filed under.
-void PhysicsWorld::refresh(std::size_t i) {
-    Collider& c = *colliders_[i];
+void PhysicsWorld::refresh(Collider& c) {
     if (c.isTrigger != (c.triggerSlot_ >= 0)) listTrigger(c);
+    const auto i = static_cast<std::uint32_t>(c.worldIndex_);
     Placement& p = placements_[i];
     c.readShape(p.shape);
     const UniformGrid::Box bounds = footprint(p.shape);
-    if (!UniformGrid::within(bounds, p.filed)) p.filed = grid_.place(static_cast<std::uint32_t>(i), bounds);
+    if (!UniformGrid::within(bounds, p.filed)) p.filed = grid_.place(i, bounds);
 }
 
 void PhysicsWorld::overlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out) {

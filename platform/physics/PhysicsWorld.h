@@ -12,6 +12,7 @@
 
 #include "platform/physics/ColliderShape.h"
 #include "platform/object/Handle.h"
+#include "platform/physics/PagedVector.h"
 #include "platform/physics/UniformGrid.h"
 
 #include <cstdint>
@@ -73,7 +74,7 @@ private:
     void clearMoved();
     void refreshColliders(GameObject& object);
     void refreshBelow(GameObject& object);
-    void refresh(std::size_t index);
+    void refresh(Collider& c);
     // Puts `c` in the list of triggers or takes it out, as its flag says.
     void listTrigger(Collider& c);
     void unlistTrigger(Collider& c);
@@ -83,7 +84,7 @@ private:
 
     std::vector<Collider*> colliders_;
     std::vector<Collider*> triggers_;
-    std::vector<Placement> placements_;
+    PagedVector<Placement> placements_;
     UniformGrid grid_;
     bool dirty_ = false;
     // Moved since the last query: objects with colliders (an entry is cleared

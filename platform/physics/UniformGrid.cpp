@@ -55,10 +55,7 @@ void UniformGrid::reset(float size) {
 }
 
 UniformGrid::Box UniformGrid::place(std::uint32_t item, const Box& box) {
-    if (item >= items_.size()) {
-        items_.resize(item + 1);
-        seen_.resize(item + 1, 0);
-    }
+    grow(item);
     Item& it = items_[item];
     const Box filed{box.minX - margin_, box.minZ - margin_, box.maxX + margin_, box.maxZ + margin_};
     const CellRange range = cells(filed);
@@ -74,6 +71,12 @@ UniformGrid::Box UniformGrid::place(std::uint32_t item, const Box& box) {
     return filed;
 }
 
+void UniformGrid::grow(std::uint32_t item) {
+    if (item < items_.size()) return;
+    items_.growTo(item + 1);
+    seen_.resize(item + 1, 0);
+}
+
 void UniformGrid::erase(std::uint32_t item) {
     if (item >= items_.size() || !items_[item].placed) return;
     unlink(item);
@@ -83,10 +86,7 @@ void UniformGrid::erase(std::uint32_t item) {
 
 void UniformGrid::renumber(std::uint32_t from, std::uint32_t to) {
     if (from == to || from >= items_.size()) return;
-    if (to >= items_.size()) {
-        items_.resize(to + 1);
-        seen_.resize(to + 1, 0);
-    }
+    grow(to);
     items_[to] = items_[from];
     items_[from] = Item{};
     seen_[to] = seen_[from];
@@ -164,7 +164,8 @@ std::uint32_t UniformGrid::newEntry() {
 // Twice the buckets; every entry is hashed again from its item's cells.
 void UniformGrid::growBuckets() {
     heads_.assign(heads_.size() * 2, none);
-    for (const Item& it : items_) {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& it = items_[i];
         if (!it.placed || it.oversized) continue;
         std::uint32_t e = it.firstEntry;
         for (std::int32_t cx = it.range.x0; cx <= it.range.x1 && e != none; ++cx)

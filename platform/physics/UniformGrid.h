@@ -10,6 +10,8 @@
 // so absurd positions land in the outermost cells. Once its buffers have
 // grown, placing, moving, erasing and querying allocate nothing.
 
+#include "platform/physics/PagedVector.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -71,6 +73,8 @@ private:
     CellRange cells(const Box& b) const;
     std::uint32_t bucket(std::int32_t cx, std::int32_t cz) const;
     bool firstVisit(std::uint32_t item);
+    // Makes room for items up to `item`.
+    void grow(std::uint32_t item);
     void link(std::uint32_t item);
     void unlink(std::uint32_t item);
     void linkEntry(std::uint32_t e, std::uint32_t bucket);
@@ -81,10 +85,10 @@ private:
     float perCell_;  // 1 / cell_: cells are found by multiplying (any monotone rounding keeps queries exact)
     float margin_;
     std::vector<std::uint32_t> heads_ = std::vector<std::uint32_t>(64, none);  // bucket -> first entry
-    std::vector<Entry> entries_;
+    PagedVector<Entry> entries_;
     std::uint32_t freeEntries_ = none;
     std::uint32_t liveEntries_ = 0;
-    std::vector<Item> items_;
+    PagedVector<Item> items_;
     std::vector<std::uint32_t> oversized_;
     std::vector<std::uint32_t> seen_;
     std::uint32_t stamp_ = 0;
