@@ -1,5 +1,7 @@
 #include "platform/object/InternedString.h"
 
+#include "platform/object/TextHash.h"
+
 #include <functional>
 #include <ostream>
 #include <unordered_set>
@@ -9,12 +11,8 @@ namespace tw {
 namespace {
 // The kept texts. A node-based set, so a text never moves once kept.
 const std::string* kept(std::string_view text) {
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     // Never freed: objects removed while the program exits still read theirs.
-    static auto* const texts = new std::unordered_set<std::string, Hash, std::equal_to<>>;
+    static auto* const texts = new std::unordered_set<std::string, TextHash, std::equal_to<>>;
     auto found = texts->find(text);
     if (found == texts->end()) found = texts->emplace(text).first;
     return &*found;

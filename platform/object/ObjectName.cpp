@@ -1,17 +1,15 @@
 #include "platform/object/ObjectName.h"
 
+#include "platform/object/TextHash.h"
+
 #include <functional>
 #include <unordered_map>
 
 namespace tw {
 
 namespace {
-struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
 // Name -> number of bearers. Node-based, so an entry never moves.
-using Table = std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>>;
+using Table = std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>>;
 
 // Never freed: objects removed while the program exits still find it.
 Table& table() {

@@ -4,6 +4,7 @@
 // objects.
 
 #include "platform/math/Vec3.h"
+#include "platform/object/TextHash.h"
 #include "platform/physics/TagGrid.h"
 
 #include <cstdint>
@@ -46,13 +47,8 @@ public:
 private:
     TagGrid* gridOf(const GameObject& object);
 
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-
-    std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> byTag_;
-    std::unordered_map<std::string, TagGrid, Hash, std::equal_to<>> grids_;
+    std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> byTag_;
+    std::unordered_map<std::string, TagGrid, TextHash, std::equal_to<>> grids_;
     struct Leaving {
         std::vector<GameObject*>* list;
         GameObject* object;
