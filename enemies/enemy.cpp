@@ -1,13 +1,13 @@
 #include "enemies/enemy.h"
 
 #include "core/GameSound.h"
+#include "core/LevelEnd.h"
 #include "core/LevelTally.h"
 #include "core/player_stats.h"
 #include "enemies/PathWalker.h"
 #include "platform/object/BehaviourType.h"
 #include "platform/render/EffectBoard.h"
 #include "platform/render/Renderer.h"
-#include "platform/time/SharedCheck.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
@@ -184,13 +184,6 @@ void enemy::leaveCount() {
 // Looks at once and then every polling interval whether the level ended; at
 // the first look after it did, the ant disables itself. Ants started in the
 // same frame share the timer, so a crowd costs nothing per ant until then.
-void enemy::gameStat() {
-    static constexpr SharedCheck levelStatus{
-        .ends = [] { return levelRelay::gameEnded; },
-        .interval = [] { return levelRelay::theAllChecker; },
-        .then = [](Behaviour& ant) { ant.setEnabled(false); },
-    };
-    StartSharedCheck(levelStatus);
-}
+void enemy::gameStat() { disableWhenLevelEnds(*this); }
 
 }  // namespace tw

@@ -13,7 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/PointerEvent.h"
 #include "towers/Effects.h"
-#include "towers/LevelEnd.h"
+#include "core/LevelEnd.h"
 #include "platform/ui/Hud.h"
 #include "towers/BuildPreview.h"
 #include "towers/TowerFacts.h"

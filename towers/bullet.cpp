@@ -7,7 +7,7 @@
 #include "towers/turrete.h"
 #include "platform/time/Time.h"
 #include "towers/Effects.h"
-#include "towers/LevelEnd.h"
+#include "core/LevelEnd.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "platform/ui/PointerEvent.h"
 #include "platform/time/Time.h"
 #include "towers/Effects.h"
-#include "towers/LevelEnd.h"
+#include "core/LevelEnd.h"
 #include "towers/bullet.h"
 #include "towers/buildManager.h"
 #include "towers/nodes.h"

@@ -1,7 +1,7 @@
 // The level status check that switches building, towers and projectiles off.
 
 #include "TowersTest.h"
-#include "towers/LevelEnd.h"
+#include "core/LevelEnd.h"
 
 namespace tw {
 namespace {

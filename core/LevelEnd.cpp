@@ -1,4 +1,4 @@
-#include "towers/LevelEnd.h"
+#include "core/LevelEnd.h"
 
 #include "core/levelRelay.h"
 #include "platform/object/Behaviour.h"
