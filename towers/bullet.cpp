@@ -2,6 +2,7 @@
 
 #include "core/GameSound.h"
 #include "enemies/enemy.h"
+#include "platform/object/BehaviourType.h"
 #include "platform/object/Object.h"
 #include "platform/physics/Physics.h"
 #include "towers/turrete.h"
@@ -21,15 +22,35 @@ void bullet::Seek(GameObject& newTarget) {
     target = Ref<GameObject>(newTarget);
 }
 
-void bullet::FixedUpdate() {
-    if (!target) {
-        Object::Destroy(&gameObject());
-        return;
+// A hit may kill an ant, and a kill runs the level's code (the last kill may
+// end the level, which sets the time step back to normal speed), so the time
+// step is read again after one: each projectile steps by the time step of the
+// moment it is its turn.
+void bullet::FixedUpdateAll(const std::vector<Behaviour*>& shots) {
+    float dt = Time::deltaTime();
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        Behaviour* b = shots[i];
+        if (!b->canRun()) continue;
+        bool hit = true;  // also when the step threw
+        detail::guarded("FixedUpdate", *b, [&] { hit = static_cast<bullet*>(b)->fly(dt); });
+        if (hit) dt = Time::deltaTime();
     }
-    const Vec3 toTarget = target->transform().position() - transform().position();
-    const float step = speed * Time::deltaTime();
-    if (toTarget.magnitude() <= step) HitTarger();
-    else transform().Translate(toTarget.normalized() * step, Space::World);
+}
+
+bool bullet::fly(float dt) {
+    const GameObject* aimedAt = target.get();
+    if (!aimedAt) {
+        Object::Destroy(&gameObject());
+        return false;
+    }
+    const Vec3 toTarget = aimedAt->transform().position() - transform().position();
+    const float step = speed * dt;
+    if (toTarget.magnitude() <= step) {
+        HitTarger();
+        return true;
+    }
+    transform().Translate(toTarget.normalized() * step, Space::World);
+    return false;
 }
 
 void bullet::HitTarger() {

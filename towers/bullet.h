@@ -9,6 +9,7 @@
 #include "platform/scene/Template.h"
 
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -25,7 +26,8 @@ public:
     Ref<turrete> shooter;         // the tower that fired it, credited with its damage
 
     void Start();
-    void FixedUpdate();
+    // Every projectile's step in one loop, in start order.
+    static void FixedUpdateAll(const std::vector<Behaviour*>& shots);
 
     void Seek(GameObject& newTarget);
     void HitTarger();
@@ -42,6 +44,10 @@ public:
         v("target", target);
     }
 
+private:
+    // One step towards the target; tells whether it hit (which may have run
+    // the level's code).
+    bool fly(float dt);
 };
 
 }  // namespace tw

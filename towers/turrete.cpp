@@ -5,6 +5,7 @@
 #include "enemies/enemy.h"
 #include "platform/engine/Engine.h"
 #include "platform/fields/Fields.h"
+#include "platform/object/BehaviourType.h"
 #include "platform/object/Object.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/time/Time.h"
@@ -41,14 +42,25 @@ void turrete::UpdateTarget() {
     }
 }
 
-void turrete::FixedUpdate() {
-    if (!target) {
+// Each tower reads the time step before its step: a beam's kill runs the
+// level's code, which may change it for the towers after it.
+void turrete::FixedUpdateAll(const std::vector<Behaviour*>& towers) {
+    for (std::size_t i = 0; i < towers.size(); ++i) {
+        Behaviour* b = towers[i];
+        if (!b->canRun()) continue;
+        detail::guarded("FixedUpdate", *b, [&] { static_cast<turrete*>(b)->step(Time::deltaTime()); });
+    }
+}
+
+void turrete::step(float dt) {
+    const GameObject* aimedAt = target.get();
+    if (!aimedAt) {
         if (use_ray && beamShowing()) hideBeam();
         return;
     }
-    LockOnTarget();
-    if (use_ray) raybeam();
-    else fireWhenReady(Time::deltaTime());
+    LockOnTarget(*aimedAt, dt);
+    if (use_ray) raybeam(dt);
+    else fireWhenReady(dt);
 }
 
 void turrete::fireWhenReady(float dt) {
@@ -59,26 +71,29 @@ void turrete::fireWhenReady(float dt) {
     fireCountdown -= dt;
 }
 
-void turrete::LockOnTarget() {
+void turrete::LockOnTarget(const GameObject& aimedAt, float dt) {
     GameObject* head = partToRotate.get();
     if (!head) return;
-    const Vec3 direction = target->transform().position() - transform().position();
+    const Vec3 direction = aimedAt.transform().position() - transform().position();
     const Quaternion look = Quaternion::LookRotation(direction);
-    const Quaternion turned = Quaternion::Lerp(head->transform().rotation(), look, Time::deltaTime() * rotation_speed);
+    const Quaternion turned = Quaternion::Lerp(head->transform().rotation(), look, dt * rotation_speed);
     head->transform().setRotation(Quaternion::Euler(0, turned.yawDegrees(), 0));
 }
 
-void turrete::raybeam() {
+// The beam's damage may kill the ant, which runs the level's code, so the
+// target is read again after it.
+void turrete::raybeam(float dt) {
     if (enemy* ant = targetEnemy.get()) {
         ant->killer = Turowner;
-        hurt(*ant, ray_damage * Time::deltaTime());
+        hurt(*ant, ray_damage * dt);
         if (can_slow) ant->Slow(slow_factor);
         if (can_perma_slow) ant->perma_slow_enem(perma_slow_factor);
     }
-    if (!beamShowing()) showBeam();
+    LineRenderer* line = linerenderer.get();
+    if (!(line && line->enabled())) showBeam();
     const Vec3 from = muzzlePosition();
     const Vec3 to = target->transform().position();
-    if (LineRenderer* line = linerenderer.get()) {
+    if (line) {
         line->SetPosition(0, from);
         line->SetPosition(1, to);
     }

@@ -78,13 +78,17 @@ public:
     float damageDone = 0;
 
     void Start();
-    void FixedUpdate();
+    // Every tower's step in one loop, in start order: turn to the target,
+    // then shoot or beam.
+    static void FixedUpdateAll(const std::vector<Behaviour*>& towers);
     void OnPointerDown(const PointerEvent& event);
 
     void UpdateTarget();
-    void LockOnTarget();
+    // Turns the head by the fraction dt × rotation_speed towards `aimedAt`,
+    // about the vertical axis only.
+    void LockOnTarget(const GameObject& aimedAt, float dt);
     void shoot();
-    void raybeam();
+    void raybeam(float dt);
     void self_upg();
     void Tovik_self_upg(nodes& spot);
     void self_sell();
@@ -146,6 +150,7 @@ public:
     }
 
 private:
+    void step(float dt);
     void fireWhenReady(float dt);
     void showBeam();
     void hideBeam();

@@ -37,7 +37,7 @@ void suspendRoutine(std::uint32_t task, std::coroutine_handle<> leaf, const Rout
     Engine::current().routines().suspend(task, leaf, wait);
 }
 
-RoutineScheduler::RoutineScheduler(const FrameClock& clock) : clock_(clock), tasks_(1), groups_(1) {}
+RoutineScheduler::RoutineScheduler(const FrameClock& clock) : clock_(clock), tasks_(1), chains_(1), groups_(1) {}
 
 RoutineScheduler::~RoutineScheduler() { clear(); }
 
@@ -62,7 +62,6 @@ std::uint32_t RoutineScheduler::newTask(Behaviour& owner) {
     t.owner = owner.handle();
     t.ownerEpoch = owner.routineEpoch_;
     t.started = ++started_;
-    t.stamp = ++stamp_;  // no wait left in a list from the slot's last task names it
     t.live = true;
     link(index, owner);
     return index;
@@ -71,11 +70,14 @@ std::uint32_t RoutineScheduler::newTask(Behaviour& owner) {
 RoutineId RoutineScheduler::start(Behaviour& owner, Routine routine) {
     if (!routine.valid() || routine.done() || !mayStartOn(owner)) return {};
     const std::uint32_t index = newTask(owner);
-    Task& t = tasks_[index];
-    t.root = std::move(routine);
-    t.root.handle().promise().task = index;
-    t.leaf = t.root.handle();
-    const RoutineId id{index, t.generation};
+    const std::uint32_t chain = takeSlot(chains_, freeChains_);
+    tasks_[index].chain = chain;
+    Chain& c = chains_[chain];
+    c.stamp = ++stamp_;  // no wait left in a list from the slot's last chain names it
+    c.root = std::move(routine);
+    c.root.handle().promise().task = index;
+    c.leaf = c.root.handle();
+    const RoutineId id{index, tasks_[index].generation};
     resume(index);
     return id;
 }
@@ -197,16 +199,17 @@ std::size_t RoutineScheduler::count() const {
 }
 
 void RoutineScheduler::suspend(std::uint32_t task, std::coroutine_handle<> leaf, const RoutineWait& wait) {
-    Task& t = tasks_.at(task);
-    t.leaf = leaf;
-    t.wait = wait;
-    t.frame = clock_.frameCount();
-    t.stamp = ++stamp_;
-    if (wait.kind == RoutineWait::Kind::Seconds) t.resumeAt = clock_.frameTime() + wait.seconds;
-    else if (wait.kind == RoutineWait::Kind::UntilTime) t.resumeAt = wait.seconds;
+    const Task& t = tasks_.at(task);
+    Chain& c = chains_[t.chain];
+    c.leaf = leaf;
+    c.wait = wait;
+    c.frame = clock_.frameCount();
+    c.stamp = ++stamp_;
+    if (wait.kind == RoutineWait::Kind::Seconds) c.resumeAt = clock_.frameTime() + wait.seconds;
+    else if (wait.kind == RoutineWait::Kind::UntilTime) c.resumeAt = wait.seconds;
     // A time that is not a number is never reached.
-    const double at = std::isnan(t.resumeAt) ? std::numeric_limits<double>::infinity() : t.resumeAt;
-    keepWaiting({at, t.started, t.stamp, task});
+    const double at = std::isnan(c.resumeAt) ? std::numeric_limits<double>::infinity() : c.resumeAt;
+    keepWaiting({at, t.started, c.stamp, task});
 }
 
 void RoutineScheduler::keepWaiting(const Waiting& w) {
@@ -215,7 +218,7 @@ void RoutineScheduler::keepWaiting(const Waiting& w) {
         std::push_heap(timed_.begin(), timed_.end(), later<Waiting, Waiting>);
         return;
     }
-    switch (tasks_[w.index].wait.kind) {
+    switch (chains_[tasks_[w.index].chain].wait.kind) {
         case RoutineWait::Kind::Seconds:
         case RoutineWait::Kind::UntilTime:
             timed_.push_back(w);
@@ -234,7 +237,7 @@ void RoutineScheduler::keepWaiting(const Waiting& w) {
 bool RoutineScheduler::waitingOn(const Waiting& w) const {
     if (w.group) return groups_[w.group].stamp == w.stamp;
     const Task& t = tasks_[w.index];
-    return t.live && !t.running && t.stamp == w.stamp;
+    return t.live && !t.running && t.chain && chains_[t.chain].stamp == w.stamp;
 }
 
 bool RoutineScheduler::ownerOk(const Task& t) const {
@@ -243,16 +246,16 @@ bool RoutineScheduler::ownerOk(const Task& t) const {
            owner->gameObject().activeInHierarchy();
 }
 
-bool RoutineScheduler::due(Task& t, std::uint64_t frame, double now) {
-    if (t.frame >= frame) return false;
-    switch (t.wait.kind) {
+bool RoutineScheduler::due(const Chain& c, std::uint64_t frame, double now) const {
+    if (c.frame >= frame) return false;
+    switch (c.wait.kind) {
         case RoutineWait::Kind::Seconds:
         case RoutineWait::Kind::UntilTime:
-            return now >= t.resumeAt - 1e-6;
+            return now >= c.resumeAt - 1e-6;
         case RoutineWait::Kind::NextFrame:
             return true;
         case RoutineWait::Kind::Condition:
-            return t.wait.condition(t.wait.context);
+            return c.wait.condition(c.wait.context);
         case RoutineWait::Kind::EndOfFrame:
             return false;
     }
@@ -305,7 +308,7 @@ void RoutineScheduler::resumeIfDue(const Waiting& w, std::uint64_t frame, double
     }
     bool isDue = false;
     try {
-        isDue = due(t, frame, now);
+        isDue = due(chains_[t.chain], frame, now);
     } catch (const std::exception& ex) {
         Log::error(std::string("routine condition failed: ") + ex.what());
         end(w.index);
@@ -407,7 +410,7 @@ void RoutineScheduler::runEndOfFrame() {
         const Waiting w = candidates_[i];
         if (!waitingOn(w)) continue;
         if (!ownerOk(tasks_[w.index])) end(w.index);
-        else if (tasks_[w.index].stamp < pass) resume(w.index);
+        else if (chains_[tasks_[w.index].chain].stamp < pass) resume(w.index);
         else keepWaiting(w);
     }
     candidates_.clear();
@@ -415,12 +418,13 @@ void RoutineScheduler::runEndOfFrame() {
 
 void RoutineScheduler::resume(std::uint32_t index) {
     tasks_[index].running = true;
-    tasks_[index].leaf.resume();  // may start other routines and grow tasks_
+    const std::coroutine_handle<> leaf = chains_[tasks_[index].chain].leaf;
+    leaf.resume();  // may start other routines and grow tasks_ and chains_
     Task& t = tasks_[index];
     t.running = false;
-    const auto& promise = t.root.handle().promise();
-    if (t.root.done() && promise.error) reportFailure(t.owner, promise.error);
-    if (t.root.done() || !t.live) end(index);
+    const Routine& root = chains_[t.chain].root;
+    if (root.done() && root.handle().promise().error) reportFailure(t.owner, root.handle().promise().error);
+    if (root.done() || !t.live) end(index);
 }
 
 void RoutineScheduler::reportFailure(Handle ownerHandle, const std::exception_ptr& error) {
@@ -441,8 +445,12 @@ void RoutineScheduler::end(std::uint32_t index) {
     ++t.generation;
     if (t.group) leaveGroup(index);
     unlink(index);
-    Routine finished = std::move(t.root);  // destroys the coroutine frames on return
-    t.leaf = {};
+    Routine finished;  // destroys the coroutine frames on return
+    if (const std::uint32_t chain = std::exchange(t.chain, 0)) {
+        finished = std::move(chains_[chain].root);
+        chains_[chain].leaf = {};
+        freeChains_.push_back(chain);
+    }
     free_.push_back(index);
 }
 

@@ -51,23 +51,31 @@ public:
     void clear();
 
 private:
+    // What every task holds: its owner, its place in start order and in its
+    // owner's list, and its group (a shared check) or its chain (a routine).
+    // A shared check, one per ant, needs no more, so the coroutine side of a
+    // routine is kept apart (Chain).
     struct Task {
-        Routine root;
-        std::coroutine_handle<> leaf;
-        RoutineWait wait;
-        double resumeAt = 0;
-        std::uint64_t frame = 0;    // frame in which it suspended
-        std::uint64_t stamp = 0;    // order of suspension: names the current wait
-        std::uint64_t started = 0;  // order of start
         Handle owner;
         Behaviour* ownerObject = nullptr;  // while linked in its owner's list
+        std::uint64_t started = 0;         // order of start
         std::uint32_t prevOfOwner = 0, nextOfOwner = 0;
         std::uint32_t ownerEpoch = 0;
         std::uint32_t generation = 1;
+        std::uint32_t chain = 0;  // a routine's chain (0: a shared check)
         std::uint32_t group = 0;  // a shared check's group (0: a routine)
         std::uint32_t prevInGroup = 0, nextInGroup = 0;
         bool live = false;
         bool running = false;
+    };
+    // A routine's coroutines and what the innermost one waits for.
+    struct Chain {
+        Routine root;
+        std::coroutine_handle<> leaf;
+        RoutineWait wait;
+        double resumeAt = 0;
+        std::uint64_t frame = 0;  // frame in which it suspended
+        std::uint64_t stamp = 0;  // order of suspension: names the current wait
     };
     // A task's (or a group's) wait, valid while it still waits on it (same stamp).
     struct Waiting {
@@ -95,7 +103,7 @@ private:
     bool ownerOk(const Task& t) const;
     bool waitingOn(const Waiting& w) const;
     // Whether a waiting task is due in this frame's pass.
-    bool due(Task& t, std::uint64_t frame, double now);
+    bool due(const Chain& c, std::uint64_t frame, double now) const;
     void collectTimed(double now);
     void collectPolled();
     void resumeDue(std::uint64_t frame, double now);
@@ -126,6 +134,8 @@ private:
     const FrameClock& clock_;
     std::vector<Task> tasks_;  // slot 0 unused
     std::vector<std::uint32_t> free_;
+    std::vector<Chain> chains_;  // slot 0 unused
+    std::vector<std::uint32_t> freeChains_;
     std::vector<Waiting> timed_;       // a min-heap by resumeAt
     std::vector<Waiting> polled_;      // next-frame and condition waits
     std::vector<Waiting> endOfFrame_;  // end-of-frame waits
