@@ -104,9 +104,12 @@ private:
     // neither counted again nor paid for.
     bool arrived = false;
 
+    // The ants of a step still to be told to the physics world.
+    class MovedAnts;
+
     // One step along the path (the ant's part of FixedUpdateAll); tells
     // whether it reached its way point.
-    bool walk(float dt);
+    bool walk(float dt, MovedAnts& moved);
     void hitEffect();
     void showHit();
     void payKiller();
