@@ -5,6 +5,7 @@
 #include "core/LevelTally.h"
 #include "core/player_stats.h"
 #include "enemies/PathWalker.h"
+#include "enemies/WayPointGoals.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/BehaviourType.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -73,24 +74,33 @@ private:
 // its turn.
 void enemy::FixedUpdateAll(const std::vector<Behaviour*>& ants) {
     float dt = Time::deltaTime();
+    static WayPointGoals goals;
+    goals.refresh();
     MovedAnts moved(Engine::current().physics());
     for (std::size_t i = 0; i < ants.size(); ++i) {
         Behaviour* b = ants[i];
         if (!b->canRun()) continue;
         bool reached = true;  // also when the step threw
-        detail::guarded("FixedUpdate", *b, [&] { reached = static_cast<enemy*>(b)->walk(dt, moved); });
+        detail::guarded("FixedUpdate", *b, [&] { reached = static_cast<enemy*>(b)->walk(dt, goals, moved); });
         if (reached) dt = Time::deltaTime();
     }
+}
+
+// The way point's transform as the step found it, or through the reference.
+const Transform* enemy::goal(const WayPointGoals& goals) const {
+    if (const Transform* point = goals.find(pathToFollow, wavepointIndex, target.handle())) return point;
+    const GameObject* other = target.get();
+    return other ? &other->transform() : nullptr;
 }
 
 // A slow lasts one step unless it is permanent. The speed is written only
 // when it differs (bit for bit), so an ant that was not slowed leaves its
 // cache line clean.
-bool enemy::walk(float dt, MovedAnts& moved) {
-    GameObject* goal = target.get();
-    if (!goal) return false;
-    const bool reached = PathWalker::stepUntold(transform(), goal->transform(), speed, rotationSpeed, dt,
-                                                waypointSensitivity, heading);
+bool enemy::walk(float dt, const WayPointGoals& goals, MovedAnts& moved) {
+    const Transform* to = goal(goals);
+    if (!to) return false;
+    const bool reached =
+        PathWalker::stepUntold(transform(), *to, speed, rotationSpeed, dt, waypointSensitivity, heading);
     moved.add(gameObject());
     if (reached) {
         moved.tell();

@@ -163,6 +163,40 @@ TEST_F(AntTest, AnArrivalSeesTheAntsThatSteppedBeforeItWhereTheyAreNow) {
     EXPECT_EQ(level->found, 1);
 }
 
+// The step looks the way points up once for all ants; an ant still walks to
+// wherever its target is now, also a target that is not its path's point,
+// and stops once its target is gone.
+TEST_F(AntTest, WalksToItsTargetWhereverItIsAndStopsWhenItIsGone) {
+    struct Case {
+        const char* change;
+        std::function<void(enemy&)> apply;
+        Vec3 way;  // the direction it walks afterwards; zero: it stands
+    };
+    const std::vector<Case> cases{
+        {"way point moved", [](enemy& a) { a.target->transform().setPosition({0, 0, 5}); }, {0, 0, 1}},
+        {"another target", [](enemy& a) {
+             GameObject* elsewhere = GameObject::Create("elsewhere");
+             elsewhere->transform().setPosition({0, 0, -5});
+             a.target = elsewhere;
+         }, {0, 0, -1}},
+        {"way point gone", [](enemy& a) { Object::Destroy(a.target.get()); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        makePath<WayPoints>("Path0", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}});
+        enemy* e = spawnAnt();
+        run(0.02);
+        ASSERT_EQ(e->wavepointIndex, 1);
+        c.apply(*e);
+        run(0.02);  // the target gone is gone at the end of this frame
+        const Vec3 before = e->transform().position();
+        run(0.2);
+        const Vec3 walked = e->transform().position() - before;
+        EXPECT_NEAR(Vec3::Distance(walked, c.way * 0.2f), 0, 0.005f);
+        Object::Destroy(&e->gameObject());
+    }
+}
+
 // A walker whose step is longer than twice its way-point sensitivity (fast, or
 // at a high time scale with its longer physics step) must still reach the end.
 TEST_F(AntTest, FastAntAtAHighTimeScaleStillReachesTheEnd) {
