@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -67,15 +68,23 @@ float groundDistance(const Vec3& a, const Vec3& b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+// A memcmp of a literal's length is a few loads where it is inlined; the
+// sprite tests below run for every renderer of the level at every look.
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && std::memcmp(text.data(), prefix.data(), prefix.size()) == 0;
+}
 
-// The sprite tests below look at the first letter before anything else: they
-// run for every renderer of the level at every look.
+// The sprite tests below look at the first letter before anything else.
 constexpr auto antSprite = [](std::string_view sprite) {
-    return !sprite.empty() && sprite[0] == 'a' && sprite.starts_with("ant");
+    return !sprite.empty() && sprite[0] == 'a' && startsWith(sprite, "ant");
 };
 
-constexpr auto goldenAntSprite = [](std::string_view sprite) { return antSprite(sprite) && goldenSprite(sprite); };
+// A golden ant's sprite is an ant's, so the sprite equal to a golden kind's is all to test.
+static_assert(std::ranges::all_of(antKinds, [](const AntKind& kind) { return !kind.golden || kind.sprite.starts_with("ant"); }),
+              "golden ants are drawn as ants");
+constexpr auto goldenAntSprite = [](std::string_view sprite) {
+    return !sprite.empty() && sprite[0] == 'a' && goldenSprite(sprite);
+};
 
 constexpr auto pathSprite = [](std::string_view sprite) { return !sprite.empty() && sprite[0] == 'p' && sprite == "path"; };
 
@@ -83,9 +92,9 @@ constexpr auto pathSprite = [](std::string_view sprite) { return !sprite.empty()
 constexpr auto worldSprite = [](std::string_view sprite) {
     if (sprite.empty()) return false;
     switch (sprite[0]) {
-        case 'a': return sprite.starts_with("ant");
+        case 'a': return startsWith(sprite, "ant");
         case 's': return sprite == "spot_free";
-        case 't': return sprite.starts_with("tower_");
+        case 't': return startsWith(sprite, "tower_");
         default: return false;
     }
 };

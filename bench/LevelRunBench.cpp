@@ -9,9 +9,9 @@
 //   LevelRun/all         every level of the build list, one after the other;
 //                        its label names the slowest level
 //
-// Counters: game_s_per_s (game seconds simulated per wall-clock second; for
-// all levels also slowest_game_s_per_s, the slowest level's, and the same
-// without the autoplayer),
+// Counters: game_s_per_s (game seconds simulated per wall-clock second),
+// slowest_game_s_per_s (for all levels the slowest level's, for one level its
+// slowest run) and the same without the autoplayer,
 // autoplayer_share (the part of the wall time the autoplayer spent reading
 // the screen and deciding), game_s_per_s_without_autoplayer (the rate of the
 // game itself), game_s, frames, won (levels won), errors (errors logged, none
@@ -182,11 +182,11 @@ void report(benchmark::State& state, const std::vector<Outcome>& runs) {
     state.counters["won"] = won / perIteration;
     state.counters["errors"] = loggedErrors();
     state.counters["peak_MB"] = static_cast<double>(tw::bench::ProcessMemory::peakResidentBytes()) / (1 << 20);
-    if (runs.size() > static_cast<std::size_t>(state.iterations())) {
-        state.counters["slowest_game_s_per_s"] = slowest;
-        state.SetLabel("slowest " + slowestScene);
-        if (bracketed) state.counters["slowest_game_s_per_s_without_autoplayer"] = slowestAlone;
-    }
+    // Every row has the same counters (the CSV format wants one header for
+    // all): for one level "slowest" is its slowest run.
+    state.counters["slowest_game_s_per_s"] = slowest;
+    if (bracketed) state.counters["slowest_game_s_per_s_without_autoplayer"] = slowestAlone;
+    if (runs.size() > static_cast<std::size_t>(state.iterations())) state.SetLabel("slowest " + slowestScene);
 }
 
 void LevelRun(benchmark::State& state, const std::string& scene) {

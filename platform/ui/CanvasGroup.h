@@ -5,6 +5,8 @@
 
 #include "platform/object/Behaviour.h"
 
+#include <cstdint>
+
 namespace tw {
 
 class CanvasGroup : public Behaviour {
@@ -21,6 +23,20 @@ public:
         v("blocksRaycasts", blocksRaycasts);
         v("ignoreParentGroups", ignoreParentGroups);
     }
+
+    // A count that grows whenever a canvas group is made (a copy too) or
+    // removed: while it stays, the groups found on an object are its groups.
+    static std::uint64_t changes() { return changes_; }
+
+private:
+    struct Census {
+        Census() { ++changes_; }
+        Census(const Census&) { ++changes_; }
+        Census& operator=(const Census&) { return *this; }
+        ~Census() { ++changes_; }
+    };
+    Census census_;
+    static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace tw

@@ -1,19 +1,11 @@
 #include "platform/ui/Selectable.h"
 
-#include "platform/ui/CanvasGroup.h"
 #include "platform/object/GameObject.h"
 
 namespace tw {
 
 bool Selectable::IsInteractable() const {
-    if (!interactable || !isActiveAndEnabled()) return false;
-    for (const Transform* t = &transform(); t; t = t->parent()) {
-        const CanvasGroup* g = t->gameObject().GetComponent<CanvasGroup>();
-        if (!g || !g->enabled()) continue;
-        if (!g->interactable) return false;
-        if (g->ignoreParentGroups) break;
-    }
-    return true;
+    return interactable && isActiveAndEnabled() && !groupsAbove_.forbid(transform());
 }
 
 SelectableState Selectable::state() const {

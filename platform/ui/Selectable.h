@@ -6,6 +6,7 @@
 #include "platform/object/Behaviour.h"
 #include "platform/math/Color.h"
 #include "platform/object/Transient.h"
+#include "platform/ui/CanvasGroupsAbove.h"
 #include "platform/math/Vec2.h"
 
 #include <array>
@@ -57,6 +58,7 @@ private:
     friend class InputSystem;
     Transient<bool> hovered_;
     Transient<bool> pressed_;
+    mutable CanvasGroupsAbove groupsAbove_;
 };
 
 }  // namespace tw
