@@ -2,6 +2,7 @@
 
 #include "platform/object/BehaviourType.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/object/GameObject.h"
 
 #include <algorithm>
@@ -76,13 +77,22 @@ void PhysicsWorld::remove(Collider& collider) {
 }
 
 // Objects without colliders on them or children are left out at once.
-void PhysicsWorld::moved(GameObject& object) {
+void PhysicsWorld::moved(GameObject& object) { list(object); }
+
+// Room for all of them first, so the loop does not grow the list.
+void PhysicsWorld::moved(std::span<GameObject* const> objects) {
+    moved_.reserve(moved_.size() + objects.size());
+    for (GameObject* object : objects)
+        if (!object->isPrototype()) list(*object);
+}
+
+inline void PhysicsWorld::list(GameObject& object) {
     if (object.collidersUnlisted()) {
         object.collidersMoved_ = true;
         object.movedSlot_ = static_cast<std::uint32_t>(moved_.size());
         moved_.push_back(&object);
     }
-    if (object.childrenUnlisted()) {
+    if (object.childrenUnlisted()) [[unlikely]] {
         object.childrenMoved_ = true;
         movedParents_.push_back(object.handle());
     }
@@ -99,6 +109,28 @@ UniformGrid::Box PhysicsWorld::footprint(const ColliderShape& s) {
         return {s.center.x - s.radius, s.center.z - s.radius, s.center.x + s.radius, s.center.z + s.radius};
     const Vec3 lo = s.boundsMin(), hi = s.boundsMax();
     return {lo.x, lo.z, hi.x, hi.z};
+}
+
+// Most refreshes are of moving spheres whose trigger flag stayed as it was
+// and which stay within the bounds they are filed under: their shape is read
+// in place without a virtual call and the grid is left alone. Inline in the
+// loops over moved objects.
+inline void PhysicsWorld::refresh(Collider& c) {
+    if (c.isTrigger != (c.triggerSlot_ >= 0)) [[unlikely]]
+        listTrigger(c);
+    const auto i = static_cast<std::uint32_t>(c.worldIndex_);
+    Placement& p = placements_[i];
+    if (c.shapeKind() == ColliderShape::Kind::Sphere) [[likely]]
+        static_cast<const SphereCollider&>(c).readSphere(p.shape);
+    else
+        c.readShape(p.shape);
+    const UniformGrid::Box bounds = footprint(p.shape);
+    if (!UniformGrid::within(bounds, p.filed)) [[unlikely]]
+        refile(i, bounds);
+}
+
+inline void PhysicsWorld::refreshColliders(GameObject& object) {
+    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) refresh(*c);
 }
 
 void PhysicsWorld::sync() {
@@ -139,10 +171,6 @@ void PhysicsWorld::clearMoved() {
     movedParents_.clear();
 }
 
-void PhysicsWorld::refreshColliders(GameObject& object) {
-    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) refresh(*c);
-}
-
 // The colliders of every descendant (those on the object itself are in the other list).
 void PhysicsWorld::refreshBelow(GameObject& object) {
     for (Transform* child : object.transform().children()) {
@@ -151,15 +179,8 @@ void PhysicsWorld::refreshBelow(GameObject& object) {
     }
 }
 
-// Most refreshes are of moving colliders whose trigger flag stayed as it was
-// and which stay within the bounds they are filed under.
-void PhysicsWorld::refresh(Collider& c) {
-    if (c.isTrigger != (c.triggerSlot_ >= 0)) listTrigger(c);
-    const auto i = static_cast<std::uint32_t>(c.worldIndex_);
-    Placement& p = placements_[i];
-    c.readShape(p.shape);
-    const UniformGrid::Box bounds = footprint(p.shape);
-    if (!UniformGrid::within(bounds, p.filed)) p.filed = grid_.place(i, bounds);
+void PhysicsWorld::refile(std::uint32_t i, const UniformGrid::Box& bounds) {
+    placements_[i].filed = grid_.place(i, bounds);
 }
 
 void PhysicsWorld::overlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out) {
