@@ -110,10 +110,11 @@ void TagGrid::growBuckets() {
 void TagGrid::consider(GameObject& object, const Vec3& from, float range, Best& best) {
     if (!object.activeInHierarchy()) return;
     const Vec3 p = object.transform().position();
-    // An object at no finite place is never the nearest.
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
     const float distance = std::sqrt((from - p).sqrMagnitude());
     if (!(distance <= range)) return;
+    // An object at no finite place is never the nearest (asked only within
+    // the range: most objects read are beyond it).
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
     if (!best.object || distance < best.distance ||
         (distance == best.distance && object.sequence() < best.object->sequence()))
         best = {distance, &object};

@@ -202,6 +202,14 @@ GameObject* hugeAndNonFinitePlaces(Engine&) {
     infinite->transform().setPosition({std::numeric_limits<float>::infinity(), 0, -3e9f});
     return huge;
 }
+// Within an endless range an infinitely far object is at distance infinity,
+// which is within it: its place rules it out.
+GameObject* onlyInfinitelyFarWithAnEndlessRange(Engine&) {
+    GameObject* infinite = tagged("infinite", {0, 0, 0});
+    GameObject::NearestWithTag("Target", {}, 1);
+    infinite->transform().setPosition({0, 0, -std::numeric_limits<float>::infinity()});
+    return nullptr;
+}
 GameObject* hugeRange(Engine&) {
     GameObject* far = tagged("far", {0, 0, 0});
     GameObject::NearestWithTag("Target", {}, 1);
@@ -235,6 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AfterGridCase{"ParentedUnderAMovingParent", parentedUnderAMovingParent, {0, 0, 0}, 2},
                       AfterGridCase{"UnparentedKeepingItsLocalPlace", unparentedKeepingItsLocalPlace, {0, 0, 0}, 2},
                       AfterGridCase{"HugeAndNonFinitePlaces", hugeAndNonFinitePlaces, {3e9f, 0, -3e9f}, 1e9f},
+                      AfterGridCase{"OnlyInfinitelyFarWithAnEndlessRange", onlyInfinitelyFarWithAnEndlessRange,
+                                    {0, 0, 0}, std::numeric_limits<float>::infinity()},
                       AfterGridCase{"HugeRange", hugeRange, {0, 0, 0}, 2e19f}),
     [](const ::testing::TestParamInfo<AfterGridCase>& info) { return std::string(info.param.name); });
 
