@@ -10,6 +10,7 @@
 #include "platform/ui/PointerEvent.h"
 #include "platform/time/Time.h"
 #include "towers/Effects.h"
+#include "towers/YawTowards.h"
 #include "core/LevelEnd.h"
 #include "towers/bullet.h"
 #include "towers/buildManager.h"
@@ -75,9 +76,7 @@ void turrete::LockOnTarget(const GameObject& aimedAt, float dt) {
     GameObject* head = partToRotate.get();
     if (!head) return;
     const Vec3 direction = aimedAt.transform().position() - transform().position();
-    const Quaternion look = Quaternion::LookRotation(direction);
-    const Quaternion turned = Quaternion::Lerp(head->transform().rotation(), look, dt * rotation_speed);
-    head->transform().setRotation(Quaternion::Euler(0, turned.yawDegrees(), 0));
+    head->transform().setRotation(yawTowards(head->transform().rotation(), lookAlong(direction), dt * rotation_speed));
 }
 
 // The beam's damage may kill the ant, which runs the level's code, so the

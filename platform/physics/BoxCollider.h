@@ -8,6 +8,8 @@ namespace tw {
 
 class BoxCollider : public Collider {
 public:
+    BoxCollider() : Collider(ColliderShape::Kind::Box) {}
+
     Vec3 size{1, 1, 1};
 
     template <class V>

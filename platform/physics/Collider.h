@@ -30,10 +30,14 @@ public:
     // shape as read last, or a default one): the physics world reads the
     // shapes of moving colliders in place, every step.
     virtual void readShape(ColliderShape& shape) const = 0;
+    // The kind of shape it reads, fixed by its class: the physics world reads
+    // spheres (most colliders) without the virtual call.
+    ColliderShape::Kind shapeKind() const { return kind_; }
 
 protected:
-    Collider() = default;
-    Collider(const Collider& other) : Behaviour(other), isTrigger(other.isTrigger), center(other.center) {}
+    explicit Collider(ColliderShape::Kind kind) : kind_(kind) {}
+    Collider(const Collider& other)
+        : Behaviour(other), isTrigger(other.isTrigger), center(other.center), kind_(other.kind_) {}
     template <class V>
     void colliderFields(V& v) {
         v("isTrigger", isTrigger);
@@ -42,6 +46,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    ColliderShape::Kind kind_;
     int worldIndex_ = -1;               // position in the physics world, -1 when not in it
     int triggerSlot_ = -1;              // position in the world's list of triggers, -1 when not in it
     Collider* nextOnObject_ = nullptr;  // the next collider of its object in the world

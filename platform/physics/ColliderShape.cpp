@@ -54,6 +54,14 @@ Vec3 ColliderShape::extentsAlongWorldAxes() const {
             projectedRadius(*this, Vec3::forward())};
 }
 
+bool ColliderShape::isNumber() const {
+    const auto number = [](const Vec3& v) { return !std::isnan(v.x) && !std::isnan(v.y) && !std::isnan(v.z); };
+    if (!number(center)) return false;
+    if (kind == Kind::Sphere) return !std::isnan(radius);
+    return number(halfExtents) && !std::isnan(rotation.x) && !std::isnan(rotation.y) && !std::isnan(rotation.z) &&
+           !std::isnan(rotation.w);
+}
+
 Vec3 ColliderShape::boundsMin() const { return center - extentsAlongWorldAxes(); }
 Vec3 ColliderShape::boundsMax() const { return center + extentsAlongWorldAxes(); }
 
@@ -71,13 +79,16 @@ bool ColliderShape::overlaps(const ColliderShape& other) const {
     return boxesOverlap(*this, other);
 }
 
+// A shape with a NaN in it is never hit: no comparison with NaN holds, so
+// it would otherwise pass the tests below and could win a pick.
 bool ColliderShape::pickTopDown(float x, float z, float& hitY) const {
+    if (!isNumber()) return false;
     if (kind == Kind::Sphere) {
         const float dx = x - center.x, dz = z - center.z;
         const float d2 = dx * dx + dz * dz;
         if (d2 > radius * radius) return false;
         hitY = center.y + std::sqrt(radius * radius - d2);
-        return true;
+        return !std::isnan(hitY);  // an infinite radius over an infinite distance
     }
     // Slab test of the downward ray in the box's own frame.
     constexpr float top = 1e4f;

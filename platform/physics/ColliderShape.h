@@ -25,6 +25,8 @@ struct ColliderShape {
     bool pickTopDown(float x, float z, float& hitY) const;
 
 private:
+    // No NaN in the fields of its kind.
+    bool isNumber() const;
     Vec3 extentsAlongWorldAxes() const;
 };
 

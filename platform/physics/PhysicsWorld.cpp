@@ -2,6 +2,7 @@
 
 #include "platform/object/BehaviourType.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/object/GameObject.h"
 
 #include <algorithm>
@@ -101,6 +102,28 @@ UniformGrid::Box PhysicsWorld::footprint(const ColliderShape& s) {
     return {lo.x, lo.z, hi.x, hi.z};
 }
 
+// Most refreshes are of moving spheres whose trigger flag stayed as it was
+// and which stay within the bounds they are filed under: their shape is read
+// in place without a virtual call and the grid is left alone. Inline in the
+// loops over moved objects.
+inline void PhysicsWorld::refresh(Collider& c) {
+    if (c.isTrigger != (c.triggerSlot_ >= 0)) [[unlikely]]
+        listTrigger(c);
+    const auto i = static_cast<std::uint32_t>(c.worldIndex_);
+    Placement& p = placements_[i];
+    if (c.shapeKind() == ColliderShape::Kind::Sphere) [[likely]]
+        static_cast<const SphereCollider&>(c).readSphere(p.shape);
+    else
+        c.readShape(p.shape);
+    const UniformGrid::Box bounds = footprint(p.shape);
+    if (!UniformGrid::within(bounds, p.filed)) [[unlikely]]
+        refile(i, bounds);
+}
+
+inline void PhysicsWorld::refreshColliders(GameObject& object) {
+    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) refresh(*c);
+}
+
 void PhysicsWorld::sync() {
     if (dirty_) {
         rebuild();
@@ -139,10 +162,6 @@ void PhysicsWorld::clearMoved() {
     movedParents_.clear();
 }
 
-void PhysicsWorld::refreshColliders(GameObject& object) {
-    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) refresh(*c);
-}
-
 // The colliders of every descendant (those on the object itself are in the other list).
 void PhysicsWorld::refreshBelow(GameObject& object) {
     for (Transform* child : object.transform().children()) {
@@ -151,15 +170,8 @@ void PhysicsWorld::refreshBelow(GameObject& object) {
     }
 }
 
-// Most refreshes are of moving colliders whose trigger flag stayed as it was
-// and which stay within the bounds they are filed under.
-void PhysicsWorld::refresh(Collider& c) {
-    if (c.isTrigger != (c.triggerSlot_ >= 0)) listTrigger(c);
-    const auto i = static_cast<std::uint32_t>(c.worldIndex_);
-    Placement& p = placements_[i];
-    c.readShape(p.shape);
-    const UniformGrid::Box bounds = footprint(p.shape);
-    if (!UniformGrid::within(bounds, p.filed)) p.filed = grid_.place(i, bounds);
+void PhysicsWorld::refile(std::uint32_t i, const UniformGrid::Box& bounds) {
+    placements_[i].filed = grid_.place(i, bounds);
 }
 
 void PhysicsWorld::overlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out) {

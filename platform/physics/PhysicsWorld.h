@@ -75,6 +75,8 @@ private:
     void refreshColliders(GameObject& object);
     void refreshBelow(GameObject& object);
     void refresh(Collider& c);
+    // Files collider `i` under `bounds` again (out of line: rare).
+    [[gnu::noinline]] void refile(std::uint32_t i, const UniformGrid::Box& bounds);
     // Puts `c` in the list of triggers or takes it out, as its flag says.
     void listTrigger(Collider& c);
     void unlistTrigger(Collider& c);

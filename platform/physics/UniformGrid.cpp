@@ -26,6 +26,20 @@ UniformGrid::CellRange UniformGrid::cells(const Box& b) const {
             floorToCell(b.maxZ * perCell_)};
 }
 
+// Per axis from the upper edge less loose_ to the lower edge plus loose_
+// (or the other way round when the box is narrower than two loose_): for
+// any area the item's bounds touch, the upper edge is at or above the
+// area's lower edge and the lower edge at or below its upper edge, so these
+// rounded sums fall on either side of queriedCells' and the ranges meet.
+UniformGrid::CellRange UniformGrid::linkedCells(const Box& f) const {
+    const float hiX = f.maxX - loose_, hiZ = f.maxZ - loose_;
+    return cells({std::min(f.minX + loose_, hiX), std::min(f.minZ + loose_, hiZ), hiX, hiZ});
+}
+
+UniformGrid::CellRange UniformGrid::queriedCells(const Box& a) const {
+    return cells({a.minX - loose_, a.minZ - loose_, a.maxX + loose_, a.maxZ + loose_});
+}
+
 // The cells are widened to 64 bits before they are mixed.
 std::uint32_t UniformGrid::bucket(std::int32_t cx, std::int32_t cz) const {
     const auto wide = [](std::int32_t c) { return static_cast<std::uint64_t>(std::int64_t{c}); };
@@ -44,6 +58,7 @@ void UniformGrid::reset(float size) {
         cell_ = size;
         perCell_ = 1 / size;
         margin_ = size / 4;
+        loose_ = size / 2;
     }
     std::fill(heads_.begin(), heads_.end(), none);
     entries_.clear();
@@ -58,7 +73,7 @@ UniformGrid::Box UniformGrid::place(std::uint32_t item, const Box& box) {
     grow(item);
     Item& it = items_[item];
     const Box filed{box.minX - margin_, box.minZ - margin_, box.maxX + margin_, box.maxZ + margin_};
-    const CellRange range = cells(filed);
+    const CellRange range = linkedCells(filed);
     if (it.placed) {
         if (range == it.range) return filed;
         unlink(item);

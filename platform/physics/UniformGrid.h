@@ -2,10 +2,18 @@
 // A uniform grid over the ground plane (x, z) for finding items whose bounds
 // touch a rectangle. Cells are hashed into buckets, so the world needs no
 // fixed extent. Items are numbered densely from 0 by the caller and placed,
-// moved and erased one at a time. An item is filed under its bounds widened
-// by a margin (a quarter cell), which `place` returns: the caller keeps it
-// and places the item again only once its bounds leave it, so a world where
+// moved and erased one at a time. An item is given bounds widened by a
+// margin (a quarter cell), which `place` returns: the caller keeps them and
+// places the item again only once its bounds leave them, so a world where
 // everything moves a little every step costs four comparisons per item.
+//
+// The grid is loose: an item is linked into the cells of its widened bounds
+// shrunk by half a cell on every side (where that leaves nothing, the cells
+// of the strip between the shrunk edges), and a query looks in the cells of
+// its area grown by half a cell, so the two sets of cells meet whenever the
+// bounds touch the area (see linkedCells). An item about the size of a cell
+// is linked into one or two cells instead of four to nine, and placed again
+// it keeps its cells more often.
 // Cell coordinates are clamped to +-2^30 cells (NaN counts as the lowest),
 // so absurd positions land in the outermost cells. Once its buffers have
 // grown, placing, moving, erasing and querying allocate nothing.
@@ -24,7 +32,8 @@ public:
         float minX, minZ, maxX, maxZ;
     };
 
-    explicit UniformGrid(float cellSize = 2.0f) : cell_(cellSize), perCell_(1 / cellSize), margin_(cellSize / 4) {}
+    explicit UniformGrid(float cellSize = 2.0f)
+        : cell_(cellSize), perCell_(1 / cellSize), margin_(cellSize / 4), loose_(cellSize / 2) {}
     // Empties the grid and uses cells of `size` from now on (ignored unless positive).
     void reset(float size);
     float cellSize() const { return cell_; }
@@ -71,6 +80,10 @@ private:
     };
 
     CellRange cells(const Box& b) const;
+    // The cells an item filed under `filed` is linked into.
+    CellRange linkedCells(const Box& filed) const;
+    // The cells a query of `area` looks in.
+    CellRange queriedCells(const Box& area) const;
     std::uint32_t bucket(std::int32_t cx, std::int32_t cz) const;
     bool firstVisit(std::uint32_t item);
     // Makes room for items up to `item`.
@@ -84,6 +97,7 @@ private:
     float cell_;
     float perCell_;  // 1 / cell_: cells are found by multiplying (any monotone rounding keeps queries exact)
     float margin_;
+    float loose_;  // how far an item may reach out of the cells it is linked into
     std::vector<std::uint32_t> heads_ = std::vector<std::uint32_t>(64, none);  // bucket -> first entry
     PagedVector<Entry> entries_;
     std::uint32_t freeEntries_ = none;
@@ -104,7 +118,7 @@ void UniformGrid::query(const Box& area, Visit&& visit) {
     }
     for (std::uint32_t item : oversized_)
         if (firstVisit(item)) visit(item);
-    const CellRange r = cells(area);
+    const CellRange r = queriedCells(area);
     if (r.count() > static_cast<std::int64_t>(heads_.size())) {
         // Larger than the grid itself: visit every item once instead.
         for (std::uint32_t item = 0; item < items_.size(); ++item)

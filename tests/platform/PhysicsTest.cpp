@@ -2,9 +2,13 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/time/Random.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/time/Time.h"
+
+#include <functional>
+#include <limits>
 
 namespace tw::test {
 namespace {
@@ -84,6 +88,64 @@ TEST_F(PhysicsQueries, DisabledInactiveAndUnstartedCollidersAreNotFound) {
     EXPECT_TRUE(Physics::OverlapSphere({}, 1).empty());
     disabled->setEnabled(true);
     EXPECT_EQ(namesIn(Physics::OverlapSphere({}, 1)), std::vector<std::string>{"disabled"});
+}
+
+// The pointer's downward ray picks the highest point among the shapes under
+// it, the newer collider on a tie. A shape with a NaN anywhere is never
+// picked, whether it joined the world before or after the others under the
+// point (the grid visits them in either order).
+struct PickCase {
+    std::string what;
+    std::function<void()> build;
+    std::string picked;           // "" for none
+    float hitY;
+};
+
+TEST_F(PhysicsQueries, PickTopDownTakesTheHighestShapeAndNeverOneWithNaN) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    auto nanSphere = [&](const std::string& name, std::function<void(SphereCollider&)> spoil) {
+        return [=] { spoil(*sphere(name, {0, 5, 0}, 2)); };
+    };
+    auto ground = [] { sphere("ground", {0, 0, 0}, 1); };
+    const std::vector<std::pair<std::string, std::function<void()>>> spoilt{
+        {"centre x", nanSphere("bad", [&](SphereCollider& s) { s.transform().setPosition({nan, 5, 0}); })},
+        {"centre y", nanSphere("bad", [&](SphereCollider& s) { s.transform().setPosition({0, nan, 0}); })},
+        {"radius", nanSphere("bad", [&](SphereCollider& s) { s.radius = nan; })},
+        {"height of an endless sphere infinitely far",
+         nanSphere("bad", [&](SphereCollider& s) {
+             s.radius = inf;
+             s.transform().setPosition({inf, 5, 0});
+         })},
+        {"box centre", [&] { box("bad", {0, nan, 0}, {4, 4, 4}); }},
+        {"box size", [&] { box("bad", {0, 5, 0}, {4, nan, 4}); }},
+        {"box turn", [&] { box("bad", {0, 5, 0}, {4, 4, 4}, nan); }},
+    };
+    std::vector<PickCase> cases{
+        {"the higher of two spheres", [] { sphere("high", {0, 2, 0}, 1); sphere("low", {0, 0, 1}, 1.5f); }, "high", 3},
+        {"a tie goes to the newer", [] { sphere("older", {0, 0, 0}, 1); sphere("newer", {0, 0, 0}, 1); }, "newer", 1},
+        {"a box's top face", [] { sphere("low", {0, 0, 0}, 1); box("slab", {0, 1, 0}, {2, 1, 2}, 30); }, "slab", 1.5f},
+        {"nothing under the point", [] { sphere("aside", {3, 0, 0}, 1); }, "", 0},
+    };
+    for (const auto& [field, spoil] : spoilt) {
+        cases.push_back({"NaN " + field + ", alone", spoil, "", 0});
+        cases.push_back({"NaN " + field + ", made first", [=] { spoil(); ground(); }, "ground", 1});
+        cases.push_back({"NaN " + field + ", made last", [=] { ground(); spoil(); }, "ground", 1});
+    }
+    for (const PickCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.build();
+        engine.frame(0.02f);
+        Vec3 hit{-1, -1, -1};
+        Collider* picked = Engine::current().physics().pickTopDown(0, 0, &hit);
+        EXPECT_EQ(picked ? picked->gameObject().name() : "", c.picked);
+        if (picked) {
+            EXPECT_EQ(hit, Vec3(0, c.hitY, 0));
+        }
+        for (GameObject* go : Engine::current().objects())
+            if (!go->isPrototype()) Object::Destroy(go);
+        engine.frame(0.02f);
+    }
 }
 
 using TriggerContacts = EngineTest;

@@ -78,14 +78,60 @@ TEST(UniformGrid, AnItemIsFoundWhereverItsBoundsMove) {
     }
 }
 
+// Items of every size from a point to many cells, moved about at random
+// (placed again only when they leave their widened bounds), are visited by
+// every query touching them, even at one shared edge or corner, in cells
+// of several sizes.
+TEST(UniformGrid, EveryQueryTouchingAnItemVisitsIt) {
+    std::uint32_t state = 12345;
+    auto any = [&](float lo, float hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    for (const float cell : {0.5f, 2.0f, 7.0f}) {
+        SCOPED_TRACE(cell);
+        UniformGrid grid(cell);
+        std::vector<Box> bounds(60), filed(60);
+        auto randomBox = [&] {
+            const float x = any(-20, 20), z = any(-20, 20);
+            const float w = any(0, 1) < 0.2f ? 0 : any(0, 3 * cell), d = any(0, 1) < 0.2f ? 0 : any(0, 3 * cell);
+            return Box{x, z, x + w, z + d};
+        };
+        for (std::uint32_t i = 0; i < bounds.size(); ++i) filed[i] = grid.place(i, bounds[i] = randomBox());
+        for (int round = 0; round < 40; ++round) {
+            for (std::uint32_t i = 0; i < bounds.size(); ++i) {
+                const float dx = any(-cell, cell) / 3, dz = any(-cell, cell) / 3;
+                const Box b = bounds[i], f = filed[i];
+                const float w = b.maxX - b.minX, d = b.maxZ - b.minZ;
+                if (round % 10 == 9) bounds[i] = randomBox();
+                else if (round % 10 == 4) bounds[i] = {f.maxX - w, f.maxZ - d, f.maxX, f.maxZ};  // onto the far edges
+                else if (round % 10 == 6) bounds[i] = {f.minX, f.minZ, f.minX + w, f.minZ + d};  // onto the near ones
+                else bounds[i] = {b.minX + dx, b.minZ + dz, b.maxX + dx, b.maxZ + dz};
+                if (!UniformGrid::within(bounds[i], filed[i])) filed[i] = grid.place(i, bounds[i]);
+            }
+            for (std::uint32_t i = 0; i < bounds.size(); ++i) {
+                const Box& b = bounds[i];
+                // Areas that share only an edge or a corner with it, beyond each side.
+                const std::vector<Box> areas{{b.maxX, b.maxZ, b.maxX + 1, b.maxZ + 1},
+                                             {b.minX - 1, b.minZ - 1, b.minX, b.minZ},
+                                             {b.maxX, b.minZ, b.maxX + cell, b.minZ},
+                                             {b.minX - cell, b.maxZ, b.minX, b.maxZ + 2 * cell},
+                                             {b.minX, b.minZ, b.minX, b.minZ}};
+                for (const Box& area : areas) ASSERT_EQ(visits(grid, area, i), 1) << "round " << round << ", item " << i;
+            }
+        }
+    }
+}
+
 TEST(UniformGrid, ErasingAndRenumberingKeepTheOthersFindable) {
     UniformGrid grid(2);
     Box filed[3];
-    for (std::uint32_t i = 0; i < 3; ++i) filed[i] = grid.place(i, around(static_cast<float>(i) * 3, 0, 0.5f));
+    // Far enough apart that a query around one visits no other.
+    for (std::uint32_t i = 0; i < 3; ++i) filed[i] = grid.place(i, around(static_cast<float>(i) * 10, 0, 0.5f));
     grid.erase(1);
     grid.renumber(2, 1);  // the last takes the erased one's number
-    EXPECT_EQ(visited(grid, around(3, 0, 0.1f)), std::vector<std::uint32_t>{});
-    EXPECT_EQ(visited(grid, around(6, 0, 0.1f)), std::vector<std::uint32_t>{1});
+    EXPECT_EQ(visited(grid, around(10, 0, 0.1f)), std::vector<std::uint32_t>{});
+    EXPECT_EQ(visited(grid, around(20, 0, 0.1f)), std::vector<std::uint32_t>{1});
     grid.place(1, around(-20, 5, 0.5f));  // moves under its new number
     EXPECT_EQ(visited(grid, around(-20, 5, 0.1f)), std::vector<std::uint32_t>{1});
     EXPECT_EQ(visited(grid, around(0, 0, 1e35f)), (std::vector<std::uint32_t>{0, 1}));
