@@ -63,8 +63,8 @@ float roundingOfTheWay(const Vec3& goal, float m) {
 
 // Faces the way to the goal (`d`, of length `m` > 0), working the look
 // rotation out only when the way changed by more than rounding, and turns
-// unless it faces it.
-void faceAndTurn(Transform& mover, PathWalker::Heading& heading, const Vec3& goal, const Vec3& d, float m, float t) {
+// unless it faces it. Inline in both steps, as the rest of the step.
+[[gnu::always_inline]] inline void faceAndTurn(Transform& mover, PathWalker::Heading& heading, const Vec3& goal, const Vec3& d, float m, float t) {
     const Vec3 way = m > tooShortToFace ? d / m : Vec3();
     const float change = (way - heading.direction).sqrMagnitude();
     if (!heading.known || (change > sameWay && change > roundingOfTheWay(goal, m))) [[unlikely]]
@@ -74,25 +74,26 @@ void faceAndTurn(Transform& mover, PathWalker::Heading& heading, const Vec3& goa
         turnTowards(mover, heading, now, t);
 }
 
-// Whether `at` is within `sensitivity` of `goal`, decided on the squared
-// distance as the distance would decide it.
-bool within(PathWalker::Heading& heading, const Vec3& at, const Vec3& goal, float sensitivity) {
-    if (heading.sensitivity != sensitivity) {
+// The squared distance that is within `sensitivity` (the distance decides
+// as the squared distance compared with it), worked out again only when the
+// sensitivity changes.
+[[gnu::always_inline]] inline float reachOf(PathWalker::Heading& heading, float sensitivity) {
+    if (heading.sensitivity != sensitivity) [[unlikely]] {
         heading.sensitivity = sensitivity;
         heading.reach = Mathf::SqrtBound(sensitivity);
     }
-    return (at - goal).sqrMagnitude() <= heading.reach;
+    return heading.reach;
 }
-
-}  // namespace
 
 // Moving by normalise(d) × speed × dt could carry a fast walker (or a long
 // physics step at a high time scale) back and forth across a way point without
 // ever landing within `sensitivity`; the step stops at the way point instead.
 // One square root gives both the step and the way (as Vec3::MoveTowards), and
-// the arrival test needs none.
-bool PathWalker::step(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
-                      float sensitivity, Heading& heading) {
+// the arrival test needs none. `told`: whether the position is written with
+// setPosition or with setPositionUntold.
+template <bool told>
+bool stepTowards(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
+                 float sensitivity, PathWalker::Heading& heading) {
     const Vec3 goal = target.position();
     const Vec3 from = mover.position();
     const Vec3 d = goal - from;
@@ -100,17 +101,27 @@ bool PathWalker::step(Transform& mover, const Transform& target, float speed, fl
     const float maxStep = speed * dt;
     const Vec3 to = m <= maxStep || m == 0 ? goal : from + d / m * maxStep;
     if (m > 0) faceAndTurn(mover, heading, goal, d, m, dt * rotationSpeed);  // m > 0 exactly when |d|² > 0
+    const float reach = reachOf(heading, sensitivity);
     // The position is written last (the rotation does not depend on it, nor
     // it on the rotation), so the arithmetic above stays in registers. A
     // child's world position is worked out from its parent's and may differ
     // from `to` by rounding, so it is read back.
-    if (mover.parent()) {
-        mover.setPosition(to);
-        return within(heading, mover.position(), goal, sensitivity);
-    }
-    const bool reached = within(heading, to, goal, sensitivity);
-    mover.setPosition(to);
-    return reached;
+    if (told) mover.setPosition(to);
+    else mover.setPositionUntold(to);
+    const Vec3 at = mover.parent() ? mover.position() : to;
+    return (at - goal).sqrMagnitude() <= reach;
+}
+
+}  // namespace
+
+bool PathWalker::step(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
+                      float sensitivity, Heading& heading) {
+    return stepTowards<true>(mover, target, speed, rotationSpeed, dt, sensitivity, heading);
+}
+
+bool PathWalker::stepUntold(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
+                            float sensitivity, Heading& heading) {
+    return stepTowards<false>(mover, target, speed, rotationSpeed, dt, sensitivity, heading);
 }
 
 PathWalker::Advance PathWalker::advance(path p, int& wavepointIndex, int& max_wave_point, Ref<GameObject>& target) {

@@ -20,6 +20,8 @@
 
 namespace tw {
 
+class WayPointGoals;
+
 class enemy : public Behaviour {
 public:
     // What every step reads comes first, next to the behaviour's own flags
@@ -31,12 +33,13 @@ public:
     float waypointSensitivity = 0.1f;
     Ref<GameObject> target;
     bool perma_slowed = false;
+    path pathToFollow = path::path0;
+    int wavepointIndex = 0;
 
 private:
     PathWalker::Heading heading;
 
 public:
-    path pathToFollow = path::path0;
     Template particles;
     bool isSpecialAnt = false;
     bool canFreeze = false;
@@ -47,7 +50,6 @@ public:
     bool isDead = false;
     bool hasHealthBar = true;
     Ref<Image> healthBar_ui;
-    int wavepointIndex = 0;
     int max_wave_point = 0;
     Ref<antLevelRelay> GMi;  // the level manager
     Ref<antCounter> WS;      // the wave spawner
@@ -104,9 +106,13 @@ private:
     // neither counted again nor paid for.
     bool arrived = false;
 
+    // The ants of a step still to be told to the physics world.
+    class MovedAnts;
+
     // One step along the path (the ant's part of FixedUpdateAll); tells
     // whether it reached its way point.
-    bool walk(float dt);
+    bool walk(float dt, const WayPointGoals& goals, MovedAnts& moved);
+    const Transform* goal(const WayPointGoals& goals) const;
     void hitEffect();
     void showHit();
     void payKiller();

@@ -36,6 +36,16 @@ void Transform::setLocalPosition(const Vec3& p) {
     changed();
 }
 
+void Transform::setPositionUntold(const Vec3& p) {
+    if (parent_ || PlaceCells::differ(localPosition_, p)) [[unlikely]] {
+        setPosition(p);
+        return;
+    }
+    localPosition_ = p;
+    worldKept_ = false;
+    if (!children_.empty()) childrenMoved();
+}
+
 // Prototypes are in no tag list.
 void Transform::moveAcrossCells(const Vec3& p) {
     const Vec3 before = localPosition_;

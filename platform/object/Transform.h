@@ -42,6 +42,11 @@ public:
     // Product of the scales up the hierarchy (rotation ignored).
     Vec3 lossyScale() const { return parent_ ? parentedLossyScale() : localScale_; }
     void setPositionAndRotation(const Vec3& p, const Quaternion& q);
+    // As setPosition, except that the physics world is not told: for a loop
+    // that moves many objects and then tells the world about all of them at
+    // once (PhysicsWorld::moved of a span), before anything can query it. A
+    // child, or a root moving into another cell, tells the world as usual.
+    void setPositionUntold(const Vec3& p);
 
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }

@@ -2,6 +2,8 @@
 // path and the end of the level.
 #include "tests/enemies/AntFixture.h"
 
+#include "platform/physics/Physics.h"
+
 namespace tw::test {
 namespace {
 
@@ -122,6 +124,77 @@ TEST_F(AntTest, AntsStepInOneLoopEachByTheTimeStepOfItsTurn) {
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
     EXPECT_EQ(second->transform().position().x, 6 + 0.02f);
     EXPECT_EQ(disabled->transform().position().x, 7);
+}
+
+// Stands in for the level manager: when a life is lost, counts the colliders
+// at `at`.
+class LookingLevel : public antLevelRelay {
+public:
+    Vec3 at;
+    int found = -1;
+    bool multiPlayer() const override { return false; }
+    void CheckLives() override {}
+    void coldMode() override {}
+    void HotMode() override {}
+    void givePlayerMoney(int) override {}
+    void giveTovikMoney(int) override {}
+    void lifeLost() override { found = static_cast<int>(Physics::OverlapSphere(at, 0.05f).size()); }
+};
+
+// The ants of a step tell the physics world they moved together; an arrival
+// runs the level's code, which must already see the ants that stepped before
+// it where they are now (the runner faces its way, so no turn tells it).
+TEST_F(AntTest, AnArrivalSeesTheAntsThatSteppedBeforeItWhereTheyAreNow) {
+    enemy* runner = spawnAnt([](enemy& a) {
+        a.original_speed = 50;  // 1 unit a step
+        a.rotationSpeed = 50;   // turned all the way in one step
+    });
+    enemy* arriving = spawnAnt();
+    run(0.04);
+    auto* level = GameObject::Create("Level")->AddComponent<LookingLevel>();
+    arriving->transform().setPosition({9.95f, 0, 0});
+    arriving->wavepointIndex = arriving->max_wave_point;
+    arriving->target = WayPoints::points.back();
+    arriving->GMi = level;
+    level->at = runner->transform().position() + Vec3{1, 0, 0};
+    Physics::OverlapSphere({0, 0, 0}, 1);  // the world is up to date before the step
+    engine.frame(0.02f);
+    EXPECT_EQ(runner->transform().position(), level->at);
+    EXPECT_EQ(level->found, 1);
+}
+
+// The step looks the way points up once for all ants; an ant still walks to
+// wherever its target is now, also a target that is not its path's point,
+// and stops once its target is gone.
+TEST_F(AntTest, WalksToItsTargetWhereverItIsAndStopsWhenItIsGone) {
+    struct Case {
+        const char* change;
+        std::function<void(enemy&)> apply;
+        Vec3 way;  // the direction it walks afterwards; zero: it stands
+    };
+    const std::vector<Case> cases{
+        {"way point moved", [](enemy& a) { a.target->transform().setPosition({0, 0, 5}); }, {0, 0, 1}},
+        {"another target", [](enemy& a) {
+             GameObject* elsewhere = GameObject::Create("elsewhere");
+             elsewhere->transform().setPosition({0, 0, -5});
+             a.target = elsewhere;
+         }, {0, 0, -1}},
+        {"way point gone", [](enemy& a) { Object::Destroy(a.target.get()); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        makePath<WayPoints>("Path0", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}});
+        enemy* e = spawnAnt();
+        run(0.02);
+        ASSERT_EQ(e->wavepointIndex, 1);
+        c.apply(*e);
+        run(0.02);  // the target gone is gone at the end of this frame
+        const Vec3 before = e->transform().position();
+        run(0.2);
+        const Vec3 walked = e->transform().position() - before;
+        EXPECT_NEAR(Vec3::Distance(walked, c.way * 0.2f), 0, 0.005f);
+        Object::Destroy(&e->gameObject());
+    }
 }
 
 // A walker whose step is longer than twice its way-point sensitivity (fast, or

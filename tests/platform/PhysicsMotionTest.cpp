@@ -6,6 +6,7 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/time/Random.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -101,6 +102,12 @@ TEST_F(PhysicsMotion, QueriesFollowMovesReparentingAndChangesOfTheColliderSet) {
             go = spawn();
         },
         [&] { Physics::setCellSize(any(0.5f, 4)); },
+        [&] {  // moved without telling, then told together, as a loop moving many objects does
+            GameObject* moved[] = {pick(roots), pick(parents), pick(roots)};
+            for (GameObject* go : moved)
+                go->transform().setPositionUntold(go->transform().position() + Vec3(any(-1, 1), 0, any(-1, 1)));
+            engine.physics().moved(moved);
+        },
     };
     std::vector<Collider*> found;
     for (int round = 0; round < 150; ++round) {
