@@ -41,7 +41,12 @@ bool Behaviour::CompareTag(std::string_view tag) const { return owner_->CompareT
 
 void Behaviour::setEnabled(bool enabled) { Engine::current().setEnabled(*this, enabled); }
 
-std::uint32_t Behaviour::typeId() const { return type_->id(); }
+const BehaviourType& Behaviour::behaviourType() const { return BehaviourType::withId(typeId_); }
+
+void Behaviour::bind(GameObject& owner, const BehaviourType& type) {
+    owner_ = &owner;
+    typeId_ = static_cast<std::uint16_t>(type.id());
+}
 
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy() && !owner_->isPrototype();
@@ -50,27 +55,27 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::runAwake() {
     if (awoken_ || isBeingDestroyed() || !owner_->activeInHierarchy()) return;
     awoken_ = true;
-    if (type_->awake) type_->awake(*this);
+    if (auto awake = behaviourType().awake) awake(*this);
 }
 
 bool Behaviour::runEnable() {
     if (!awoken_ || enableCalled_ || !enabled_ || isBeingDestroyed() || !owner_->activeInHierarchy()) return false;
     enableCalled_ = true;
-    if (type_->onEnable) type_->onEnable(*this);
+    if (auto onEnable = behaviourType().onEnable) onEnable(*this);
     return true;
 }
 
 void Behaviour::runDisable() {
     if (!enableCalled_) return;
     enableCalled_ = false;
-    if (type_->onDisable) type_->onDisable(*this);
+    if (auto onDisable = behaviourType().onDisable) onDisable(*this);
 }
 
 void Behaviour::runDestroy() {
     runDisable();
     if (!awoken_) return;
     awoken_ = false;
-    if (type_->onDestroy) type_->onDestroy(*this);
+    if (auto onDestroy = behaviourType().onDestroy) onDestroy(*this);
 }
 
 bool Behaviour::switchEnabled(bool enabled) {

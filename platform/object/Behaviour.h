@@ -51,9 +51,9 @@ public:
     // OnDisable and stops Update/FixedUpdate. Routines keep running.
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
-    const BehaviourType& behaviourType() const { return *type_; }
+    const BehaviourType& behaviourType() const;
     // The id of its behaviour type (BehaviourType::id()).
-    std::uint32_t typeId() const;
+    std::uint32_t typeId() const { return typeId_; }
     // Whether per-frame and per-step hooks run for this behaviour now: started,
     // enabled, on an active object and not being destroyed.
     inline bool canRun() const;
@@ -93,10 +93,7 @@ private:
     friend class BehaviourLists;
     friend class RoutineScheduler;
 
-    void bind(GameObject& owner, const BehaviourType& type) {
-        owner_ = &owner;
-        type_ = &type;
-    }
+    void bind(GameObject& owner, const BehaviourType& type);
     // Lifecycle steps. Each runs its hook only when the step is due and
     // records that it ran, so no hook runs twice in a row.
     // Awake: the first time, on an active object, not being destroyed.
@@ -112,15 +109,15 @@ private:
     // Returns whether OnEnable ran.
     bool switchEnabled(bool enabled);
 
-    // The flags come first: they fill the padding at the end of Object, so a
-    // behaviour takes 64 bytes of state before its own fields.
+    // The flags and the type come first: they fill the padding at the end of
+    // Object, so a behaviour takes 56 bytes of state before its own fields.
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool queuedForStart_ = false;
+    std::uint16_t typeId_ = 0;  // BehaviourType::id() of its class (ids stay below 2^16)
     GameObject* owner_ = nullptr;
-    const BehaviourType* type_ = nullptr;
     std::uint64_t startOrder_ = 0;  // order of its Start among all behaviours (its place in its type's list)
     std::uint32_t routineEpoch_ = 0;  // bumped to end all routines at once
     std::uint32_t firstRoutine_ = 0;  // the scheduler's list of its routines (0: none)

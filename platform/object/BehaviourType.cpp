@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cxxabi.h>
 #include <map>
+#include <stdexcept>
 #include <typeindex>
 
 namespace tw {
@@ -15,7 +16,11 @@ namespace {
 struct TypeTable {
     std::uint32_t next = 0;
     std::map<std::type_index, std::unique_ptr<const BehaviourType>> byType;
+    std::vector<const BehaviourType*> byId;
 };
+
+// A behaviour keeps its type's id in 16 bits.
+constexpr std::uint32_t mostTypes = 1u << 16;
 
 TypeTable& table() {
     static TypeTable t;
@@ -29,13 +34,17 @@ BehaviourType::BehaviourType(const std::type_info& type) : id_(0), name_(nameOf(
 const BehaviourType& BehaviourType::registerType(BehaviourType type, const std::type_info& info) {
     auto& slot = table().byType[std::type_index(info)];
     if (!slot) {
+        if (table().next == mostTypes) throw std::length_error("more than 65536 behaviour types");
         type.id_ = table().next++;
         slot = std::make_unique<const BehaviourType>(std::move(type));
+        table().byId.push_back(slot.get());
     }
     return *slot;
 }
 
 std::uint32_t BehaviourType::count() { return table().next; }
+
+const BehaviourType& BehaviourType::withId(std::uint32_t id) { return *table().byId[id]; }
 
 const BehaviourType* BehaviourType::find(const std::type_info& type) {
     const auto it = table().byType.find(std::type_index(type));

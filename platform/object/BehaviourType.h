@@ -45,6 +45,8 @@ public:
     // The class name without namespace, e.g. "spinner".
     const std::string& name() const { return name_; }
     static std::uint32_t count();
+    // The type whose id() is `id` (one of those made so far).
+    static const BehaviourType& withId(std::uint32_t id);
     // A readable class name from a mangled one, without its namespaces.
     static std::string nameOf(const char* mangled);
     // The type of a behaviour class whose BehaviourType::of<T>() has been

@@ -17,7 +17,9 @@ public:
     static void release(void* p, std::size_t size) noexcept;
 
 private:
-    static constexpr std::size_t granularity = 16;
+    // Slots are rounded up to 8 bytes. A class aligned to 16 has a size that
+    // is a multiple of 16, so its slots stay aligned to 16 as the chunks are.
+    static constexpr std::size_t granularity = 8;
     static constexpr std::size_t largest = 1024;  // bigger objects use the heap directly
     static constexpr std::size_t slotsPerChunk = 64;
 

@@ -89,8 +89,11 @@ std::vector<Rect> EffectBoard::drawnUi() {
     return drawn;
 }
 
+// The room for every effect is taken here, so a fight that plays more
+// effects than ever before allocates nothing.
 void EffectBoard::resetToDefaults() {
     effects_.clear();
+    effects_.reserve(capacity);
     preview_.reset();
 }
 

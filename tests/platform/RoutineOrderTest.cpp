@@ -192,6 +192,14 @@ const std::vector<OrderCase>& routineCases() {
              s.run(1);
          },
          {"timed@1", "end a@1", "end b@1"}},
+        {"a stopped routine's wait resumes none of the routines that take its place",
+         [](Stage& s) {
+             Actor& a = s.actor("a");
+             a.StopCoroutine(a.StartCoroutine(a.after("stopped", 0.04f)));
+             a.StartCoroutine(a.frames("next", 3));
+             s.run(3);
+         },
+         {"next@1", "next@2", "next@3"}},
     };
     return cases;
 }
@@ -281,6 +289,16 @@ const std::vector<OrderCase>& checkCases() {
              s.run(30);
          },
          {"p stops@53"}},
+        {"a stopped routine's wait does not look at the check that takes its place",
+         [](Stage& s) {
+             Actor& p = s.actor("p");
+             p.StopCoroutine(p.StartCoroutine(p.after("stopped", 0.04f)));
+             p.watch();
+             s.run(1);
+             levelOver = true;
+             s.run(25);
+         },
+         {"p stops@23"}},
     };
     return cases;
 }
