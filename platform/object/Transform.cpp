@@ -18,8 +18,7 @@ float safeInverse(float s) { return s != 0 ? 1 / s : 0; }
 // Objects moving every step are mostly listed already after their first
 // change, so the physics world is only told when it has not heard yet.
 void Transform::changed() {
-    worldKept_ = false;
-    if (!children_.empty()) childrenMoved();
+    dropKeptWorld();
     if (owner_->isPrototype() || !(owner_->collidersUnlisted() || owner_->childrenUnlisted())) return;
     if (Engine* e = Engine::currentOrNull()) e->physics().moved(*owner_);
 }
@@ -42,8 +41,16 @@ void Transform::setPositionUntold(const Vec3& p) {
         return;
     }
     localPosition_ = p;
-    worldKept_ = false;
-    if (!children_.empty()) childrenMoved();
+    dropKeptWorld();
+}
+
+void Transform::setRotationUntold(const Quaternion& q) {
+    if (parent_) [[unlikely]] {
+        setRotation(q);
+        return;
+    }
+    localRotation_ = q.normalized();
+    dropKeptWorld();
 }
 
 // Prototypes are in no tag list.
