@@ -24,11 +24,16 @@
 namespace tw {
 namespace {
 
-// The sprite of a golden ant (antKinds).
-bool goldenSprite(std::string_view sprite) {
-    for (const AntKind& kind : antKinds)
-        if (kind.golden && kind.sprite == sprite) return true;
-    return false;
+// The golden ant's kind (antKinds): there is one.
+static_assert(std::ranges::count_if(antKinds, [](const AntKind& kind) { return kind.golden; }) == 1,
+              "one golden ant kind");
+constexpr const AntKind& goldenKind() { return *std::ranges::find_if(antKinds, [](const AntKind& k) { return k.golden; }); }
+
+// The sprite of a golden ant. Sprites are interned, and equal interned texts
+// have the same address: a glance compares one pointer per renderer.
+const InternedString& goldenSprite() {
+    static const InternedString golden(goldenKind().sprite);
+    return golden;
 }
 
 // A spot this dark is drawn as locked.
@@ -79,12 +84,8 @@ constexpr auto antSprite = [](std::string_view sprite) {
     return !sprite.empty() && sprite[0] == 'a' && startsWith(sprite, "ant");
 };
 
-// A golden ant's sprite is an ant's, so the sprite equal to a golden kind's is all to test.
-static_assert(std::ranges::all_of(antKinds, [](const AntKind& kind) { return !kind.golden || kind.sprite.starts_with("ant"); }),
-              "golden ants are drawn as ants");
-constexpr auto goldenAntSprite = [](std::string_view sprite) {
-    return !sprite.empty() && sprite[0] == 'a' && goldenSprite(sprite);
-};
+// A golden ant's sprite is an ant's, so the golden sprite is all to test.
+static_assert(goldenKind().sprite.starts_with("ant"), "golden ants are drawn as ants");
 
 constexpr auto pathSprite = [](std::string_view sprite) { return !sprite.empty() && sprite[0] == 'p' && sprite == "path"; };
 
@@ -128,7 +129,7 @@ GameObject* LevelView::findCanvas() {
 bool LevelView::glance() {
     if (!findLevel()) return false;
     ants.clear();
-    collectDrawn(goldenAntSprite);
+    collectDrawn([&golden = goldenSprite()](const InternedString& sprite) { return sprite == golden; });
     for (const Seen& seen : seen_) noteAnt(*seen.renderer, seen.renderer->gameObject().transform().position());
     return true;
 }
@@ -179,7 +180,7 @@ void LevelView::readPalette() {
         read.usable = pressable->interactable && pressable->enabled();
         if (!read.usable) continue;
         read.price = numberIn(textOf(&shownButton, "Price"));
-        read.at = shownButton.GetComponent<RectTransform>()->screenRect().center();
+        read.rect_ = shownButton.GetComponent<RectTransform>();
     }
 }
 
@@ -198,7 +199,7 @@ void LevelView::readWorld() {
             const Color c = r.displayColor();
             spots.push_back({at, std::max({c.r, c.g, c.b}) < lockedBrightness, {}, 0, 0});
         } else if (Tower tower; readTower(r, at, tower)) {
-            towers_.push_back(std::move(tower));
+            towers_.push_back(tower);
         }
     }
     measureReach();
@@ -226,7 +227,7 @@ void LevelView::collectDrawn(Wanted wanted) {
     seen_.clear();
     const auto consider = [&](const Behaviour& b) {
         const auto& r = static_cast<const Renderer&>(b);
-        if (!wanted(std::string_view(r.sprite))) return;
+        if (!wanted(r.sprite)) return;
         const GameObject& o = r.gameObject();
         if (drawn(o) == &r) seen_.push_back({o.sequence(), &r});
     };
@@ -247,7 +248,7 @@ const Renderer* LevelView::drawn(const GameObject& o) {
 
 // Ghost ants are left out: they are drawn see-through.
 void LevelView::noteAnt(const Renderer& drawn, const Vec3& at) {
-    if (drawn.displayColor().a >= solidAlpha) ants.push_back({at, goldenSprite(drawn.sprite)});
+    if (drawn.displayColor().a >= solidAlpha) ants.push_back({at, drawn.sprite == goldenSprite()});
 }
 
 // "tower_slipper_base:2" -> slipper, 2 stars; a base in the co-op partner's
@@ -258,7 +259,7 @@ bool LevelView::readTower(const Renderer& drawn, const Vec3& at, Tower& out) {
     const std::size_t end = sprite.find(base);
     if (!startsWith(sprite, prefix) || end == std::string_view::npos) return false;
     out.position = at;
-    out.kind = std::string(sprite.substr(prefix.size(), end - prefix.size()));
+    out.kind = sprite.substr(prefix.size(), end - prefix.size());
     const std::size_t colon = sprite.rfind(':');
     out.stars = colon == std::string_view::npos ? 1 : std::max(1, numberIn(sprite.substr(colon + 1)));
     out.partners = drawn.color == multiPlayerManager_a::allyTowerTint;
@@ -277,6 +278,11 @@ void LevelView::measureReach() {
         reach_.push_back(static_cast<int>(std::count_if(path_.begin(), path_.end(), [&](const Vec3& tile) {
             return groundDistance(tile, spot.position) <= reachRadius;
         })));
+}
+
+Vec2 LevelView::PaletteButton::at() const {
+    const RectTransform* rect = rect_.get();
+    return rect ? rect->screenRect().center() : Vec2{};
 }
 
 const LevelView::PaletteButton* LevelView::button(std::string_view name) const {

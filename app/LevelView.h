@@ -27,6 +27,7 @@
 namespace tw {
 
 class Engine;
+class RectTransform;
 class Renderer;
 
 class LevelView {
@@ -36,12 +37,18 @@ public:
         std::string name;  // the button's name: "Slipper", "Boot", ...
         int price = 0;
         bool usable = false;  // drawn as pressable
-        Vec2 at;              // screen point to press
+        // The screen point to press, laid out when asked (a palette is read
+        // at every think step and pressed at few): ask it before the next frame.
+        Vec2 at() const;
+
+    private:
+        friend class LevelView;
+        Ref<RectTransform> rect_;
     };
     struct Spot {
         Vec3 position;
         bool locked = false;
-        std::string tower;  // kind of the tower standing here ("slipper", ...); empty when free
+        std::string_view tower;  // kind of the tower standing here ("slipper", ...; in its sprite's interned text); empty when free
         int stars = 0;      // the tower's level as its stars show it
         int reach = 0;      // path tiles within reach of a tower standing here
         bool partners = false;  // the tower stands on the co-op partner's tinted base
@@ -107,7 +114,7 @@ private:
 
     struct Tower {
         Vec3 position;
-        std::string kind;
+        std::string_view kind;  // in the sprite's interned text, kept for the program's life
         int stars = 1;
         bool partners = false;
     };
