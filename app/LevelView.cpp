@@ -1,5 +1,6 @@
 #include "app/LevelView.h"
 
+#include "app/NamePath.h"
 #include "ally/multiPlayerManager_a.h"
 
 #include "enemies/AntKinds.h"
@@ -43,30 +44,43 @@ constexpr float onSpot = 0.35f;
 // Ghost ants are drawn see-through.
 constexpr float solidAlpha = 0.9f;
 
-Transform* child(GameObject* root, std::string_view path) { return root ? root->transform().Find(path) : nullptr; }
+Transform* child(GameObject* root, const NamePath& path) { return path.below(root); }
 
-bool shown(GameObject* root, std::string_view path) {
+bool shown(GameObject* root, const NamePath& path) {
     Transform* t = child(root, path);
     return t && t->gameObject().activeInHierarchy();
 }
 
-std::string textOf(GameObject* root, std::string_view path) {
+std::string textOf(GameObject* root, const NamePath& path) {
     Transform* t = child(root, path);
     const Text* text = t ? t->gameObject().GetComponent<Text>() : nullptr;
     return text ? text->text : std::string();
 }
 
-Vec2 centreOf(GameObject* root, std::string_view path) {
+Vec2 centreOf(GameObject* root, const NamePath& path) {
     Transform* t = child(root, path);
     const RectTransform* rect = t ? t->gameObject().GetComponent<RectTransform>() : nullptr;
     return rect ? rect->screenRect().center() : Vec2{};
 }
 
-bool pressable(GameObject* root, std::string_view path) {
+bool pressable(GameObject* root, const NamePath& path) {
     Transform* t = child(root, path);
     const Button* button = t ? t->gameObject().GetComponent<Button>() : nullptr;
     return button && button->interactable && button->enabled();
 }
+
+// The paths below the canvas (and the price below a palette button) the view reads.
+const NamePath coinsPath("HUD/Coins"), cakesPath("HUD/Cakes"), palettePath("Palette"), gameOverPath("GameOver"),
+    pricePath("Price"), noPath("");
+const LevelView::PanelPaths messagePaths{NamePath("MessagePanel"), NamePath("MessagePanel/Text"), noPath,
+                                         NamePath("MessagePanel/Close")};
+const LevelView::PanelPaths towerPaths{NamePath("TowerPanel"), NamePath("TowerPanel/Upgrade/Cost"),
+                                       NamePath("TowerPanel/Upgrade"), NamePath("TowerPanel/Close")};
+const LevelView::PanelPaths unlockPaths{NamePath("UnlockPanel"), NamePath("UnlockPanel/Question"),
+                                        NamePath("UnlockPanel/Yes"), NamePath("UnlockPanel/No")};
+const LevelView::PanelPaths tutorialPaths{NamePath("Tutorial"), NamePath("Tutorial/Window/Text"), noPath, noPath};
+const NamePath tutorialNext("Tutorial/Window/Next"), tutorialContinue("Tutorial/Window/Continue");
+const LevelView::PanelPaths signPaths{NamePath("TutorialSign"), noPath, NamePath("TutorialSign/Window/Resume"), noPath};
 
 float groundDistance(const Vec3& a, const Vec3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
@@ -104,11 +118,11 @@ constexpr auto worldSprite = [](std::string_view sprite) {
 
 bool LevelView::findLevel() {
     canvas = findCanvas();
-    if (!canvas || !child(canvas, "HUD/Coins") || !child(canvas, "Palette")) {
+    if (!canvas || !child(canvas, coinsPath) || !child(canvas, palettePath)) {
         canvas = nullptr;
         return false;
     }
-    gameOver = shown(canvas, "GameOver");
+    gameOver = shown(canvas, gameOverPath);
     return true;
 }
 
@@ -136,8 +150,8 @@ bool LevelView::glance() {
 
 bool LevelView::read() {
     if (!findLevel()) return false;
-    coins = numberIn(textOf(canvas, "HUD/Coins"));
-    cakes = numberIn(textOf(canvas, "HUD/Cakes"));
+    coins = numberIn(textOf(canvas, coinsPath));
+    cakes = numberIn(textOf(canvas, cakesPath));
     readPanels();
     readPalette();
     readWorld();
@@ -147,30 +161,29 @@ bool LevelView::read() {
 // What a panel shows is read only while it is shown: a hidden panel is never
 // answered, and reading its texts and laying out its buttons at every look
 // would cost more than all the rest of a look.
-LevelView::Panel LevelView::readPanel(std::string_view panel, std::string_view text, std::string_view accept,
-                                      std::string_view dismiss) const {
+LevelView::Panel LevelView::readPanel(const PanelPaths& paths) const {
     Panel read;
-    read.shown = shown(canvas, panel);
+    read.shown = shown(canvas, paths.panel);
     if (!read.shown) return read;
-    if (!text.empty()) read.text = textOf(canvas, text);
-    if (!accept.empty()) read.accept = centreOf(canvas, accept);
-    if (!dismiss.empty()) read.dismiss = centreOf(canvas, dismiss);
+    if (!paths.text.empty()) read.text = textOf(canvas, paths.text);
+    if (!paths.accept.empty()) read.accept = centreOf(canvas, paths.accept);
+    if (!paths.dismiss.empty()) read.dismiss = centreOf(canvas, paths.dismiss);
     return read;
 }
 
 void LevelView::readPanels() {
-    message = readPanel("MessagePanel", "MessagePanel/Text", {}, "MessagePanel/Close");
-    tower = readPanel("TowerPanel", "TowerPanel/Upgrade/Cost", "TowerPanel/Upgrade", "TowerPanel/Close");
-    unlock = readPanel("UnlockPanel", "UnlockPanel/Question", "UnlockPanel/Yes", "UnlockPanel/No");
-    constexpr std::string_view next = "Tutorial/Window/Next", go = "Tutorial/Window/Continue";
-    tutorial = readPanel("Tutorial", "Tutorial/Window/Text", {}, {});
-    if (tutorial.shown) tutorial.accept = centreOf(canvas, pressable(canvas, go) ? go : next);
-    sign = readPanel("TutorialSign", {}, "TutorialSign/Window/Resume", {});
+    message = readPanel(messagePaths);
+    tower = readPanel(towerPaths);
+    unlock = readPanel(unlockPaths);
+    tutorial = readPanel(tutorialPaths);
+    if (tutorial.shown)
+        tutorial.accept = centreOf(canvas, pressable(canvas, tutorialContinue) ? tutorialContinue : tutorialNext);
+    sign = readPanel(signPaths);
 }
 
 void LevelView::readPalette() {
     palette.clear();
-    Transform* bar = child(canvas, "Palette");
+    Transform* bar = child(canvas, palettePath);
     for (Transform* t : bar->children()) {
         GameObject& shownButton = t->gameObject();
         const auto* pressable = shownButton.GetComponent<Button>();
@@ -179,7 +192,7 @@ void LevelView::readPalette() {
         read.name = shownButton.name();
         read.usable = pressable->interactable && pressable->enabled();
         if (!read.usable) continue;
-        read.price = numberIn(textOf(&shownButton, "Price"));
+        read.price = numberIn(textOf(&shownButton, pricePath));
         read.rect_ = shownButton.GetComponent<RectTransform>();
     }
 }

@@ -14,6 +14,7 @@
 // look: sprites "spot_free", "path", "tower_KIND_base:STARS", "ant..." and
 // the golden kind's sprite (enemies/AntKinds.h) for the golden ant.
 
+#include "app/NamePath.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/math/Vec2.h"
@@ -57,6 +58,10 @@ public:
         Vec3 position;
         bool golden = false;
     };
+    // Where a panel and its parts lie below the canvas (an empty path: the panel has no such part).
+    struct PanelPaths {
+        NamePath panel, text, accept, dismiss;
+    };
     // A hidden panel is only that: its text and points are left empty.
     struct Panel {
         bool shown = false;
@@ -99,8 +104,7 @@ private:
     bool findLevel();
     GameObject* findCanvas();
     void readPanels();
-    Panel readPanel(std::string_view panel, std::string_view text, std::string_view accept,
-                    std::string_view dismiss) const;
+    Panel readPanel(const PanelPaths& paths) const;
     void readPalette();
     void readWorld();
     // The renderer a player sees on `o`, or nullptr when nothing of it is drawn.
