@@ -12,10 +12,12 @@ bool earlier(const GameObject* a, const GameObject* b) { return a->sequence() < 
 const std::vector<GameObject*> noObjects;
 }  // namespace
 
+// An object's tag is interned: the same text is the same string.
 TagGrid* TagIndex::gridOf(const GameObject& object) {
-    if (grids_.empty()) return nullptr;
-    const auto it = grids_.find(std::string_view(object.tag()));
-    return it == grids_.end() ? nullptr : &it->second;
+    const std::string* tag = &object.tag();
+    for (Searched& s : searched_)
+        if (&s.tag.str() == tag) return &s.grid;
+    return nullptr;
 }
 
 void TagIndex::add(GameObject& object) {
@@ -71,11 +73,12 @@ void TagIndex::find(std::string_view tag, std::vector<GameObject*>& out) const {
 }
 
 GameObject* TagIndex::nearest(std::string_view tag, const Vec3& from, float range) {
+    for (const Searched& s : searched_)
+        if (s.tag == tag) return s.grid.nearest(from, range);
     const auto list = byTag_.find(tag);
     if (list == byTag_.end()) return nullptr;
-    auto grid = grids_.find(tag);
-    if (grid == grids_.end()) grid = grids_.try_emplace(list->first, list->second).first;
-    return grid->second.nearest(from, range);
+    searched_.push_back({InternedString(tag), TagGrid(list->second)});
+    return searched_.back().grid.nearest(from, range);
 }
 
 void TagIndex::crossed(GameObject& object, const Vec3& before) {

@@ -4,6 +4,7 @@
 // objects.
 
 #include "platform/math/Vec3.h"
+#include "platform/object/InternedString.h"
 #include "platform/object/TextHash.h"
 #include "platform/physics/TagGrid.h"
 
@@ -48,7 +49,16 @@ private:
     TagGrid* gridOf(const GameObject& object);
 
     std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> byTag_;
-    std::unordered_map<std::string, TagGrid, TextHash, std::equal_to<>> grids_;
+    // The searched tags with their grids, in the order of their first search.
+    // A level searches one tag or two, and every search and every crossing
+    // looks for its grid, so they are looked through one by one: by the text
+    // for a search, by the interned text's address for an object's tag,
+    // instead of hashing the text each time.
+    struct Searched {
+        InternedString tag;
+        TagGrid grid;
+    };
+    std::vector<Searched> searched_;
     struct Leaving {
         std::vector<GameObject*>* list;
         GameObject* object;

@@ -261,10 +261,11 @@ TEST_F(NearestWithTag, AgreesWithAWalkOverTheWholeList) {
 namespace tw::test {
 namespace {
 
-// The grid is made once and then kept up to date through a long run of
+// The grids are made once and then kept up to date through a long run of
 // random changes: small moves (mostly within a cell), jumps, activation,
-// re-tagging, copies, parents gained, lost and moved, and destruction with
-// its frame; after every few changes it must agree with the walk.
+// re-tagging between the two searched tags, copies, parents gained, lost and
+// moved, and destruction with its frame; after every few changes both must
+// agree with the walk.
 TEST_F(NearestWithTag, StaysRightThroughARunOfChanges) {
     Random::InitState(11);
     std::vector<GameObject*> live;
@@ -295,8 +296,10 @@ TEST_F(NearestWithTag, StaysRightThroughARunOfChanges) {
         if (change % 5 != 0) continue;
         const Vec3 from{Random::Range(-45.0f, 45.0f), 0, Random::Range(-45.0f, 45.0f)};
         const float range = Random::Range(0.0f, 15.0f);
-        ASSERT_EQ(GameObject::NearestWithTag("Target", from, range), nearestByWalking("Target", from, range))
-            << "after change " << change << " from " << from.x << "," << from.z << " range " << range;
+        // Both tags have grids (the second from its first search on), kept at once.
+        for (const char* tag : {"Target", "Other"})
+            ASSERT_EQ(GameObject::NearestWithTag(tag, from, range), nearestByWalking(tag, from, range))
+                << tag << " after change " << change << " from " << from.x << "," << from.z << " range " << range;
     }
 }
 

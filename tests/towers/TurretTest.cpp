@@ -126,6 +126,33 @@ TEST_F(TurretTest, TurnsItsHeadOnlyAboutTheVerticalAxis) {
     EXPECT_NEAR(euler.z, 0, 1e-3);
 }
 
+// An ant destroyed in the middle of a frame of several steps is aimed at
+// (and beamed at) for the rest of that frame, as it is still there; from the
+// next frame on the tower has no target and its head stays as it was turned.
+TEST_F(TurretTest, AnAntDestroyedMidFrameIsAimedAtUntilItIsGone) {
+    for (const bool beaming : {false, true}) {
+        SCOPED_TRACE(beaming ? "beam" : "gun");
+        enemy& ant = makeAnt({0, 0, 4});
+        turrete& tower = beaming ? beam(1) : gun(2);
+        step();
+        ant.transform().setPosition({4, 0, 0});
+        const Transform& head = tower.partToRotate->transform();
+        const Quaternion before = head.rotation();
+        Object::Destroy(&ant.gameObject());
+        engine.frame(0.08f);  // four steps, the ant removed at their end
+        EXPECT_FALSE(tower.target);
+        const Quaternion turned = head.rotation();
+        EXPECT_FALSE(turned == before);
+        EXPECT_GT(turned.eulerAngles().y, 0);
+        EXPECT_LT(turned.eulerAngles().y, 90);
+        step(5);
+        EXPECT_EQ(head.rotation(), turned);
+        EXPECT_FLOAT_EQ(tower.damageDone, beaming ? 5 * 0.02f : 0);  // the first step and the four
+        Object::Destroy(&tower.gameObject());
+        step();
+    }
+}
+
 TEST_F(TurretTest, BeamDamagePerSecondDoesNotDependOnTheStepLength) {
     const struct {
         float timeScale, step;
