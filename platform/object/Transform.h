@@ -17,7 +17,7 @@ enum class Space { Self, World };
 
 class Transform {
 public:
-    GameObject& gameObject() const;  // defined in GameObject.h
+    inline GameObject& gameObject() const;  // defined in GameObject.h
 
     const Vec3& localPosition() const { return localPosition_; }
     void setLocalPosition(const Vec3& p);
