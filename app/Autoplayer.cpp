@@ -199,7 +199,7 @@ std::string_view Autoplayer::cheapestAffordable(const LevelView& view) const {
 
 bool Autoplayer::usable(const LevelView& view, std::string_view kind) const {
     const LevelView::PaletteButton* b = view.button(kind);
-    return b && b->usable && !refused_.count(std::string(kind));
+    return b && b->usable && !refused_.count(kind);
 }
 
 bool Autoplayer::upgrade(const LevelView& view) {
@@ -235,7 +235,7 @@ bool Autoplayer::unlock(const LevelView& view) {
 void Autoplayer::pressPalette(const LevelView::PaletteButton& button) {
     chosen_ = button.name;
     asked_ = -1;
-    press(button.at);
+    press(button.at());
 }
 
 void Autoplayer::pressWorld(const Vec3& at) {

@@ -40,6 +40,7 @@
 #include "towers/TowerKinds.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -89,7 +90,7 @@ private:
     std::string lastBuilt_;    // kind of the last build press, for a refusal message
     std::map<int, int> upgradePrice_;  // spot -> price its tower showed
     std::set<int> finished_;   // spots whose tower cannot be upgraded further
-    std::set<std::string> refused_;    // kinds refused at their build limit
+    std::set<std::string, std::less<>> refused_;  // kinds refused at their build limit
     int unlockPrice_ = 0;
     bool unlockInCakes_ = false;
 };

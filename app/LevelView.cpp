@@ -1,5 +1,6 @@
 #include "app/LevelView.h"
 
+#include "app/NamePath.h"
 #include "ally/multiPlayerManager_a.h"
 
 #include "enemies/AntKinds.h"
@@ -24,11 +25,16 @@
 namespace tw {
 namespace {
 
-// The sprite of a golden ant (antKinds).
-bool goldenSprite(std::string_view sprite) {
-    for (const AntKind& kind : antKinds)
-        if (kind.golden && kind.sprite == sprite) return true;
-    return false;
+// The golden ant's kind (antKinds): there is one.
+static_assert(std::ranges::count_if(antKinds, [](const AntKind& kind) { return kind.golden; }) == 1,
+              "one golden ant kind");
+constexpr const AntKind& goldenKind() { return *std::ranges::find_if(antKinds, [](const AntKind& k) { return k.golden; }); }
+
+// The sprite of a golden ant. Sprites are interned, and equal interned texts
+// have the same address: a glance compares one pointer per renderer.
+const InternedString& goldenSprite() {
+    static const InternedString golden(goldenKind().sprite);
+    return golden;
 }
 
 // A spot this dark is drawn as locked.
@@ -38,30 +44,43 @@ constexpr float onSpot = 0.35f;
 // Ghost ants are drawn see-through.
 constexpr float solidAlpha = 0.9f;
 
-Transform* child(GameObject* root, std::string_view path) { return root ? root->transform().Find(path) : nullptr; }
+Transform* child(GameObject* root, const NamePath& path) { return path.below(root); }
 
-bool shown(GameObject* root, std::string_view path) {
+bool shown(GameObject* root, const NamePath& path) {
     Transform* t = child(root, path);
     return t && t->gameObject().activeInHierarchy();
 }
 
-std::string textOf(GameObject* root, std::string_view path) {
+std::string textOf(GameObject* root, const NamePath& path) {
     Transform* t = child(root, path);
     const Text* text = t ? t->gameObject().GetComponent<Text>() : nullptr;
     return text ? text->text : std::string();
 }
 
-Vec2 centreOf(GameObject* root, std::string_view path) {
+Vec2 centreOf(GameObject* root, const NamePath& path) {
     Transform* t = child(root, path);
     const RectTransform* rect = t ? t->gameObject().GetComponent<RectTransform>() : nullptr;
     return rect ? rect->screenRect().center() : Vec2{};
 }
 
-bool pressable(GameObject* root, std::string_view path) {
+bool pressable(GameObject* root, const NamePath& path) {
     Transform* t = child(root, path);
     const Button* button = t ? t->gameObject().GetComponent<Button>() : nullptr;
     return button && button->interactable && button->enabled();
 }
+
+// The paths below the canvas (and the price below a palette button) the view reads.
+const NamePath coinsPath("HUD/Coins"), cakesPath("HUD/Cakes"), palettePath("Palette"), gameOverPath("GameOver"),
+    pricePath("Price"), noPath("");
+const LevelView::PanelPaths messagePaths{NamePath("MessagePanel"), NamePath("MessagePanel/Text"), noPath,
+                                         NamePath("MessagePanel/Close")};
+const LevelView::PanelPaths towerPaths{NamePath("TowerPanel"), NamePath("TowerPanel/Upgrade/Cost"),
+                                       NamePath("TowerPanel/Upgrade"), NamePath("TowerPanel/Close")};
+const LevelView::PanelPaths unlockPaths{NamePath("UnlockPanel"), NamePath("UnlockPanel/Question"),
+                                        NamePath("UnlockPanel/Yes"), NamePath("UnlockPanel/No")};
+const LevelView::PanelPaths tutorialPaths{NamePath("Tutorial"), NamePath("Tutorial/Window/Text"), noPath, noPath};
+const NamePath tutorialNext("Tutorial/Window/Next"), tutorialContinue("Tutorial/Window/Continue");
+const LevelView::PanelPaths signPaths{NamePath("TutorialSign"), noPath, NamePath("TutorialSign/Window/Resume"), noPath};
 
 float groundDistance(const Vec3& a, const Vec3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
@@ -79,12 +98,8 @@ constexpr auto antSprite = [](std::string_view sprite) {
     return !sprite.empty() && sprite[0] == 'a' && startsWith(sprite, "ant");
 };
 
-// A golden ant's sprite is an ant's, so the sprite equal to a golden kind's is all to test.
-static_assert(std::ranges::all_of(antKinds, [](const AntKind& kind) { return !kind.golden || kind.sprite.starts_with("ant"); }),
-              "golden ants are drawn as ants");
-constexpr auto goldenAntSprite = [](std::string_view sprite) {
-    return !sprite.empty() && sprite[0] == 'a' && goldenSprite(sprite);
-};
+// A golden ant's sprite is an ant's, so the golden sprite is all to test.
+static_assert(goldenKind().sprite.starts_with("ant"), "golden ants are drawn as ants");
 
 constexpr auto pathSprite = [](std::string_view sprite) { return !sprite.empty() && sprite[0] == 'p' && sprite == "path"; };
 
@@ -103,11 +118,11 @@ constexpr auto worldSprite = [](std::string_view sprite) {
 
 bool LevelView::findLevel() {
     canvas = findCanvas();
-    if (!canvas || !child(canvas, "HUD/Coins") || !child(canvas, "Palette")) {
+    if (!canvas || !child(canvas, coinsPath) || !child(canvas, palettePath)) {
         canvas = nullptr;
         return false;
     }
-    gameOver = shown(canvas, "GameOver");
+    gameOver = shown(canvas, gameOverPath);
     return true;
 }
 
@@ -128,15 +143,15 @@ GameObject* LevelView::findCanvas() {
 bool LevelView::glance() {
     if (!findLevel()) return false;
     ants.clear();
-    collectDrawn(goldenAntSprite);
+    collectDrawn([&golden = goldenSprite()](const InternedString& sprite) { return sprite == golden; });
     for (const Seen& seen : seen_) noteAnt(*seen.renderer, seen.renderer->gameObject().transform().position());
     return true;
 }
 
 bool LevelView::read() {
     if (!findLevel()) return false;
-    coins = numberIn(textOf(canvas, "HUD/Coins"));
-    cakes = numberIn(textOf(canvas, "HUD/Cakes"));
+    coins = numberIn(textOf(canvas, coinsPath));
+    cakes = numberIn(textOf(canvas, cakesPath));
     readPanels();
     readPalette();
     readWorld();
@@ -146,30 +161,29 @@ bool LevelView::read() {
 // What a panel shows is read only while it is shown: a hidden panel is never
 // answered, and reading its texts and laying out its buttons at every look
 // would cost more than all the rest of a look.
-LevelView::Panel LevelView::readPanel(std::string_view panel, std::string_view text, std::string_view accept,
-                                      std::string_view dismiss) const {
+LevelView::Panel LevelView::readPanel(const PanelPaths& paths) const {
     Panel read;
-    read.shown = shown(canvas, panel);
+    read.shown = shown(canvas, paths.panel);
     if (!read.shown) return read;
-    if (!text.empty()) read.text = textOf(canvas, text);
-    if (!accept.empty()) read.accept = centreOf(canvas, accept);
-    if (!dismiss.empty()) read.dismiss = centreOf(canvas, dismiss);
+    if (!paths.text.empty()) read.text = textOf(canvas, paths.text);
+    if (!paths.accept.empty()) read.accept = centreOf(canvas, paths.accept);
+    if (!paths.dismiss.empty()) read.dismiss = centreOf(canvas, paths.dismiss);
     return read;
 }
 
 void LevelView::readPanels() {
-    message = readPanel("MessagePanel", "MessagePanel/Text", {}, "MessagePanel/Close");
-    tower = readPanel("TowerPanel", "TowerPanel/Upgrade/Cost", "TowerPanel/Upgrade", "TowerPanel/Close");
-    unlock = readPanel("UnlockPanel", "UnlockPanel/Question", "UnlockPanel/Yes", "UnlockPanel/No");
-    constexpr std::string_view next = "Tutorial/Window/Next", go = "Tutorial/Window/Continue";
-    tutorial = readPanel("Tutorial", "Tutorial/Window/Text", {}, {});
-    if (tutorial.shown) tutorial.accept = centreOf(canvas, pressable(canvas, go) ? go : next);
-    sign = readPanel("TutorialSign", {}, "TutorialSign/Window/Resume", {});
+    message = readPanel(messagePaths);
+    tower = readPanel(towerPaths);
+    unlock = readPanel(unlockPaths);
+    tutorial = readPanel(tutorialPaths);
+    if (tutorial.shown)
+        tutorial.accept = centreOf(canvas, pressable(canvas, tutorialContinue) ? tutorialContinue : tutorialNext);
+    sign = readPanel(signPaths);
 }
 
 void LevelView::readPalette() {
     palette.clear();
-    Transform* bar = child(canvas, "Palette");
+    Transform* bar = child(canvas, palettePath);
     for (Transform* t : bar->children()) {
         GameObject& shownButton = t->gameObject();
         const auto* pressable = shownButton.GetComponent<Button>();
@@ -178,8 +192,8 @@ void LevelView::readPalette() {
         read.name = shownButton.name();
         read.usable = pressable->interactable && pressable->enabled();
         if (!read.usable) continue;
-        read.price = numberIn(textOf(&shownButton, "Price"));
-        read.at = shownButton.GetComponent<RectTransform>()->screenRect().center();
+        read.price = numberIn(textOf(&shownButton, pricePath));
+        read.rect_ = shownButton.GetComponent<RectTransform>();
     }
 }
 
@@ -198,7 +212,7 @@ void LevelView::readWorld() {
             const Color c = r.displayColor();
             spots.push_back({at, std::max({c.r, c.g, c.b}) < lockedBrightness, {}, 0, 0});
         } else if (Tower tower; readTower(r, at, tower)) {
-            towers_.push_back(std::move(tower));
+            towers_.push_back(tower);
         }
     }
     measureReach();
@@ -226,7 +240,7 @@ void LevelView::collectDrawn(Wanted wanted) {
     seen_.clear();
     const auto consider = [&](const Behaviour& b) {
         const auto& r = static_cast<const Renderer&>(b);
-        if (!wanted(std::string_view(r.sprite))) return;
+        if (!wanted(r.sprite)) return;
         const GameObject& o = r.gameObject();
         if (drawn(o) == &r) seen_.push_back({o.sequence(), &r});
     };
@@ -247,7 +261,7 @@ const Renderer* LevelView::drawn(const GameObject& o) {
 
 // Ghost ants are left out: they are drawn see-through.
 void LevelView::noteAnt(const Renderer& drawn, const Vec3& at) {
-    if (drawn.displayColor().a >= solidAlpha) ants.push_back({at, goldenSprite(drawn.sprite)});
+    if (drawn.displayColor().a >= solidAlpha) ants.push_back({at, drawn.sprite == goldenSprite()});
 }
 
 // "tower_slipper_base:2" -> slipper, 2 stars; a base in the co-op partner's
@@ -258,7 +272,7 @@ bool LevelView::readTower(const Renderer& drawn, const Vec3& at, Tower& out) {
     const std::size_t end = sprite.find(base);
     if (!startsWith(sprite, prefix) || end == std::string_view::npos) return false;
     out.position = at;
-    out.kind = std::string(sprite.substr(prefix.size(), end - prefix.size()));
+    out.kind = sprite.substr(prefix.size(), end - prefix.size());
     const std::size_t colon = sprite.rfind(':');
     out.stars = colon == std::string_view::npos ? 1 : std::max(1, numberIn(sprite.substr(colon + 1)));
     out.partners = drawn.color == multiPlayerManager_a::allyTowerTint;
@@ -277,6 +291,11 @@ void LevelView::measureReach() {
         reach_.push_back(static_cast<int>(std::count_if(path_.begin(), path_.end(), [&](const Vec3& tile) {
             return groundDistance(tile, spot.position) <= reachRadius;
         })));
+}
+
+Vec2 LevelView::PaletteButton::at() const {
+    const RectTransform* rect = rect_.get();
+    return rect ? rect->screenRect().center() : Vec2{};
 }
 
 const LevelView::PaletteButton* LevelView::button(std::string_view name) const {

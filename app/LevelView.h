@@ -14,6 +14,7 @@
 // look: sprites "spot_free", "path", "tower_KIND_base:STARS", "ant..." and
 // the golden kind's sprite (enemies/AntKinds.h) for the golden ant.
 
+#include "app/NamePath.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/math/Vec2.h"
@@ -27,6 +28,7 @@
 namespace tw {
 
 class Engine;
+class RectTransform;
 class Renderer;
 
 class LevelView {
@@ -36,12 +38,18 @@ public:
         std::string name;  // the button's name: "Slipper", "Boot", ...
         int price = 0;
         bool usable = false;  // drawn as pressable
-        Vec2 at;              // screen point to press
+        // The screen point to press, laid out when asked (a palette is read
+        // at every think step and pressed at few): ask it before the next frame.
+        Vec2 at() const;
+
+    private:
+        friend class LevelView;
+        Ref<RectTransform> rect_;
     };
     struct Spot {
         Vec3 position;
         bool locked = false;
-        std::string tower;  // kind of the tower standing here ("slipper", ...); empty when free
+        std::string_view tower;  // kind of the tower standing here ("slipper", ...; in its sprite's interned text); empty when free
         int stars = 0;      // the tower's level as its stars show it
         int reach = 0;      // path tiles within reach of a tower standing here
         bool partners = false;  // the tower stands on the co-op partner's tinted base
@@ -49,6 +57,10 @@ public:
     struct Ant {
         Vec3 position;
         bool golden = false;
+    };
+    // Where a panel and its parts lie below the canvas (an empty path: the panel has no such part).
+    struct PanelPaths {
+        NamePath panel, text, accept, dismiss;
     };
     // A hidden panel is only that: its text and points are left empty.
     struct Panel {
@@ -92,8 +104,7 @@ private:
     bool findLevel();
     GameObject* findCanvas();
     void readPanels();
-    Panel readPanel(std::string_view panel, std::string_view text, std::string_view accept,
-                    std::string_view dismiss) const;
+    Panel readPanel(const PanelPaths& paths) const;
     void readPalette();
     void readWorld();
     // The renderer a player sees on `o`, or nullptr when nothing of it is drawn.
@@ -107,7 +118,7 @@ private:
 
     struct Tower {
         Vec3 position;
-        std::string kind;
+        std::string_view kind;  // in the sprite's interned text, kept for the program's life
         int stars = 1;
         bool partners = false;
     };

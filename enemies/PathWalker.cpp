@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tw {
 
@@ -41,6 +42,7 @@ constexpr float tooShortToFace = 1e-5f;
 // Turns from `now` by the fraction t towards the look rotation. Once turned
 // all the way, the walker holds the look rotation itself (of the two values
 // for it, the one it turned to).
+template <bool told>
 [[gnu::noinline]] void turnTowards(Transform& mover, PathWalker::Heading& heading, const Quaternion& now, float t) {
     Quaternion turned = Quaternion::Slerp(now, heading.look, t);
     const float dot = Quaternion::Dot(turned, heading.look);
@@ -49,7 +51,8 @@ constexpr float tooShortToFace = 1e-5f;
         if (dot < 0) heading.look = {-heading.look.x, -heading.look.y, -heading.look.z, -heading.look.w};
         turned = heading.look;
     }
-    mover.setRotation(turned);
+    if (told) mover.setRotation(turned);
+    else mover.setRotationUntold(turned);
 }
 
 // The squared distance of unit vectors that rounding alone explains, for the
@@ -63,15 +66,19 @@ float roundingOfTheWay(const Vec3& goal, float m) {
 
 // Faces the way to the goal (`d`, of length `m` > 0), working the look
 // rotation out only when the way changed by more than rounding, and turns
-// unless it faces it. Inline in both steps, as the rest of the step.
+// unless it faces it (the rotation it holds is the look rotation: bit for
+// bit, or as floats compare, which differs only by the sign of a zero; an
+// aligned look has no NaN, as its dot product with the turn passed the test).
+// Inline in both steps, as the rest of the step.
+template <bool told>
 [[gnu::always_inline]] inline void faceAndTurn(Transform& mover, PathWalker::Heading& heading, const Vec3& goal, const Vec3& d, float m, float t) {
     const Vec3 way = m > tooShortToFace ? d / m : Vec3();
     const float change = (way - heading.direction).sqrMagnitude();
     if (!heading.known || (change > sameWay && change > roundingOfTheWay(goal, m))) [[unlikely]]
         faceAnew(heading, way, d);
     const Quaternion now = mover.rotation();
-    if (!heading.aligned || !(now == heading.look)) [[unlikely]]
-        turnTowards(mover, heading, now, t);
+    if (!heading.aligned || (std::memcmp(&now, &heading.look, sizeof now) != 0 && !(now == heading.look))) [[unlikely]]
+        turnTowards<told>(mover, heading, now, t);
 }
 
 // The squared distance that is within `sensitivity` (the distance decides
@@ -92,15 +99,14 @@ float roundingOfTheWay(const Vec3& goal, float m) {
 // the arrival test needs none. `told`: whether the position is written with
 // setPosition or with setPositionUntold.
 template <bool told>
-bool stepTowards(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
-                 float sensitivity, PathWalker::Heading& heading) {
-    const Vec3 goal = target.position();
+bool stepTowards(Transform& mover, const Vec3& goal, float speed, float rotationSpeed, float dt, float sensitivity,
+                 PathWalker::Heading& heading) {
     const Vec3 from = mover.position();
     const Vec3 d = goal - from;
     const float m = d.magnitude();
     const float maxStep = speed * dt;
     const Vec3 to = m <= maxStep || m == 0 ? goal : from + d / m * maxStep;
-    if (m > 0) faceAndTurn(mover, heading, goal, d, m, dt * rotationSpeed);  // m > 0 exactly when |d|² > 0
+    if (m > 0) faceAndTurn<told>(mover, heading, goal, d, m, dt * rotationSpeed);  // m > 0 exactly when |d|² > 0
     const float reach = reachOf(heading, sensitivity);
     // The position is written last (the rotation does not depend on it, nor
     // it on the rotation), so the arithmetic above stays in registers. A
@@ -116,12 +122,12 @@ bool stepTowards(Transform& mover, const Transform& target, float speed, float r
 
 bool PathWalker::step(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
                       float sensitivity, Heading& heading) {
-    return stepTowards<true>(mover, target, speed, rotationSpeed, dt, sensitivity, heading);
+    return stepTowards<true>(mover, target.position(), speed, rotationSpeed, dt, sensitivity, heading);
 }
 
-bool PathWalker::stepUntold(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
+bool PathWalker::stepUntold(Transform& mover, const Vec3& goal, float speed, float rotationSpeed, float dt,
                             float sensitivity, Heading& heading) {
-    return stepTowards<false>(mover, target, speed, rotationSpeed, dt, sensitivity, heading);
+    return stepTowards<false>(mover, goal, speed, rotationSpeed, dt, sensitivity, heading);
 }
 
 PathWalker::Advance PathWalker::advance(path p, int& wavepointIndex, int& max_wave_point, Ref<GameObject>& target) {

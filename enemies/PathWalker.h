@@ -36,9 +36,10 @@ public:
     // out every step, within float rounding.
     static bool step(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
                      float sensitivity, Heading& heading);
-    // The same step for a loop that tells the physics world about its
-    // walkers together (Transform::setPositionUntold).
-    static bool stepUntold(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
+    // The same step towards the position `goal`, for a loop that tells the
+    // physics world about its walkers together (Transform::setPositionUntold
+    // and setRotationUntold).
+    static bool stepUntold(Transform& mover, const Vec3& goal, float speed, float rotationSpeed, float dt,
                            float sensitivity, Heading& heading);
 
     // Sets `target` to the next way point of `p`'s list, or reports the end of

@@ -69,9 +69,9 @@ private:
 };
 
 // Reaching a way point runs the level's code (the end of the path may end the
-// level, which sets the time step back to normal speed), so the time step is
-// read again after it: each ant steps by the time step of the moment it is
-// its turn.
+// level, which sets the time step back to normal speed), so the time step and
+// the way points are read again after it: each ant steps by the time step of
+// the moment it is its turn, towards where its way point is then.
 void enemy::FixedUpdateAll(const std::vector<Behaviour*>& ants) {
     float dt = Time::deltaTime();
     static WayPointGoals goals;
@@ -82,25 +82,32 @@ void enemy::FixedUpdateAll(const std::vector<Behaviour*>& ants) {
         if (!b->canRun()) continue;
         bool reached = true;  // also when the step threw
         detail::guarded("FixedUpdate", *b, [&] { reached = static_cast<enemy*>(b)->walk(dt, goals, moved); });
-        if (reached) dt = Time::deltaTime();
+        if (reached) {
+            dt = Time::deltaTime();
+            goals.refresh();
+        }
     }
 }
 
-// The way point's transform as the step found it, or through the reference.
-const Transform* enemy::goal(const WayPointGoals& goals) const {
-    if (const Transform* point = goals.find(pathToFollow, wavepointIndex, target.handle())) return point;
+// The way point's position as the step found it, or through the reference.
+bool enemy::goal(const WayPointGoals& goals, Vec3& at) const {
+    if (const Vec3* point = goals.find(pathToFollow, wavepointIndex, target.handle())) {
+        at = *point;
+        return true;
+    }
     const GameObject* other = target.get();
-    return other ? &other->transform() : nullptr;
+    if (other) at = other->transform().position();
+    return other != nullptr;
 }
 
 // A slow lasts one step unless it is permanent. The speed is written only
 // when it differs (bit for bit), so an ant that was not slowed leaves its
 // cache line clean.
 bool enemy::walk(float dt, const WayPointGoals& goals, MovedAnts& moved) {
-    const Transform* to = goal(goals);
-    if (!to) return false;
+    Vec3 to;
+    if (!goal(goals, to)) return false;
     const bool reached =
-        PathWalker::stepUntold(transform(), *to, speed, rotationSpeed, dt, waypointSensitivity, heading);
+        PathWalker::stepUntold(transform(), to, speed, rotationSpeed, dt, waypointSensitivity, heading);
     moved.add(gameObject());
     if (reached) {
         moved.tell();

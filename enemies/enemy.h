@@ -112,7 +112,7 @@ private:
     // One step along the path (the ant's part of FixedUpdateAll); tells
     // whether it reached its way point.
     bool walk(float dt, const WayPointGoals& goals, MovedAnts& moved);
-    const Transform* goal(const WayPointGoals& goals) const;
+    bool goal(const WayPointGoals& goals, Vec3& at) const;
     void hitEffect();
     void showHit();
     void payKiller();

@@ -36,7 +36,11 @@ void InputSystem::dispatch() {
     if (observer_) observer_(processing_);
     for (const InputEvent& q : processing_) {
         switch (q.kind) {
-            case Kind::Move: move(q.at); break;
+            case Kind::Move: {
+                Hit under;
+                move(q.at, under);
+                break;
+            }
             case Kind::Down: down(q.at); break;
             case Kind::Up: up(q.at); break;
             case Kind::Text:
@@ -130,35 +134,45 @@ Selectable* InputSystem::controlOf(GameObject* object) {
     return object ? object->GetComponentInParent<Selectable>() : nullptr;
 }
 
-void InputSystem::hover(const Hit& hit) {
+bool InputSystem::hover(const Hit& hit) {
+    bool hooked = false;
     GameObject* before = hover_.get();
     if (before != hit.object) {
         const auto oldChain = chainOf(before), newChain = chainOf(hit.object);
         const PointerEvent e = event(hit);
         for (GameObject* o : oldChain)
-            if (!contains(newChain, o)) sendTo(*o, Exit, e);
+            if (!contains(newChain, o)) hooked = sendTo(*o, Exit, e) || hooked;
         for (GameObject* o : newChain)
-            if (!contains(oldChain, o)) sendTo(*o, Enter, e);
+            if (!contains(oldChain, o)) hooked = sendTo(*o, Enter, e) || hooked;
         hover_ = hit.object;
     }
     Selectable* control = controlOf(hit.object);
     if (Selectable* old = hoveredControl_.get(); old && old != control) old->hovered_ = false;
     if (control) control->hovered_ = true;
     hoveredControl_ = control;
+    return hooked;
 }
 
-void InputSystem::move(Vec2 screen) {
+bool InputSystem::move(Vec2 screen, Hit& under) {
     position_ = screen;
-    hover(pick(screen));
-    if (Selectable* c = pressedControl_.get(); c && pressed_) c->pointerDragged(screen);
+    under = pick(screen);
+    bool hooked = hover(under);
+    if (Selectable* c = pressedControl_.get(); c && pressed_) {
+        c->pointerDragged(screen);
+        hooked = true;
+    }
+    return hooked;
 }
 
+// A press and a release look again at what lies under the pointer only when
+// their move ran a hook: building the layout is most of a pick.
 void InputSystem::down(Vec2 screen) {
-    move(screen);
+    Hit hit;
+    const bool hooked = move(screen, hit);
     pressed_ = true;
     pressPosition_ = screen;
     pressedRow_ = -1;
-    const Hit hit = pick(screen);
+    if (hooked) hit = pick(screen);
     Dropdown* open = open_.get();
     if (open && open->isExpanded()) {
         pressedRow_ = open->optionAt(screen);
@@ -178,7 +192,8 @@ void InputSystem::down(Vec2 screen) {
 }
 
 void InputSystem::up(Vec2 screen) {
-    move(screen);
+    Hit hit;
+    const bool hooked = move(screen, hit);
     pressed_ = false;
     if (pressedRow_ >= 0) {
         Dropdown* open = open_.get();
@@ -189,7 +204,7 @@ void InputSystem::up(Vec2 screen) {
         pressedRow_ = -1;
         return;
     }
-    const Hit hit = pick(screen);
+    if (hooked) hit = pick(screen);
     PointerEvent e = event(hit);
     GameObject* pressed = press_.get();
     e.target = pressed;

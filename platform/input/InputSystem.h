@@ -81,10 +81,15 @@ private:
 
     Hit pick(Vec2 screen);
     PointerEvent event(const Hit& hit) const;
-    void move(Vec2 screen);
+    // The pointer moved to `screen`: what lies there gets the hover, a
+    // pressed control is dragged; `under` is what lay there first. Returns
+    // whether a hook ran (an enter, exit or drag may change the screen; if
+    // none ran, `under` is what a pick finds there still).
+    bool move(Vec2 screen, Hit& under);
     void down(Vec2 screen);
     void up(Vec2 screen);
-    void hover(const Hit& hit);
+    // Returns whether an enter or exit hook ran.
+    bool hover(const Hit& hit);
     static Hook hookOf(const BehaviourType& type, int which);
     static bool sendTo(GameObject& object, int which, const PointerEvent& e);
     static void bubble(GameObject* from, int which, const PointerEvent& e);

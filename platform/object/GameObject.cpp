@@ -28,7 +28,7 @@ void GameObject::copyStateOf(const GameObject& original) {
     retag(original.tag_);
     layer_ = original.layer_;
     activeSelf_ = original.activeSelf_;
-    markActiveInHierarchy(activeUnderParent());
+    activeInHierarchy_ = activeUnderParent();  // a new object: no Find answer to change (findChanges)
     behaviours_.reserve(original.behaviours_.size());
 }
 

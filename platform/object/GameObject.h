@@ -50,9 +50,9 @@ public:
         ++findChanges_;
     }
     // A count that grows whenever an object is renamed or becomes active or
-    // inactive in its hierarchy. What Find found it finds again while the
-    // count stays and the object is not destroyed: objects made later come
-    // after it.
+    // inactive in its hierarchy (not when one is made, a copy neither). What
+    // Find found it finds again while the count stays and the object is not
+    // destroyed: objects made later come after it.
     static std::uint64_t findChanges() { return findChanges_; }
     const std::string& tag() const { return tag_.str(); }
     void setTag(std::string_view tag) { retag(InternedString(tag)); }

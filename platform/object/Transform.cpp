@@ -25,8 +25,7 @@ std::vector<Transform*>& Transform::childList() {
 // Objects moving every step are mostly listed already after their first
 // change, so the physics world is only told when it has not heard yet.
 void Transform::changed() {
-    worldKept_ = false;
-    if (hasChildren()) childrenMoved();
+    dropKeptWorld();
     if (gameObject().isPrototype() || !(gameObject().collidersUnlisted() || gameObject().childrenUnlisted())) return;
     if (Engine* e = Engine::currentOrNull()) e->physics().moved(gameObject());
 }
@@ -49,8 +48,16 @@ void Transform::setPositionUntold(const Vec3& p) {
         return;
     }
     localPosition_ = p;
-    worldKept_ = false;
-    if (hasChildren()) childrenMoved();
+    dropKeptWorld();
+}
+
+void Transform::setRotationUntold(const Quaternion& q) {
+    if (parent_) [[unlikely]] {
+        setRotation(q);
+        return;
+    }
+    localRotation_ = q.normalized();
+    dropKeptWorld();
 }
 
 // Prototypes are in no tag list.

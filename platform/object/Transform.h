@@ -48,6 +48,8 @@ public:
     // once (PhysicsWorld::moved of a span), before anything can query it. A
     // child, or a root moving into another cell, tells the world as usual.
     void setPositionUntold(const Vec3& p);
+    // The same for the rotation (a child's tells the world as usual).
+    void setRotationUntold(const Quaternion& q);
 
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }
@@ -105,6 +107,11 @@ private:
     // Drops the kept world values of the children (and below).
     void childrenMoved();
     std::vector<Transform*>& childList();
+    // Drops its own and those below it, as any change does.
+    void dropKeptWorld() {
+        worldKept_ = false;
+        if (hasChildren()) childrenMoved();
+    }
     // A world position or rotation in the parent's space.
     Vec3 parentSpace(const Vec3& world) const;
     Quaternion parentSpace(const Quaternion& world) const;

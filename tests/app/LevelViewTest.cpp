@@ -156,12 +156,14 @@ TEST_F(LevelViewTest, FindsWhatAWalkOverEveryObjectFinds) {
 }
 
 // The view keeps the canvas it found while no object is renamed, shown or
-// hidden; each change here can make a search by name answer otherwise.
+// hidden (a copy, made later, comes after it); each change here can make a
+// search by name answer otherwise.
 TEST_F(LevelViewTest, FindsTheCanvasASearchByNameFinds) {
     GameObject* later = levelScreen("Board");  // made after the canvas
     GameObject* bare = GameObject::Create("Bare");  // a canvas without counters or palette
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"nothing changed", [] {}},
+        {"a copy of the canvas is made", [&] { Object::Instantiate(*canvas); }},
         {"a later object is named Canvas", [&] { later->setName("Canvas"); }},
         {"the canvas is hidden", [&] { canvas->SetActive(false); }},
         {"it is shown again", [&] { canvas->SetActive(true); }},

@@ -126,19 +126,17 @@ TEST_F(AntTest, AntsStepInOneLoopEachByTheTimeStepOfItsTurn) {
     EXPECT_EQ(disabled->transform().position().x, 7);
 }
 
-// Stands in for the level manager: when a life is lost, counts the colliders
-// at `at`.
-class LookingLevel : public antLevelRelay {
+// Stands in for the level manager: runs `onLifeLost` when a life is lost.
+class LevelProbe : public antLevelRelay {
 public:
-    Vec3 at;
-    int found = -1;
+    std::function<void()> onLifeLost;
     bool multiPlayer() const override { return false; }
     void CheckLives() override {}
     void coldMode() override {}
     void HotMode() override {}
     void givePlayerMoney(int) override {}
     void giveTovikMoney(int) override {}
-    void lifeLost() override { found = static_cast<int>(Physics::OverlapSphere(at, 0.05f).size()); }
+    void lifeLost() override { onLifeLost(); }
 };
 
 // The ants of a step tell the physics world they moved together; an arrival
@@ -151,16 +149,37 @@ TEST_F(AntTest, AnArrivalSeesTheAntsThatSteppedBeforeItWhereTheyAreNow) {
     });
     enemy* arriving = spawnAnt();
     run(0.04);
-    auto* level = GameObject::Create("Level")->AddComponent<LookingLevel>();
+    const Vec3 ahead = runner->transform().position() + Vec3{1, 0, 0};
+    int found = -1;
+    auto* level = GameObject::Create("Level")->AddComponent<LevelProbe>();
+    level->onLifeLost = [&] { found = static_cast<int>(Physics::OverlapSphere(ahead, 0.05f).size()); };
     arriving->transform().setPosition({9.95f, 0, 0});
     arriving->wavepointIndex = arriving->max_wave_point;
     arriving->target = WayPoints::points.back();
     arriving->GMi = level;
-    level->at = runner->transform().position() + Vec3{1, 0, 0};
     Physics::OverlapSphere({0, 0, 0}, 1);  // the world is up to date before the step
     engine.frame(0.02f);
-    EXPECT_EQ(runner->transform().position(), level->at);
-    EXPECT_EQ(level->found, 1);
+    EXPECT_EQ(runner->transform().position(), ahead);
+    EXPECT_EQ(found, 1);
+}
+
+// The level's code run by an arrival may move a way point: the ants after it
+// in the same step walk towards where it is now.
+TEST_F(AntTest, AnArrivalThatMovesAWayPointTurnsTheAntsAfterItInTheSameStep) {
+    enemy* arriving = spawnAnt();
+    enemy* follower = spawnAnt();
+    run(0.02);
+    auto* level = GameObject::Create("Level")->AddComponent<LevelProbe>();
+    level->onLifeLost = [&] { follower->target->transform().setPosition({0, 0, 5}); };
+    arriving->transform().setPosition({9.95f, 0, 0});
+    arriving->wavepointIndex = arriving->max_wave_point;
+    arriving->target = WayPoints::points.back();
+    arriving->GMi = level;
+    const Vec3 from = follower->transform().position();
+    engine.frame(0.02f);
+    const Vec3 walked = follower->transform().position() - from;
+    EXPECT_GT(walked.z, 0.019f);
+    EXPECT_LT(std::fabs(walked.x), 0.001f);
 }
 
 // The step looks the way points up once for all ants; an ant still walks to

@@ -28,6 +28,12 @@ public:
     void OnPointerExit(const PointerEvent&) { note(gameObject().name() + " exit"); }
 };
 
+// A cover that steps aside (hides itself) when the pointer enters it.
+class ShyCover : public Behaviour {
+public:
+    void OnPointerEnter(const PointerEvent&) { gameObject().SetActive(false); }
+};
+
 class PointerInput : public EngineTest {
 protected:
     PointerInput() {
@@ -83,6 +89,19 @@ TEST_F(PointerInput, TheUiIsPickedBeforeTheWorld) {
     engine.frame(0.02f);
     tap(beside);
     EXPECT_EQ(notes("other"), (std::vector<std::string>{"other enter", "other down on other", "other up over it"}));
+}
+
+// The move before a press and a release hovers what lies there; a hook run
+// by that hover can change it, and the press then goes to what lies there after.
+TEST_F(PointerInput, APressGoesToWhatLiesUnderThePointerAfterTheHoverHooks) {
+    button("buy", {600, 320}, {80, 80});
+    GameObject* cover = panel("cover", {600, 320}, {80, 80});
+    cover->AddComponent<Image>();
+    cover->AddComponent<ShyCover>();
+    engine.frame(0.02f);
+    tap({640, 360});
+    EXPECT_FALSE(cover->activeSelf());
+    EXPECT_EQ(journal(), std::vector<std::string>{"buy clicked"});
 }
 
 TEST_F(PointerInput, IsPointerOverGameObjectTellsUiFromWorld) {
