@@ -105,28 +105,37 @@ void PhysicsWorld::setCellSize(float size) {
 
 // A sphere's the same as from its bounds, without working out the extents.
 UniformGrid::Box PhysicsWorld::footprint(const ColliderShape& s) {
-    if (s.kind == ColliderShape::Kind::Sphere)
-        return {s.center.x - s.radius, s.center.z - s.radius, s.center.x + s.radius, s.center.z + s.radius};
+    if (s.kind == ColliderShape::Kind::Sphere) return footprint(s.center, s.radius);
     const Vec3 lo = s.boundsMin(), hi = s.boundsMax();
     return {lo.x, lo.z, hi.x, hi.z};
 }
 
-// Most refreshes are of moving spheres whose trigger flag stayed as it was
-// and which stay within the bounds they are filed under: their shape is read
-// in place without a virtual call and the grid is left alone. Inline in the
-// loops over moved objects.
+// Most refreshes are of moving spheres on the origins of root objects whose
+// trigger flag stayed as it was and which stay within the bounds they are
+// filed under: their centre and radius are read straight, inline, and the
+// grid is left alone. Inline in the loops over moved objects.
 inline void PhysicsWorld::refresh(Collider& c) {
     if (c.isTrigger != (c.triggerSlot_ >= 0)) [[unlikely]]
         listTrigger(c);
     const auto i = static_cast<std::uint32_t>(c.worldIndex_);
     Placement& p = placements_[i];
-    if (c.shapeKind() == ColliderShape::Kind::Sphere) [[likely]]
-        static_cast<const SphereCollider&>(c).readSphere(p.shape);
-    else
+    Vec3 center;
+    float radius;
+    if (c.shapeKind() == ColliderShape::Kind::Sphere &&
+        static_cast<const SphereCollider&>(c).readRootSphere(center, radius)) [[likely]] {
+        p.shape.kind = ColliderShape::Kind::Sphere;
+        p.shape.center = center;
+        p.shape.radius = radius;
+        fileIfOutside(i, p, footprint(center, radius));
+    } else {
         c.readShape(p.shape);
-    const UniformGrid::Box bounds = footprint(p.shape);
+        fileIfOutside(i, p, footprint(p.shape));
+    }
+}
+
+inline void PhysicsWorld::fileIfOutside(std::uint32_t i, Placement& p, const UniformGrid::Box& bounds) {
     if (!UniformGrid::within(bounds, p.filed)) [[unlikely]]
-        refile(i, bounds);
+        refile(i);
 }
 
 inline void PhysicsWorld::refreshColliders(GameObject& object) {
@@ -179,8 +188,9 @@ void PhysicsWorld::refreshBelow(GameObject& object) {
     }
 }
 
-void PhysicsWorld::refile(std::uint32_t i, const UniformGrid::Box& bounds) {
-    placements_[i].filed = grid_.place(i, bounds);
+void PhysicsWorld::refile(std::uint32_t i) {
+    Placement& p = placements_[i];
+    p.filed = grid_.place(i, footprint(p.shape));
 }
 
 void PhysicsWorld::overlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out) {

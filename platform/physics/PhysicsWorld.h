@@ -82,13 +82,17 @@ private:
     void refreshColliders(GameObject& object);
     void refreshBelow(GameObject& object);
     void refresh(Collider& c);
-    // Files collider `i` under `bounds` again (out of line: rare).
-    [[gnu::noinline]] void refile(std::uint32_t i, const UniformGrid::Box& bounds);
+    void fileIfOutside(std::uint32_t i, Placement& p, const UniformGrid::Box& bounds);
+    // Files collider `i` again where its shape is now (out of line: rare).
+    [[gnu::noinline]] void refile(std::uint32_t i);
     // Puts `c` in the list of triggers or takes it out, as its flag says.
     void listTrigger(Collider& c);
     void unlistTrigger(Collider& c);
     void gatherContacts(std::size_t trigger);
     static UniformGrid::Box footprint(const ColliderShape& s);
+    static UniformGrid::Box footprint(const Vec3& center, float radius) {
+        return {center.x - radius, center.z - radius, center.x + radius, center.z + radius};
+    }
     static void sendEnter(Collider& self, Collider& other);
 
     std::vector<Collider*> colliders_;

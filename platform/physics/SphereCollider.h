@@ -22,25 +22,21 @@ public:
         v("radius", radius);
     }
 
-    void readShape(ColliderShape& shape) const override { readSphere(shape); }
-    // The same without the virtual call, inline: the physics world reads the
-    // spheres of every moving object each step, and the usual one (on the
-    // origin of a root object) is its object's position and scale.
-    void readSphere(ColliderShape& shape) const {
+    void readShape(ColliderShape& shape) const override;
+    // The usual sphere, on the origin of a root object, is its object's
+    // position and scale: this reads it inline as `center` and `radius`, for
+    // the physics world to refresh the spheres of moving objects every step.
+    // False for any other sphere (readShape reads those).
+    bool readRootSphere(Vec3& worldCenter, float& worldRadius) const {
         const Transform& t = gameObject().transform();
-        if (t.parent() || !(center == Vec3{})) {
-            readPlacedSphere(shape);
-            return;
-        }
-        shape.kind = ColliderShape::Kind::Sphere;
-        shape.center = t.localPosition();
-        shape.radius = scaledRadius(t.localScale());
+        if (t.parent() || !(center == Vec3{})) return false;
+        worldCenter = t.localPosition();
+        worldRadius = scaledRadius(t.localScale());
+        return true;
     }
 
 private:
     float scaledRadius(const Vec3& s) const { return radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
-    // Any sphere: on a child, or off its object's origin.
-    void readPlacedSphere(ColliderShape& shape) const;
 };
 
 }  // namespace tw

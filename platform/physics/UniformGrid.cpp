@@ -1,5 +1,8 @@
 #include "platform/physics/UniformGrid.h"
 
+#include <cmath>
+#include <limits>
+
 namespace tw {
 
 namespace {
@@ -26,14 +29,53 @@ UniformGrid::CellRange UniformGrid::cells(const Box& b) const {
             floorToCell(b.maxZ * perCell_)};
 }
 
-// Per axis from the upper edge less loose_ to the lower edge plus loose_
-// (or the other way round when the box is narrower than two loose_): for
-// any area the item's bounds touch, the upper edge is at or above the
-// area's lower edge and the lower edge at or below its upper edge, so these
-// rounded sums fall on either side of queriedCells' and the ranges meet.
-UniformGrid::CellRange UniformGrid::linkedCells(const Box& f) const {
-    const float hiX = f.maxX - loose_, hiZ = f.maxZ - loose_;
-    return cells({std::min(f.minX + loose_, hiX), std::min(f.minZ + loose_, hiZ), hiX, hiZ});
+// A query touching the item's bounds has its lower edge at or below their
+// upper edge, and its upper edge at or above their lower edge, so the cells
+// it looks in (queriedCells) reach from at most the cell of (upper edge -
+// loose_) to at least that of (lower edge + loose_): the item's cells must
+// hold one from each end of that span. Per axis, a narrow item is linked
+// into the cell of its middle kept within the span, a wide one into all the
+// cells of the span. The same rounded sums on either side keep this exact.
+UniformGrid::CellRange UniformGrid::linkedCells(const Box& b) const {
+    CellRange r{};
+    const auto axis = [&](float lower, float upper, std::int32_t& first, std::int32_t& last) {
+        const float low = lower + loose_, high = upper - loose_;  // low below high: wider than a cell
+        if (low >= high) {
+            first = last = cellOf(std::clamp(lower / 2 + upper / 2, high, low));
+        } else {
+            first = cellOf(low);
+            last = cellOf(high);
+        }
+    };
+    axis(b.minX, b.maxX, r.x0, r.x1);
+    axis(b.minZ, b.maxZ, r.z0, r.z1);
+    return r;
+}
+
+std::int32_t UniformGrid::cellOf(float v) const { return floorToCell(v * perCell_); }
+
+// Per edge, the furthest that still meets the cells' condition above; where
+// none near the cells' own edge does (coordinates too large for the floats
+// to tell cells apart), the item's own edge, which always does.
+UniformGrid::Box UniformGrid::reach(const CellRange& r, const Box& b) const {
+    return {lowestLowerEdge(r.x0, b.minX), lowestLowerEdge(r.z0, b.minZ), highestUpperEdge(r.x1, b.maxX),
+            highestUpperEdge(r.z1, b.maxZ)};
+}
+
+float UniformGrid::lowestLowerEdge(std::int32_t first, float lower) const {
+    if (first == -cellLimit) return -std::numeric_limits<float>::infinity();
+    float edge = static_cast<float>(first) * cell_ - loose_;
+    for (int step = 0; step < 4; ++step, edge = std::nextafter(edge, std::numeric_limits<float>::infinity()))
+        if (cellOf(edge + loose_) >= first) return std::min(edge, lower);
+    return lower;
+}
+
+float UniformGrid::highestUpperEdge(std::int32_t last, float upper) const {
+    if (last == cellLimit) return std::numeric_limits<float>::infinity();
+    float edge = static_cast<float>(last + 1) * cell_ + loose_;
+    for (int step = 0; step < 4; ++step, edge = std::nextafter(edge, -std::numeric_limits<float>::infinity()))
+        if (cellOf(edge - loose_) <= last) return std::max(edge, upper);
+    return upper;
 }
 
 UniformGrid::CellRange UniformGrid::queriedCells(const Box& a) const {
@@ -57,7 +99,6 @@ void UniformGrid::reset(float size) {
     if (size > 0) {
         cell_ = size;
         perCell_ = 1 / size;
-        margin_ = size / 4;
         loose_ = size / 2;
     }
     std::fill(heads_.begin(), heads_.end(), none);
@@ -72,10 +113,9 @@ void UniformGrid::reset(float size) {
 UniformGrid::Box UniformGrid::place(std::uint32_t item, const Box& box) {
     grow(item);
     Item& it = items_[item];
-    const Box filed{box.minX - margin_, box.minZ - margin_, box.maxX + margin_, box.maxZ + margin_};
-    const CellRange range = linkedCells(filed);
+    const CellRange range = linkedCells(box);
     if (it.placed) {
-        if (range == it.range) return filed;
+        if (range == it.range) return reach(range, box);
         unlink(item);
     } else {
         it.placed = true;
@@ -83,7 +123,7 @@ UniformGrid::Box UniformGrid::place(std::uint32_t item, const Box& box) {
     }
     it.range = range;
     link(item);
-    return filed;
+    return reach(range, box);
 }
 
 void UniformGrid::grow(std::uint32_t item) {

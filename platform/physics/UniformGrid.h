@@ -2,18 +2,19 @@
 // A uniform grid over the ground plane (x, z) for finding items whose bounds
 // touch a rectangle. Cells are hashed into buckets, so the world needs no
 // fixed extent. Items are numbered densely from 0 by the caller and placed,
-// moved and erased one at a time. An item is given bounds widened by a
-// margin (a quarter cell), which `place` returns: the caller keeps them and
-// places the item again only once its bounds leave them, so a world where
-// everything moves a little every step costs four comparisons per item.
+// moved and erased one at a time.
 //
-// The grid is loose: an item is linked into the cells of its widened bounds
-// shrunk by half a cell on every side (where that leaves nothing, the cells
-// of the strip between the shrunk edges), and a query looks in the cells of
-// its area grown by half a cell, so the two sets of cells meet whenever the
-// bounds touch the area (see linkedCells). An item about the size of a cell
-// is linked into one or two cells instead of four to nine, and placed again
-// it keeps its cells more often.
+// The grid is loose: a query looks in the cells of its area grown by half a
+// cell on every side, so an item may reach half a cell out of the cells it
+// is linked into. An item no wider than a cell is linked into the one cell
+// under its middle, a larger one into the cells of its bounds shrunk by half
+// a cell. `place` returns the bounds the item may take while those cells
+// stay good (about its cells grown by half a cell): the caller keeps them and
+// places the item again only once its bounds leave them, so a world where
+// everything moves a little every step costs four comparisons per item, and
+// a moving item of a cell's size is linked again about once per cell it
+// crosses, into one cell.
+//
 // Cell coordinates are clamped to +-2^30 cells (NaN counts as the lowest),
 // so absurd positions land in the outermost cells. Once its buffers have
 // grown, placing, moving, erasing and querying allocate nothing.
@@ -32,14 +33,13 @@ public:
         float minX, minZ, maxX, maxZ;
     };
 
-    explicit UniformGrid(float cellSize = 2.0f)
-        : cell_(cellSize), perCell_(1 / cellSize), margin_(cellSize / 4), loose_(cellSize / 2) {}
+    explicit UniformGrid(float cellSize = 2.0f) : cell_(cellSize), perCell_(1 / cellSize), loose_(cellSize / 2) {}
     // Empties the grid and uses cells of `size` from now on (ignored unless positive).
     void reset(float size);
     float cellSize() const { return cell_; }
 
-    // Puts `item` at `box`, or moves it there; returns the widened bounds it
-    // is filed under.
+    // Puts `item` at `box`, or moves it there; returns the bounds it may
+    // take before it must be placed again (`box` lies within them).
     Box place(std::uint32_t item, const Box& box);
     // Whether `inner` lies within `outer` (its edges included).
     static bool within(const Box& inner, const Box& outer) {
@@ -51,8 +51,8 @@ public:
     // `to` must hold no item.
     void renumber(std::uint32_t from, std::uint32_t to);
 
-    // Calls visit(index) once for every item whose cells (of its widened
-    // bounds) touch `area`: every item whose bounds touch it, and a few more.
+    // Calls visit(index) once for every item linked into a cell within half a
+    // cell of `area`: every item whose bounds touch it, and a few more.
     template <class Visit>
     void query(const Box& area, Visit&& visit);
 
@@ -80,8 +80,13 @@ private:
     };
 
     CellRange cells(const Box& b) const;
-    // The cells an item filed under `filed` is linked into.
-    CellRange linkedCells(const Box& filed) const;
+    // The cells an item at `box` is linked into.
+    CellRange linkedCells(const Box& box) const;
+    std::int32_t cellOf(float v) const;
+    // The bounds an item linked into `cells` may take; `box` (where it is) lies within them.
+    Box reach(const CellRange& cells, const Box& box) const;
+    float lowestLowerEdge(std::int32_t firstCell, float lower) const;
+    float highestUpperEdge(std::int32_t lastCell, float upper) const;
     // The cells a query of `area` looks in.
     CellRange queriedCells(const Box& area) const;
     std::uint32_t bucket(std::int32_t cx, std::int32_t cz) const;
@@ -96,7 +101,6 @@ private:
 
     float cell_;
     float perCell_;  // 1 / cell_: cells are found by multiplying (any monotone rounding keeps queries exact)
-    float margin_;
     float loose_;  // how far an item may reach out of the cells it is linked into
     std::vector<std::uint32_t> heads_ = std::vector<std::uint32_t>(64, none);  // bucket -> first entry
     PagedVector<Entry> entries_;

@@ -152,8 +152,8 @@ TEST_F(PhysicsMotion, TriggersMeetOnceAndSeeCollidersCarriedByTheirParents) {
     EXPECT_EQ(journal().size(), 4u);
 }
 
-// A collider is filed under its bounds widened by a quarter cell (cells of
-// 2 by default) and filed again only once it leaves them. Each case changes
+// A collider is filed in the grid cell under it (cells of 2 by default) and
+// filed again only once it reaches more than half a cell out of it. Each case changes
 // a small world; queries around every collider (and one larger than the
 // world) must then answer as a scan does, also between two changes within a
 // step, and contacts must follow.
@@ -167,9 +167,9 @@ TEST_F(PhysicsMotion, CollidersAreFoundWhereverTheyMoveAndWhateverLeavesTheWorld
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<FilingCase> cases{
         {"a little, within its widened bounds", [](GameObject& p, auto&, auto&) { p.transform().Translate({0.3f, 0, 0}); }, {}},
-        {"onto the edge of its widened bounds", [](GameObject& p, auto&, auto&) { p.transform().Translate({0.5f, 0, 0.5f}); }, {}},
-        {"a hair beyond the edge",
-         [](GameObject& p, auto&, auto&) { p.transform().setPosition({std::nextafter(1.4f, 2.0f), 0, 0.9f}); }, {}},
+        {"onto the edges it may reach",
+         [](GameObject& p, auto&, auto&) { p.transform().setPosition({std::nextafter(2.5f, 0.0f), 0, -0.5f}); }, {}},
+        {"a hair beyond the edge", [](GameObject& p, auto&, auto&) { p.transform().setPosition({2.5f, 0, 0.9f}); }, {}},
         {"a huge jump", [](GameObject& p, auto&, auto&) { p.transform().setPosition({5000, 0, -7000}); }, {}},
         {"to an absurd position", [](GameObject& p, auto&, auto&) { p.transform().setPosition({1e30f, 0, -1e30f}); }, {}},
         {"to not-a-number", [&](GameObject& p, auto&, auto&) { p.transform().setPosition({nan, 0, nan}); }, {}},

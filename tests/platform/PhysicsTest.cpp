@@ -172,6 +172,66 @@ TEST_F(TriggerContacts, EnterIsSentOncePerContactToBothSides) {
     EXPECT_EQ(count("box touched ant"), 2);  // left and came back
 }
 
+// Notes the contact, then does what its case asks.
+class Reactor : public Behaviour {
+public:
+    std::function<void(Reactor& self, Collider& other)> react;
+    void OnTriggerEnter(Collider& other) {
+        note(gameObject().name() + " touched " + other.gameObject().name());
+        if (react) react(*this, other);
+    }
+};
+
+// A callback may destroy or disable colliders of the contacts still to be
+// sent: those are skipped from then on, the others still get theirs, in
+// order (the gate is older than the ants, so it hears first of each pair).
+struct CallbackCase {
+    std::string what;
+    std::string who;  // whose callback reacts: "gate" or "a"
+    std::function<void(Reactor& self, Collider& other, std::vector<GameObject*>& ants)> react;
+    std::vector<std::string> sent;
+};
+
+TEST_F(TriggerContacts, CollidersDestroyedOrDisabledByACallbackMissTheContactsLeft) {
+    const std::vector<CallbackCase> cases{
+        {"the gate destroys every ant it meets", "gate",
+         [](Reactor&, Collider& other, auto&) { Object::Destroy(&other.gameObject()); },
+         {"gate touched a", "gate touched b", "gate touched c"}},
+        {"the first ant destroys the gate", "a", [](Reactor&, Collider& other, auto&) { Object::Destroy(&other.gameObject()); },
+         {"gate touched a", "a touched gate"}},
+        {"the first ant destroys the second", "a", [](Reactor&, Collider&, auto& ants) { Object::Destroy(ants[1]); },
+         {"gate touched a", "a touched gate", "gate touched c", "c touched gate"}},
+        {"the gate turns off each ant's collider", "gate",
+         [](Reactor&, Collider& other, auto&) { other.setEnabled(false); },
+         {"gate touched a", "gate touched b", "gate touched c"}},
+        {"the gate turns off its own collider", "gate",
+         [](Reactor& self, Collider&, auto&) { self.GetComponent<Collider>()->setEnabled(false); }, {"gate touched a"}},
+        {"the first ant deactivates the third", "a",
+         [](Reactor&, Collider&, auto& ants) { ants[2]->SetActive(false); },
+         {"gate touched a", "a touched gate", "gate touched b", "b touched gate"}},
+    };
+    for (const CallbackCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SphereCollider* gate = sphere("gate", {0, 0, 0}, 1, true);
+        std::vector<GameObject*> ants;
+        for (const char* name : {"a", "b", "c"}) ants.push_back(&sphere(name, {-5, 0, 0}, 0.5f)->gameObject());
+        for (GameObject* go : {&gate->gameObject(), ants[0], ants[1], ants[2]}) {
+            auto* r = go->AddComponent<Reactor>();
+            if (go->name() == c.who) r->react = [&](Reactor& self, Collider& other) { c.react(self, other, ants); };
+        }
+        engine.frame(0.02f);
+        for (GameObject* ant : ants) ant->transform().setPosition({0.5f, 0, 0});
+        engine.frame(0.02f);
+        EXPECT_EQ(journal(), c.sent);
+        engine.runFrames(3);  // the removed are gone; nothing is sent again
+        EXPECT_EQ(journal(), c.sent);
+        journal().clear();
+        for (GameObject* go : Engine::current().objects())
+            if (!go->isPrototype()) Object::Destroy(go);
+        engine.frame(0.02f);
+    }
+}
+
 TEST_F(TriggerContacts, NoContactsWhilePausedAndNoneForDisabledReceivers) {
     SphereCollider* ant = sphere("ant", {-3, 0, 0}, 0.5f);
     auto* sensor = ant->gameObject().AddComponent<Sensor>();

@@ -1,6 +1,6 @@
-// The uniform grid files an item under its bounds widened by a margin and is
-// told again only when the bounds leave that: whatever the move, a query
-// touching the item's bounds must still visit it, once.
+// The uniform grid links an item into a few cells and tells the caller how
+// far it may move before it must be placed again: whatever the move, a
+// query touching the item's bounds must still visit it, once.
 
 #include "platform/physics/UniformGrid.h"
 
@@ -41,15 +41,16 @@ std::vector<Box> touchingAreas(const Box& b) {
 
 struct Move {
     std::string what;
-    Box to;          // given the bounds filed for around(0.9, 0.9, 0.5) in cells of 2
-    bool replaced;   // whether the bounds left the filed ones
+    Box to;          // given the bounds returned for around(0.9, 0.9, 0.5) in cells of 2
+    bool replaced;   // whether the bounds left the returned ones
 };
 
 TEST(UniformGrid, AnItemIsFoundWhereverItsBoundsMove) {
     UniformGrid probe(2);
-    const Box filed = probe.place(0, around(0.9f, 0.9f, 0.5f));  // widened by a quarter cell
-    EXPECT_FLOAT_EQ(filed.minX, -0.1f);
-    EXPECT_FLOAT_EQ(filed.maxX, 1.9f);
+    const Box filed = probe.place(0, around(0.9f, 0.9f, 0.5f));  // the cell under it, grown by half a cell
+    EXPECT_FLOAT_EQ(filed.minX, -1.0f);
+    EXPECT_FLOAT_EQ(filed.maxX, 3.0f);
+    EXPECT_LT(filed.maxX, 3.0f);  // a box up to 3 would reach a query looking from the next cell but one
     const float hairAbove = std::nextafter(filed.maxX, 10.0f);
     const std::vector<Move> moves{
         {"a little, within", around(1.0f, 0.8f, 0.5f), false},
@@ -94,7 +95,12 @@ TEST(UniformGrid, EveryQueryTouchingAnItemVisitsIt) {
         std::vector<Box> bounds(60), filed(60);
         auto randomBox = [&] {
             const float x = any(-20, 20), z = any(-20, 20);
-            const float w = any(0, 1) < 0.2f ? 0 : any(0, 3 * cell), d = any(0, 1) < 0.2f ? 0 : any(0, 3 * cell);
+            // Now and then a point, or exactly a cell wide (the widest linked into one cell).
+            const auto size = [&] {
+                const float kind = any(0, 1);
+                return kind < 0.2f ? 0 : kind < 0.4f ? cell : any(0, 3 * cell);
+            };
+            const float w = size(), d = size();
             return Box{x, z, x + w, z + d};
         };
         for (std::uint32_t i = 0; i < bounds.size(); ++i) filed[i] = grid.place(i, bounds[i] = randomBox());
