@@ -11,7 +11,7 @@ void WayPointGoals::refresh() {
         points.clear();
         for (const Ref<GameObject>& point : *pathPoints(static_cast<path>(list))) {
             const GameObject* found = point.get();
-            points.push_back({point.handle(), found ? found->transform().position() : Vec3(), found != nullptr});
+            points.push_back({point.handle(), found ? &found->transform() : nullptr});
         }
     }
 }

@@ -1,13 +1,11 @@
 #pragma once
 // The way points of the four paths, looked up once per step of the ants
-// instead of once per ant: the world position of every point of every list,
-// with the handle it was found by. An ant whose target is the point of its
-// path at its way-point index takes the position from here; any other target
-// (one set by hand, or a list that changed since) is looked up through the
-// ant's own reference. The ants' step looks them up again after an arrival,
-// which runs the level's code.
+// instead of once per ant: the transform of every point of every list, with
+// the handle it was found by. An ant whose target is the point of its path at
+// its way-point index takes the transform from here; any other target (one
+// set by hand, or a list that changed since) is looked up through the ant's
+// own reference.
 #include "enemies/path.h"
-#include "platform/math/Vec3.h"
 #include "platform/object/Handle.h"
 
 #include <array>
@@ -15,26 +13,28 @@
 
 namespace tw {
 
+class Transform;
+
 class WayPointGoals {
 public:
-    // Looks every point and its position up again.
+    // Looks every point up again. The transforms found stay valid for the
+    // rest of the frame: objects are removed only at its end.
     void refresh();
-    // The position of `target` if it is point `index` of `p`'s list, as
+    // The transform of `target` if it is point `index` of `p`'s list, as
     // found at the last refresh; null if it is not that point, or is gone.
-    const Vec3* find(path p, int index, Handle target) const {
+    const Transform* find(path p, int index, Handle target) const {
         const auto list = static_cast<std::size_t>(p);
         if (list >= lists_.size()) return nullptr;
         const std::vector<Point>& points = lists_[list];
         const auto i = static_cast<std::size_t>(index);
-        if (i >= points.size() || !(points[i].handle == target) || !points[i].found) return nullptr;
-        return &points[i].position;
+        if (i >= points.size() || !(points[i].handle == target)) return nullptr;
+        return points[i].transform;
     }
 
 private:
     struct Point {
         Handle handle;
-        Vec3 position;
-        bool found;
+        const Transform* transform;
     };
     std::array<std::vector<Point>, 4> lists_;
 };

@@ -43,76 +43,42 @@ void enemy::Start() {
     update_healthBar();
 }
 
-// The ants that moved in this step and have yet to be told to the physics
-// world, told together: at the end of the step, and before an arrival runs
-// the level's code (which may query the world). Its buffer keeps its
-// capacity from step to step.
-class enemy::MovedAnts {
-public:
-    explicit MovedAnts(PhysicsWorld& world) : world_(world), ants_(buffer()) { ants_.clear(); }
-    ~MovedAnts() { tell(); }
-    MovedAnts(const MovedAnts&) = delete;
-    MovedAnts& operator=(const MovedAnts&) = delete;
-    void add(GameObject& ant) { ants_.push_back(&ant); }
-    void tell() {
-        world_.moved(ants_);
-        ants_.clear();
-    }
-
-private:
-    static std::vector<GameObject*>& buffer() {
-        static std::vector<GameObject*> ants;
-        return ants;
-    }
-    PhysicsWorld& world_;
-    std::vector<GameObject*>& ants_;
-};
-
 // Reaching a way point runs the level's code (the end of the path may end the
-// level, which sets the time step back to normal speed), so the time step and
-// the way points are read again after it: each ant steps by the time step of
-// the moment it is its turn, towards where its way point is then.
+// level, which sets the time step back to normal speed), so the time step is
+// read again after it: each ant steps by the time step of the moment it is
+// its turn. Each ant tells the physics world itself that it moved, right
+// after its step, with the world at hand.
 void enemy::FixedUpdateAll(const std::vector<Behaviour*>& ants) {
     float dt = Time::deltaTime();
     static WayPointGoals goals;
     goals.refresh();
-    MovedAnts moved(Engine::current().physics());
+    PhysicsWorld& world = Engine::current().physics();
     for (std::size_t i = 0; i < ants.size(); ++i) {
         Behaviour* b = ants[i];
         if (!b->canRun()) continue;
         bool reached = true;  // also when the step threw
-        detail::guarded("FixedUpdate", *b, [&] { reached = static_cast<enemy*>(b)->walk(dt, goals, moved); });
-        if (reached) {
-            dt = Time::deltaTime();
-            goals.refresh();
-        }
+        detail::guarded("FixedUpdate", *b, [&] { reached = static_cast<enemy*>(b)->walk(dt, goals, world); });
+        if (reached) dt = Time::deltaTime();
     }
 }
 
-// The way point's position as the step found it, or through the reference.
-bool enemy::goal(const WayPointGoals& goals, Vec3& at) const {
-    if (const Vec3* point = goals.find(pathToFollow, wavepointIndex, target.handle())) {
-        at = *point;
-        return true;
-    }
+// The way point's transform as the step found it, or through the reference.
+const Transform* enemy::goal(const WayPointGoals& goals) const {
+    if (const Transform* point = goals.find(pathToFollow, wavepointIndex, target.handle())) return point;
     const GameObject* other = target.get();
-    if (other) at = other->transform().position();
-    return other != nullptr;
+    return other ? &other->transform() : nullptr;
 }
 
 // A slow lasts one step unless it is permanent. The speed is written only
 // when it differs (bit for bit), so an ant that was not slowed leaves its
 // cache line clean.
-bool enemy::walk(float dt, const WayPointGoals& goals, MovedAnts& moved) {
-    Vec3 to;
-    if (!goal(goals, to)) return false;
+bool enemy::walk(float dt, const WayPointGoals& goals, PhysicsWorld& world) {
+    const Transform* to = goal(goals);
+    if (!to) return false;
     const bool reached =
-        PathWalker::stepUntold(transform(), to, speed, rotationSpeed, dt, waypointSensitivity, heading);
-    moved.add(gameObject());
-    if (reached) {
-        moved.tell();
-        GetNextWaypoint();
-    }
+        PathWalker::stepUntold(transform(), to->position(), speed, rotationSpeed, dt, waypointSensitivity, heading);
+    world.moved(gameObject());
+    if (reached) GetNextWaypoint();
     if (!perma_slowed && std::bit_cast<std::uint32_t>(speed) != std::bit_cast<std::uint32_t>(original_speed))
         speed = original_speed;
     return reached;

@@ -20,6 +20,7 @@
 
 namespace tw {
 
+class PhysicsWorld;
 class WayPointGoals;
 
 class enemy : public Behaviour {
@@ -106,13 +107,10 @@ private:
     // neither counted again nor paid for.
     bool arrived = false;
 
-    // The ants of a step still to be told to the physics world.
-    class MovedAnts;
-
     // One step along the path (the ant's part of FixedUpdateAll); tells
     // whether it reached its way point.
-    bool walk(float dt, const WayPointGoals& goals, MovedAnts& moved);
-    bool goal(const WayPointGoals& goals, Vec3& at) const;
+    bool walk(float dt, const WayPointGoals& goals, PhysicsWorld& world);
+    const Transform* goal(const WayPointGoals& goals) const;
     void hitEffect();
     void showHit();
     void payKiller();

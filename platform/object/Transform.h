@@ -43,9 +43,9 @@ public:
     Vec3 lossyScale() const { return parent_ ? parentedLossyScale() : localScale_; }
     void setPositionAndRotation(const Vec3& p, const Quaternion& q);
     // As setPosition, except that the physics world is not told: for a loop
-    // that moves many objects and then tells the world about all of them at
-    // once (PhysicsWorld::moved of a span), before anything can query it. A
-    // child, or a root moving into another cell, tells the world as usual.
+    // that moves many objects and tells the world itself, with the world at
+    // hand (PhysicsWorld::moved), before anything can query it. A child, or a
+    // root moving into another cell, tells the world as usual.
     void setPositionUntold(const Vec3& p);
     // The same for the rotation (a child's tells the world as usual).
     void setRotationUntold(const Quaternion& q);

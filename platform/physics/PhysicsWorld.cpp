@@ -79,13 +79,6 @@ void PhysicsWorld::remove(Collider& collider) {
 // Objects without colliders on them or children are left out at once.
 void PhysicsWorld::moved(GameObject& object) { list(object); }
 
-// Room for all of them first, so the loop does not grow the list.
-void PhysicsWorld::moved(std::span<GameObject* const> objects) {
-    moved_.reserve(moved_.size() + objects.size());
-    for (GameObject* object : objects)
-        if (!object->isPrototype()) list(*object);
-}
-
 inline void PhysicsWorld::list(GameObject& object) {
     if (object.collidersUnlisted()) {
         object.collidersMoved_ = true;

@@ -17,7 +17,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <span>
 #include <vector>
 
 namespace tw {
@@ -32,10 +31,6 @@ public:
     // The object's transform changed: the colliders on it and below it are
     // read again at the next query.
     void moved(GameObject& object);
-    // The same for each of `objects`, told together by a loop that moved
-    // them all (read during the call only). Prototypes are left out, as
-    // Transform leaves them out.
-    void moved(std::span<GameObject* const> objects);
     // Every shape is read again at the next query.
     void markDirty() { dirty_ = true; }
     void setCellSize(float size);

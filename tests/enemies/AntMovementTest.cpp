@@ -139,9 +139,10 @@ public:
     void lifeLost() override { onLifeLost(); }
 };
 
-// The ants of a step tell the physics world they moved together; an arrival
-// runs the level's code, which must already see the ants that stepped before
-// it where they are now (the runner faces its way, so no turn tells it).
+// The ants' step moves them without the transform telling the physics world
+// and tells it itself; an arrival runs the level's code, which must already
+// see the ants that stepped before it where they are now (the runner faces
+// its way, so no turn tells it).
 TEST_F(AntTest, AnArrivalSeesTheAntsThatSteppedBeforeItWhereTheyAreNow) {
     enemy* runner = spawnAnt([](enemy& a) {
         a.original_speed = 50;  // 1 unit a step

@@ -102,11 +102,11 @@ TEST_F(PhysicsMotion, QueriesFollowMovesReparentingAndChangesOfTheColliderSet) {
             go = spawn();
         },
         [&] { Physics::setCellSize(any(0.5f, 4)); },
-        [&] {  // moved without telling, then told together, as a loop moving many objects does
+        [&] {  // moved without telling, then told, as a loop moving many objects does
             GameObject* moved[] = {pick(roots), pick(parents), pick(roots)};
             for (GameObject* go : moved)
                 go->transform().setPositionUntold(go->transform().position() + Vec3(any(-1, 1), 0, any(-1, 1)));
-            engine.physics().moved(moved);
+            for (GameObject* go : moved) engine.physics().moved(*go);
         },
     };
     std::vector<Collider*> found;
