@@ -71,7 +71,7 @@ const Transform* enemy::goal(const WayPointGoals& goals) const {
 
 // A slow lasts one step unless it is permanent. The speed is written only
 // when it differs (bit for bit), so an ant that was not slowed leaves its
-// cache line clean.
+// cache line clean, and only then is the flag read (it lies further on).
 bool enemy::walk(float dt, const WayPointGoals& goals, PhysicsWorld& world) {
     const Transform* to = goal(goals);
     if (!to) return false;
@@ -79,7 +79,7 @@ bool enemy::walk(float dt, const WayPointGoals& goals, PhysicsWorld& world) {
         PathWalker::stepUntold(transform(), to->position(), speed, rotationSpeed, dt, waypointSensitivity, heading);
     world.moved(gameObject());
     if (reached) GetNextWaypoint();
-    if (!perma_slowed && std::bit_cast<std::uint32_t>(speed) != std::bit_cast<std::uint32_t>(original_speed))
+    if (std::bit_cast<std::uint32_t>(speed) != std::bit_cast<std::uint32_t>(original_speed) && !perma_slowed)
         speed = original_speed;
     return reached;
 }

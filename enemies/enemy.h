@@ -25,15 +25,15 @@ class WayPointGoals;
 
 class enemy : public Behaviour {
 public:
-    // What every step reads comes first, next to the behaviour's own flags
-    // and the heading, so a step touches two or three cache lines of the ant
-    // (the step is memory-bound with many ants).
+    // What every step reads comes first, next to the behaviour's own flags,
+    // and ends with the heading, within 128 bytes of the ant's start (the step
+    // is memory-bound with many ants); the rest is ordered by size, so no
+    // padding is left between the fields.
     float original_speed = 1;
     float speed = 0;
     float rotationSpeed = 5;
     float waypointSensitivity = 0.1f;
     Ref<GameObject> target;
-    bool perma_slowed = false;
     path pathToFollow = path::path0;
     int wavepointIndex = 0;
 
@@ -42,19 +42,20 @@ private:
 
 public:
     Template particles;
-    bool isSpecialAnt = false;
-    bool canFreeze = false;
-    bool canHeatUp = false;
+    InternedString killer;  // the owner tag of whoever hit it last: "player" or "tovik"
+    Ref<Image> healthBar_ui;
+    Ref<antLevelRelay> GMi;  // the level manager
+    Ref<antCounter> WS;      // the wave spawner
     float startHealth = 10;
     int worth = 50;
     float health = 0;
+    int max_wave_point = 0;
+    bool perma_slowed = false;
+    bool isSpecialAnt = false;
+    bool canFreeze = false;
+    bool canHeatUp = false;
     bool isDead = false;
     bool hasHealthBar = true;
-    Ref<Image> healthBar_ui;
-    int max_wave_point = 0;
-    Ref<antLevelRelay> GMi;  // the level manager
-    Ref<antCounter> WS;      // the wave spawner
-    InternedString killer;  // the owner tag of whoever hit it last: "player" or "tovik"
 
     // Engine hooks. The step walks every started ant from one loop, in start
     // order, reading the time step once.
