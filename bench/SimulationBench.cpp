@@ -26,7 +26,9 @@
 // its start; a fresh process per size is PeakMemory's peak_MB) and what the
 // level was doing (live ants, projectiles in flight, beams on, ants churned,
 // coins paid). Steps and frames run a fixed number of iterations so no ant
-// walks off the end of the path.
+// walks off the end of the path, after frames not measured (churn included)
+// in which the lists that grow with a level's first hits, deaths and spawns
+// reach their size: the allocs counter is that of a level in its stride.
 
 #include "support/IterationTimes.h"
 #include "tests/support/AllocationCounter.h"
@@ -54,10 +56,15 @@ using tw::bench::StressLevel;
 using Clock = std::chrono::steady_clock;
 
 constexpr int framesMeasured = 500;  // 10 s of game time
+constexpr int framesSettling = 100;  // 2 s of game time before them
 constexpr int towersForQueries = 20;
 constexpr double churnShare = 0.01;  // of the ants, per second
 
 double churnFor(bool churn, std::int64_t ants) { return churn ? churnShare * static_cast<double>(ants) : 0; }
+
+void settle(StressLevel& level) {
+    for (int i = 0; i < framesSettling; ++i) level.frame();
+}
 
 void levelCounters(benchmark::State& state, StressLevel& level, std::uint64_t allocations, std::uint64_t startBytes) {
     state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
@@ -82,6 +89,7 @@ void timeCounters(benchmark::State& state, const IterationTimes& times) {
 void PhysicsStep(benchmark::State& state, bool churn) {
     const std::uint64_t startBytes = ProcessMemory::restartPeak();
     StressLevel level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), churnFor(churn, state.range(0)));
+    settle(level);
     Clock::time_point stepEnd;
     std::uint64_t allocationsAtStepEnd = 0;
     int steps = 0;
@@ -113,6 +121,7 @@ void PhysicsStep(benchmark::State& state, bool churn) {
 void Frame(benchmark::State& state, bool churn) {
     const std::uint64_t startBytes = ProcessMemory::restartPeak();
     StressLevel level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), churnFor(churn, state.range(0)));
+    settle(level);
     Clock::time_point stepEnd;
     level.engine().setStepEndHook([&] { stepEnd = Clock::now(); });
     IterationTimes times(framesMeasured), rest(framesMeasured);

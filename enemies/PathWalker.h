@@ -37,7 +37,7 @@ public:
     static bool step(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
                      float sensitivity, Heading& heading);
     // The same step towards the position `goal`, for a loop that tells the
-    // physics world about its walkers together (Transform::setPositionUntold
+    // physics world itself that its walkers moved (Transform::setPositionUntold
     // and setRotationUntold).
     static bool stepUntold(Transform& mover, const Vec3& goal, float speed, float rotationSpeed, float dt,
                            float sensitivity, Heading& heading);

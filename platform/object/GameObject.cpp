@@ -6,7 +6,7 @@
 
 namespace tw {
 
-GameObject::GameObject(std::string name, Transform* parent, bool prototype) : name_(name), transform_(*this) {
+GameObject::GameObject(std::string name, Transform* parent, bool prototype) : name_(name) {
     if (parent) {
         transform_.joinParent(*parent);
         activeInHierarchy_ = parent->gameObject().activeInHierarchy_;

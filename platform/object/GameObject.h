@@ -12,6 +12,7 @@
 #include "platform/object/OwnedBehaviours.h"
 #include "platform/object/Transform.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -173,7 +174,7 @@ private:
     // Whether the physics world has yet to list this object as moved: for
     // its colliders, and for those below it.
     bool collidersUnlisted() const { return worldColliders_ && !collidersMoved_; }
-    bool childrenUnlisted() const { return !childrenMoved_ && !transform_.children().empty(); }
+    bool childrenUnlisted() const { return !childrenMoved_ && transform_.hasChildren(); }
 
     // The flags come first: they fill the padding at the end of Object.
     bool activeSelf_ = true;
@@ -199,6 +200,18 @@ template <class T>
 T* Behaviour::GetComponent() const {
     return owner_->template GetComponent<T>();
 }
+
+// A transform is always the `transform_` of a game object, so it finds its
+// object from its own address instead of keeping a pointer to it. offsetof
+// on a class with virtual functions is conditionally supported; GCC and
+// Clang support it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+inline GameObject& Transform::gameObject() const {
+    constexpr std::size_t at = offsetof(GameObject, transform_);
+    return *reinterpret_cast<GameObject*>(reinterpret_cast<std::uintptr_t>(this) - at);
+}
+#pragma GCC diagnostic pop
 
 // Inline: the per-type loops ask it of every instance, every step.
 bool Behaviour::canRun() const { return started_ && enabled_ && owner_->activeInHierarchy() && !isBeingDestroyed(); }

@@ -17,9 +17,10 @@ public:
     static void release(void* p, std::size_t size) noexcept;
 
 private:
-    // Slots are rounded up to 8 bytes. A class aligned to 16 has a size that
-    // is a multiple of 16, so its slots stay aligned to 16 as the chunks are.
-    static constexpr std::size_t granularity = 8;
+    // Slots are rounded up to 16 bytes: an allocation function must return
+    // memory aligned for any object of its size (16 bytes from 16 on), and
+    // the compiler relies on it (aligned vector stores into a new object).
+    static constexpr std::size_t granularity = 16;
     static constexpr std::size_t largest = 1024;  // bigger objects use the heap directly
     static constexpr std::size_t slotsPerChunk = 64;
 

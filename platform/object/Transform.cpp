@@ -15,12 +15,19 @@ namespace {
 float safeInverse(float s) { return s != 0 ? 1 / s : 0; }
 }  // namespace
 
+const std::vector<Transform*> Transform::noChildren;
+
+std::vector<Transform*>& Transform::childList() {
+    if (!children_) children_ = std::make_unique<std::vector<Transform*>>();
+    return *children_;
+}
+
 // Objects moving every step are mostly listed already after their first
 // change, so the physics world is only told when it has not heard yet.
 void Transform::changed() {
     dropKeptWorld();
-    if (owner_->isPrototype() || !(owner_->collidersUnlisted() || owner_->childrenUnlisted())) return;
-    if (Engine* e = Engine::currentOrNull()) e->physics().moved(*owner_);
+    if (gameObject().isPrototype() || !(gameObject().collidersUnlisted() || gameObject().childrenUnlisted())) return;
+    if (Engine* e = Engine::currentOrNull()) e->physics().moved(gameObject());
 }
 
 // A root moving into another cell tells the tag index, which keeps the
@@ -58,12 +65,12 @@ void Transform::moveAcrossCells(const Vec3& p) {
     const Vec3 before = localPosition_;
     localPosition_ = p;
     changed();
-    if (owner_->isPrototype()) return;
-    if (Engine* e = Engine::currentOrNull()) e->tags().crossed(*owner_, before);
+    if (gameObject().isPrototype()) return;
+    if (Engine* e = Engine::currentOrNull()) e->tags().crossed(gameObject(), before);
 }
 
 void Transform::childrenMoved() {
-    for (Transform* child : children_)
+    for (Transform* child : children())
         if (child->worldKept_) {
             child->worldKept_ = false;
             child->childrenMoved();
@@ -147,47 +154,47 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) {
-        Log::error("cannot put '" + owner_->name() + "' under its own descendant '" + parent->owner_->name() + "'");
+        Log::error("cannot put '" + gameObject().name() + "' under its own descendant '" + parent->gameObject().name() + "'");
         return;
     }
     const Vec3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     if (parent_) {
-        auto& siblings = parent_->children_;
+        auto& siblings = parent_->childList();
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) parent_->childList().push_back(this);
     worldKept_ = false;
     childrenMoved();
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);
     }
-    Engine::current().reparented(*owner_);
-    if (!owner_->isPrototype()) Engine::current().tags().reparented(*owner_);
+    Engine::current().reparented(gameObject());
+    if (!gameObject().isPrototype()) Engine::current().tags().reparented(gameObject());
 }
 
 void Transform::leaveParent() {
-    auto& siblings = parent_->children_;
+    auto& siblings = parent_->childList();
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
     childrenMoved();
 }
 
 Transform* Transform::GetChild(int index) const {
-    return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < childCount() ? (*children_)[static_cast<std::size_t>(index)] : nullptr;
 }
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return 0;
-    const auto& siblings = parent_->children_;
+    const auto& siblings = parent_->children();
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
-    auto& siblings = parent_->children_;
+    auto& siblings = parent_->childList();
     siblings.erase(siblings.begin() + GetSiblingIndex());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
@@ -198,9 +205,9 @@ Transform* Transform::Find(std::string_view path) const {
     while (!path.empty()) {
         const auto slash = path.find('/');
         const std::string_view name = path.substr(0, slash);
-        const auto& kids = at->children_;
+        const auto& kids = at->children();
         const auto it = std::find_if(kids.begin(), kids.end(),
-                                     [&](const Transform* c) { return c->owner_->name() == name; });
+                                     [&](const Transform* c) { return c->gameObject().name() == name; });
         if (it == kids.end()) return nullptr;
         at = *it;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);

@@ -5,6 +5,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vec3.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,7 @@ enum class Space { Self, World };
 
 class Transform {
 public:
-    GameObject& gameObject() const { return *owner_; }
+    inline GameObject& gameObject() const;  // defined in GameObject.h
 
     const Vec3& localPosition() const { return localPosition_; }
     void setLocalPosition(const Vec3& p);
@@ -69,9 +70,10 @@ public:
     // Re-parents (nullptr: becomes a root). With worldPositionStays the world
     // pose is kept; otherwise the local values are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children().size()); }
+    bool hasChildren() const { return children_ && !children_->empty(); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::vector<Transform*>& children() const { return children_ ? *children_ : noChildren; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(childCount() - 1); }
@@ -82,7 +84,7 @@ public:
 
 private:
     friend class GameObject;
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform() = default;
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
     void changed();
@@ -92,7 +94,7 @@ private:
     // world values to keep yet, nothing to tell the physics world).
     void joinParent(Transform& parent) {
         parent_ = &parent;
-        parent.children_.push_back(this);
+        parent.childList().push_back(this);
     }
     // Unlinks from the parent as the object is removed.
     void leaveParent();
@@ -104,10 +106,11 @@ private:
     }
     // Drops the kept world values of the children (and below).
     void childrenMoved();
+    std::vector<Transform*>& childList();
     // Drops its own and those below it, as any change does.
     void dropKeptWorld() {
         worldKept_ = false;
-        if (!children_.empty()) childrenMoved();
+        if (hasChildren()) childrenMoved();
     }
     // A world position or rotation in the parent's space.
     Vec3 parentSpace(const Vec3& world) const;
@@ -117,9 +120,11 @@ private:
     const Vec3& parentedLossyScale() const;
     void workOutWorld() const;
 
-    GameObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // Most objects have no children: the list is made when the first one
+    // joins and kept while the object lives.
+    std::unique_ptr<std::vector<Transform*>> children_;
+    static const std::vector<Transform*> noChildren;
     Vec3 localPosition_{};
     Quaternion localRotation_{};
     Vec3 localScale_{1, 1, 1};

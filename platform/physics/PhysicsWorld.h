@@ -57,8 +57,9 @@ private:
         bool sameAs(const Pair& o) const { return first == o.first && second == o.second; }
     };
 
-    // A collider's shape as read last and the widened bounds the grid files
-    // it under: one cache line, all a moving collider's refresh writes.
+    // A collider's shape as read last and the bounds it may take before the
+    // grid must file it again: one cache line, all a moving collider's
+    // refresh writes.
     struct alignas(64) Placement {
         ColliderShape shape;
         UniformGrid::Box filed = unfiled;

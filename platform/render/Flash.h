@@ -8,6 +8,8 @@
 #include "platform/math/Color.h"
 #include "platform/object/Transient.h"
 
+#include <cstdint>
+
 namespace tw {
 
 class Flash {
@@ -15,12 +17,13 @@ public:
     void start(const Color& colour, float seconds);
     // 1 as the flash starts, falling to 0 at its end; 0 without one.
     float strength() const;
-    const Color& colour() const { return colour_.get(); }
+    // The flash colour, kept in 8 bits a channel (what the window draws).
+    Color colour() const;
 
 private:
     Transient<double> startedAt_;
     Transient<float> seconds_;
-    Transient<Color> colour_;
+    Transient<std::uint32_t> colour_{0xffffffffu};  // red in the low byte, alpha in the high
 };
 
 }  // namespace tw

@@ -52,11 +52,13 @@ bool RoutineScheduler::mayStartOn(Behaviour& owner) const {
 std::uint32_t RoutineScheduler::newTask(Behaviour& owner) {
     const std::uint32_t index = takeSlot(tasks_, free_);
     // Every group has a task, so the groups (and their free list) take their
-    // room when the tasks do: a level that replaces its ants as they die
-    // allocates for neither.
+    // room when the tasks do, and so does the timer heap: it holds one wait
+    // per group, and a level that replaces its ants as they die adds a group
+    // per frame of spawns. Such a level then allocates for none of them.
     if (groups_.capacity() < tasks_.capacity()) {
         groups_.reserve(tasks_.capacity());
         freeGroups_.reserve(tasks_.capacity());
+        timed_.reserve(tasks_.capacity());
     }
     Task& t = tasks_[index];
     t.owner = owner.handle();

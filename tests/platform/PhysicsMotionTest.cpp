@@ -166,7 +166,7 @@ struct FilingCase {
 TEST_F(PhysicsMotion, CollidersAreFoundWhereverTheyMoveAndWhateverLeavesTheWorld) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<FilingCase> cases{
-        {"a little, within its widened bounds", [](GameObject& p, auto&, auto&) { p.transform().Translate({0.3f, 0, 0}); }, {}},
+        {"a little, within the bounds it may take", [](GameObject& p, auto&, auto&) { p.transform().Translate({0.3f, 0, 0}); }, {}},
         {"onto the edges it may reach",
          [](GameObject& p, auto&, auto&) { p.transform().setPosition({std::nextafter(2.5f, 0.0f), 0, -0.5f}); }, {}},
         {"a hair beyond the edge", [](GameObject& p, auto&, auto&) { p.transform().setPosition({2.5f, 0, 0.9f}); }, {}},

@@ -54,7 +54,7 @@ TEST(UniformGrid, AnItemIsFoundWhereverItsBoundsMove) {
     const float hairAbove = std::nextafter(filed.maxX, 10.0f);
     const std::vector<Move> moves{
         {"a little, within", around(1.0f, 0.8f, 0.5f), false},
-        {"onto the widened edge", {filed.minX, filed.minZ, filed.maxX, filed.maxZ}, false},
+        {"onto the edge it may reach", {filed.minX, filed.minZ, filed.maxX, filed.maxZ}, false},
         {"a hair beyond the edge, into the next cell", {hairAbove - 1, 0.4f, hairAbove, 1.4f}, true},
         {"below zero", around(-0.9f, -3.1f, 0.5f), true},
         {"a huge jump", around(12345.6f, -9876.5f, 0.5f), true},
@@ -80,7 +80,7 @@ TEST(UniformGrid, AnItemIsFoundWhereverItsBoundsMove) {
 }
 
 // Items of every size from a point to many cells, moved about at random
-// (placed again only when they leave their widened bounds), are visited by
+// (placed again only when they leave the bounds returned), are visited by
 // every query touching them, even at one shared edge or corner, in cells
 // of several sizes.
 TEST(UniformGrid, EveryQueryTouchingAnItemVisitsIt) {
