@@ -7,11 +7,10 @@
 #include "enemies/PathWalker.h"
 #include "enemies/WayPointGoals.h"
 #include "platform/engine/Engine.h"
-#include "platform/object/BehaviourType.h"
+#include "platform/object/StepEach.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/EffectBoard.h"
 #include "platform/render/Renderer.h"
-#include "platform/time/Time.h"
 
 #include <algorithm>
 #include <bit>
@@ -49,17 +48,10 @@ void enemy::Start() {
 // its turn. Each ant tells the physics world itself that it moved, right
 // after its step, with the world at hand.
 void enemy::FixedUpdateAll(const std::vector<Behaviour*>& ants) {
-    float dt = Time::deltaTime();
     static WayPointGoals goals;
     goals.refresh();
     PhysicsWorld& world = Engine::current().physics();
-    for (std::size_t i = 0; i < ants.size(); ++i) {
-        Behaviour* b = ants[i];
-        if (!b->canRun()) continue;
-        bool reached = true;  // also when the step threw
-        detail::guarded("FixedUpdate", *b, [&] { reached = static_cast<enemy*>(b)->walk(dt, goals, world); });
-        if (reached) dt = Time::deltaTime();
-    }
+    stepEach<enemy>(ants, [&](enemy& ant, float dt) { return ant.walk(dt, goals, world); });
 }
 
 // The way point's transform as the step found it, or through the reference.

@@ -2,11 +2,10 @@
 
 #include "core/GameSound.h"
 #include "enemies/enemy.h"
-#include "platform/object/BehaviourType.h"
+#include "platform/object/StepEach.h"
 #include "platform/object/Object.h"
 #include "platform/physics/Physics.h"
 #include "towers/turrete.h"
-#include "platform/time/Time.h"
 #include "towers/Effects.h"
 #include "core/LevelEnd.h"
 
@@ -27,14 +26,7 @@ void bullet::Seek(GameObject& newTarget) {
 // step is read again after one: each projectile steps by the time step of the
 // moment it is its turn.
 void bullet::FixedUpdateAll(const std::vector<Behaviour*>& shots) {
-    float dt = Time::deltaTime();
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-        Behaviour* b = shots[i];
-        if (!b->canRun()) continue;
-        bool hit = true;  // also when the step threw
-        detail::guarded("FixedUpdate", *b, [&] { hit = static_cast<bullet*>(b)->fly(dt); });
-        if (hit) dt = Time::deltaTime();
-    }
+    stepEach<bullet>(shots, [](bullet& shot, float dt) { return shot.fly(dt); });
 }
 
 bool bullet::fly(float dt) {

@@ -5,10 +5,9 @@
 #include "enemies/enemy.h"
 #include "platform/engine/Engine.h"
 #include "platform/fields/Fields.h"
-#include "platform/object/BehaviourType.h"
+#include "platform/object/StepEach.h"
 #include "platform/object/Object.h"
 #include "platform/ui/PointerEvent.h"
-#include "platform/time/Time.h"
 #include "towers/Effects.h"
 #include "towers/YawTowards.h"
 #include "core/LevelEnd.h"
@@ -46,11 +45,10 @@ void turrete::UpdateTarget() {
 // Each tower reads the time step before its step: a beam's kill runs the
 // level's code, which may change it for the towers after it.
 void turrete::FixedUpdateAll(const std::vector<Behaviour*>& towers) {
-    for (std::size_t i = 0; i < towers.size(); ++i) {
-        Behaviour* b = towers[i];
-        if (!b->canRun()) continue;
-        detail::guarded("FixedUpdate", *b, [&] { static_cast<turrete*>(b)->step(Time::deltaTime()); });
-    }
+    stepEach<turrete>(towers, [](turrete& tower, float dt) {
+        tower.step(dt);
+        return true;
+    });
 }
 
 void turrete::step(float dt) {
