@@ -44,7 +44,7 @@ void turrete::UpdateTarget() {
 
 // Each tower reads the time step before its step: a beam's kill runs the
 // level's code, which may change it for the towers after it.
-void turrete::FixedUpdateAll(const std::vector<Behaviour*>& towers) {
+void turrete::FixedUpdateAll(std::span<Behaviour* const> towers) {
     stepEach<turrete>(towers, [](turrete& tower, float dt) {
         tower.step(dt);
         return true;
