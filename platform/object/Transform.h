@@ -157,10 +157,11 @@ private:
     static const std::vector<Transform*> noChildren;
     Vec3 localPosition_{};
     Quaternion localRotation_{};
-    Vec3 localScale_{1, 1, 1};
     // World values of a child, valid while `worldKept_`. A child's are never
     // kept while its parent's are not, so dropping stops at a child without.
+    // The flag lies next to the local pose: every move writes both.
     mutable bool worldKept_ = false;
+    Vec3 localScale_{1, 1, 1};
     mutable Vec3 worldPosition_{};
     mutable Quaternion worldRotation_{};
     mutable Vec3 worldScale_{1, 1, 1};
