@@ -2,7 +2,6 @@
 
 #include "platform/object/BehaviourType.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/object/GameObject.h"
 
 #include <algorithm>
@@ -16,12 +15,14 @@ bool earlier(const Collider* a, const Collider* b) { return a->sequence() < b->s
 bool touchable(const Collider& c) { return c.isActiveAndEnabled() && !c.isBeingDestroyed(); }
 }  // namespace
 
-// A joining collider's shape is read at the next query, like a moved one's.
+// A joining collider's shape is read in full at the next query.
 void PhysicsWorld::add(Collider& collider) {
     if (collider.worldIndex_ >= 0) return;
     collider.worldIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
-    placements_.push_back({});
+    collider.world_ = this;
+    collider.rootSphere_ = false;
+    collider.reach_ = unfiled;
     GameObject& owner = collider.gameObject();
     collider.nextOnObject_ = owner.worldColliders_;
     owner.worldColliders_ = &collider;
@@ -30,7 +31,7 @@ void PhysicsWorld::add(Collider& collider) {
 }
 
 void PhysicsWorld::listTrigger(Collider& c) {
-    if (!c.isTrigger) {
+    if (!c.isTrigger()) {
         unlistTrigger(c);
     } else if (c.triggerSlot_ < 0) {
         c.triggerSlot_ = static_cast<int>(triggers_.size());
@@ -67,13 +68,30 @@ void PhysicsWorld::remove(Collider& collider) {
     grid_.erase(index);
     if (index != last) {
         colliders_[index] = colliders_[last];
-        placements_[index] = placements_[last];
         colliders_[index]->worldIndex_ = i;
         grid_.renumber(last, index);
     }
     colliders_.pop_back();
-    placements_.pop_back();
     collider.worldIndex_ = -1;
+    collider.world_ = nullptr;
+}
+
+void PhysicsWorld::reshaped(Collider& collider) {
+    listTrigger(collider);
+    forget(collider);
+    moved(collider.gameObject());
+}
+
+void PhysicsWorld::reshaped(GameObject& object) {
+    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) forget(*c);
+    moved(object);
+}
+
+// The bounds its centre may take say nothing of the bounds the shape may take.
+void PhysicsWorld::forget(Collider& c) {
+    if (!c.rootSphere_) return;
+    c.rootSphere_ = false;
+    c.reach_ = unfiled;
 }
 
 // Objects without colliders on them or children are left out at once.
@@ -103,36 +121,23 @@ UniformGrid::Box PhysicsWorld::footprint(const ColliderShape& s) {
     return {lo.x, lo.z, hi.x, hi.z};
 }
 
-// Most refreshes are of moving spheres on the origins of root objects whose
-// trigger flag stayed as it was and which stay within the bounds they are
-// filed under: their centre and radius are read straight, inline, and the
-// grid is left alone. Inline in the loops over moved objects.
-inline void PhysicsWorld::refresh(Collider& c) {
-    if (c.isTrigger != (c.triggerSlot_ >= 0)) [[unlikely]]
-        listTrigger(c);
-    const auto i = static_cast<std::uint32_t>(c.worldIndex_);
-    Placement& p = placements_[i];
-    Vec3 center;
-    float radius;
-    if (c.shapeKind() == ColliderShape::Kind::Sphere &&
-        static_cast<const SphereCollider&>(c).readRootSphere(center, radius)) [[likely]] {
-        p.shape.kind = ColliderShape::Kind::Sphere;
-        p.shape.center = center;
-        p.shape.radius = radius;
-        fileIfOutside(i, p, footprint(center, radius));
-    } else {
-        c.readShape(p.shape);
-        fileIfOutside(i, p, footprint(p.shape));
+// Most refreshes are of moving spheres on the origins of root objects which
+// stay within the bounds their centres may take: their position is stored
+// and the grid is left alone. Anything else is read in full, out of line.
+// Inline in the loops over moved objects.
+inline void PhysicsWorld::refresh(Collider& c, const Vec3& rootPosition) {
+    if (c.rootSphere_ && UniformGrid::holds(c.reach_, rootPosition.x, rootPosition.z)) [[likely]] {
+        c.placed_.center = rootPosition;
+        return;
     }
+    reread(c);
 }
 
-inline void PhysicsWorld::fileIfOutside(std::uint32_t i, Placement& p, const UniformGrid::Box& bounds) {
-    if (!UniformGrid::within(bounds, p.filed)) [[unlikely]]
-        refile(i);
-}
-
+// The position of the object is that of the spheres on its origin if it is
+// a root (and read in vain otherwise).
 inline void PhysicsWorld::refreshColliders(GameObject& object) {
-    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) refresh(*c);
+    const Vec3& position = object.transform().localPosition();
+    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) refresh(*c, position);
 }
 
 void PhysicsWorld::sync() {
@@ -157,9 +162,10 @@ void PhysicsWorld::sync() {
 void PhysicsWorld::rebuild() {
     clearMoved();
     grid_.reset(grid_.cellSize());
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        placements_[i].filed = unfiled;
-        refresh(*colliders_[i]);
+    for (Collider* c : colliders_) {
+        c->rootSphere_ = false;
+        c->reach_ = unfiled;
+        reread(*c);
     }
     dirty_ = false;
 }
@@ -181,9 +187,16 @@ void PhysicsWorld::refreshBelow(GameObject& object) {
     }
 }
 
-void PhysicsWorld::refile(std::uint32_t i) {
-    Placement& p = placements_[i];
-    p.filed = grid_.place(i, footprint(p.shape));
+// A sphere on the origin of a root object keeps the bounds its centre may
+// take, worked out from those of its footprint, which it left if it is read
+// here (or was forgotten).
+void PhysicsWorld::reread(Collider& c) {
+    c.readShape(c.placed_);
+    const UniformGrid::Box bounds = footprint(c.placed_);
+    if (c.rootSphere_ || !UniformGrid::within(bounds, c.reach_))
+        c.reach_ = grid_.place(static_cast<std::uint32_t>(c.worldIndex_), bounds);
+    c.rootSphere_ = c.shapeKind() == ColliderShape::Kind::Sphere && !c.transform().parent() && c.center() == Vec3{};
+    if (c.rootSphere_) c.reach_ = UniformGrid::centreReach(c.reach_, c.placed_.radius);
 }
 
 void PhysicsWorld::overlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out) {
@@ -191,7 +204,7 @@ void PhysicsWorld::overlapSphere(const Vec3& center, float radius, std::vector<C
     sync();
     const UniformGrid::Box area{center.x - radius, center.z - radius, center.x + radius, center.z + radius};
     grid_.query(area, [&](std::uint32_t i) {
-        if (colliders_[i]->isActiveAndEnabled() && placements_[i].shape.overlapsSphere(center, radius))
+        if (colliders_[i]->isActiveAndEnabled() && colliders_[i]->placed_.overlapsSphere(center, radius))
             out.push_back(colliders_[i]);
     });
     std::sort(out.begin(), out.end(), earlier);
@@ -204,7 +217,7 @@ Collider* PhysicsWorld::pickTopDown(float x, float z, Vec3* hit) {
     grid_.query({x, z, x, z}, [&](std::uint32_t i) {
         Collider* c = colliders_[i];
         float y;
-        if (!touchable(*c) || !placements_[i].shape.pickTopDown(x, z, y)) return;
+        if (!touchable(*c) || !c->placed_.pickTopDown(x, z, y)) return;
         if (!best || y > bestY || (y == bestY && c->sequence() > best->sequence())) {
             best = c;
             bestY = y;
@@ -215,34 +228,45 @@ Collider* PhysicsWorld::pickTopDown(float x, float z, Vec3* hit) {
 }
 
 // Every pair has a trigger in it, so only the triggers look around them.
+// The callbacks can neither run a contact pass nor touch the lists of
+// pairs, so the new pairs are walked as they are sent.
 void PhysicsWorld::runTriggerContacts() {
     sync();
+    keepPairRoom();
     current_.clear();
     for (const Collider* trigger : triggers_)
-        if (trigger->isTrigger && touchable(*trigger)) gatherContacts(static_cast<std::size_t>(trigger->worldIndex_));
+        if (trigger->isTrigger() && touchable(*trigger)) gatherContacts(static_cast<std::size_t>(trigger->worldIndex_));
     std::sort(current_.begin(), current_.end());
-    entered_.clear();
-    std::set_difference(current_.begin(), current_.end(), previous_.begin(), previous_.end(),
-                        std::back_inserter(entered_));
-    previous_.swap(current_);
-    for (const Pair& p : entered_) {
+    auto before = previous_.cbegin();
+    for (const Pair& p : current_) {
+        while (before != previous_.cend() && *before < p) ++before;
+        if (before != previous_.cend() && before->sameAs(p)) continue;
         if (touchable(*p.a) && touchable(*p.b)) sendEnter(*p.a, *p.b);
         if (touchable(*p.a) && touchable(*p.b)) sendEnter(*p.b, *p.a);
     }
+    previous_.swap(current_);
+}
+
+// Room for a pair per 64 colliders in both lists, made as the world grows,
+// so a pass finding more pairs than ever before but no more than that
+// allocates nothing.
+void PhysicsWorld::keepPairRoom() {
+    const std::size_t room = colliders_.size() / 64;
+    if (current_.capacity() < room) current_.reserve(2 * room);
+    if (previous_.capacity() < room) previous_.reserve(2 * room);
 }
 
 // The touching pairs of trigger `t`; a pair of two triggers is taken once,
 // from the older one. The overlap test runs older shape first.
 void PhysicsWorld::gatherContacts(std::size_t t) {
     const Collider* trigger = colliders_[t];
-    grid_.query(footprint(placements_[t].shape), [&](std::uint32_t j) {
+    grid_.query(footprint(trigger->placed_), [&](std::uint32_t j) {
         Collider* other = colliders_[j];
-        if (other == trigger || !touchable(*other) || (other->isTrigger && other->sequence() < trigger->sequence()))
+        if (other == trigger || !touchable(*other) || (other->isTrigger() && other->sequence() < trigger->sequence()))
             return;
-        const bool triggerFirst = trigger->sequence() < other->sequence();
-        const std::size_t a = triggerFirst ? t : j, b = triggerFirst ? j : t;
-        if (placements_[a].shape.overlaps(placements_[b].shape))
-            current_.push_back({colliders_[a]->sequence(), colliders_[b]->sequence(), colliders_[a], colliders_[b]});
+        Collider* a = colliders_[trigger->sequence() < other->sequence() ? t : j];
+        Collider* b = colliders_[trigger->sequence() < other->sequence() ? j : t];
+        if (a->placed_.overlaps(b->placed_)) current_.push_back({a->sequence(), b->sequence(), a, b});
     });
 }
 

@@ -22,7 +22,36 @@ std::int32_t floorToCell(float v) {
     return static_cast<float>(i) > v ? i - 1 : i;
 }
 
+// The lowest centre c with c - r (as rounded) at least `edge`. The rounded
+// difference grows with c, so every centre from it up passes and none below;
+// it lies a step or two from edge + r. Where the search ends early it
+// returns a centre that passes (going down) or NaN (going up).
+float lowestCentre(float edge, float r) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const auto passes = [&](float c) { return c - r >= edge; };
+    float c = edge + r;
+    if (passes(c)) {
+        for (int step = 0; step < 8 && c > -inf; ++step) {
+            const float below = std::nextafter(c, -inf);
+            if (!passes(below)) return c;
+            c = below;
+        }
+        return c;
+    }
+    for (int step = 0; step < 8; ++step) {
+        c = std::nextafter(c, inf);
+        if (passes(c)) return c;
+    }
+    return std::numeric_limits<float>::quiet_NaN();
+}
+
 }  // namespace
+
+// c + r <= edge is -c - r >= -edge, rounding being symmetric.
+UniformGrid::Box UniformGrid::centreReach(const Box& outer, float r) {
+    return {lowestCentre(outer.minX, r), lowestCentre(outer.minZ, r), -lowestCentre(-outer.maxX, r),
+            -lowestCentre(-outer.maxZ, r)};
+}
 
 UniformGrid::CellRange UniformGrid::cells(const Box& b) const {
     return {floorToCell(b.minX * perCell_), floorToCell(b.minZ * perCell_), floorToCell(b.maxX * perCell_),

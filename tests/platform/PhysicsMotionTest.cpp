@@ -34,10 +34,10 @@ protected:
         go->transform().setLocalPosition(parent ? Vec3(any(-3, 3), 0, any(-3, 3)) : anywhere());
         if (Random::Range(0, 4) == 0) {
             go->transform().setLocalRotation(Quaternion::Euler(0, any(0, 360), 0));
-            go->AddComponent<BoxCollider>()->size = {any(0.2f, 4), 1, any(0.2f, 4)};
+            go->AddComponent<BoxCollider>()->setSize({any(0.2f, 4), 1, any(0.2f, 4)});
         } else {
             // Now and then one far larger than a cell, kept aside by the grid.
-            go->AddComponent<SphereCollider>()->radius = Random::Range(0, 25) == 0 ? any(20, 40) : any(0.1f, 1.5f);
+            go->AddComponent<SphereCollider>()->setRadius(Random::Range(0, 25) == 0 ? any(20, 40) : any(0.1f, 1.5f));
         }
         return go;
     }
@@ -127,13 +127,14 @@ TEST_F(PhysicsMotion, TriggersMeetOnceAndSeeCollidersCarriedByTheirParents) {
         GameObject* go = GameObject::Create(name, parent);
         go->transform().setPosition(at);
         auto* c = go->AddComponent<SphereCollider>();
-        c->radius = 0.5f;
+        c->setRadius(0.5f);
         go->AddComponent<Sensor>();
         return c;
     };
     SphereCollider* left = sensor("left", {-5, 0, 0});
     SphereCollider* right = sensor("right", {5, 0, 0});
-    left->isTrigger = right->isTrigger = true;
+    left->setTrigger(true);
+    right->setTrigger(true);
     GameObject* cart = GameObject::Create("cart");
     cart->transform().setPosition({0, 0, 10});
     sensor("rider", {0, 0, 10}, &cart->transform());
@@ -177,7 +178,7 @@ TEST_F(PhysicsMotion, CollidersAreFoundWhereverTheyMoveAndWhateverLeavesTheWorld
          {"probe touched trigger", "trigger touched probe"}},
         {"made a trigger beside a solid one",
          [](GameObject& p, auto&, auto&) {
-             p.GetComponent<Collider>()->isTrigger = true;  // read as its object moves
+             p.GetComponent<Collider>()->setTrigger(true);
              p.transform().setPosition({-3, 0, -3});
          },
          {"probe touched rock", "rock touched probe"}},
@@ -221,18 +222,18 @@ TEST_F(PhysicsMotion, CollidersAreFoundWhereverTheyMoveAndWhateverLeavesTheWorld
         auto place = [](const std::string& name, Vec3 at, float radius, Transform* parent = nullptr) {
             GameObject* go = GameObject::Create(name, parent);
             go->transform().setLocalPosition(at);
-            go->AddComponent<SphereCollider>()->radius = radius;
+            go->AddComponent<SphereCollider>()->setRadius(radius);
             go->AddComponent<Sensor>();
             return go;
         };
         GameObject* probe = place("probe", {0.9f, 0, 0.9f}, 0.5f);
         place("rock", {-3.5f, 0, -3}, 0.5f);
-        place("trigger", {5, 0, 0}, 1)->GetComponent<SphereCollider>()->isTrigger = true;
+        place("trigger", {5, 0, 0}, 1)->GetComponent<SphereCollider>()->setTrigger(true);
         GameObject* cart = GameObject::Create("cart");
         cart->transform().setPosition({0, 0, 6});
         GameObject* rider = GameObject::Create("rider", &cart->transform());
         rider->transform().setLocalPosition({0.5f, 0, 0});
-        rider->AddComponent<BoxCollider>()->size = {1, 1, 0.5f};
+        rider->AddComponent<BoxCollider>()->setSize({1, 1, 0.5f});
         rider->AddComponent<Sensor>();
         GameObject* last = place("last", {-6, 0, 0}, 0.5f);
         engine.frame(0.02f);
