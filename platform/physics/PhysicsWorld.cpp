@@ -21,9 +21,10 @@ void PhysicsWorld::add(Collider& collider) {
     collider.worldIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
     collider.world_ = this;
-    collider.rootSphere_ = false;
+    collider.centreReach_ = unfiled;
     collider.reach_ = unfiled;
     GameObject& owner = collider.gameObject();
+    countParented(collider, owner.transform().parent() != nullptr);
     collider.nextOnObject_ = owner.worldColliders_;
     owner.worldColliders_ = &collider;
     listTrigger(collider);
@@ -55,14 +56,12 @@ void PhysicsWorld::remove(Collider& collider) {
     const int i = collider.worldIndex_;
     if (i < 0) return;
     unlistTrigger(collider);
+    countParented(collider, false);
     Collider** link = &collider.gameObject().worldColliders_;
     while (*link != &collider) link = &(*link)->nextOnObject_;
     *link = collider.nextOnObject_;
     collider.nextOnObject_ = nullptr;
-    if (GameObject& owner = collider.gameObject(); !owner.worldColliders_ && owner.collidersMoved_) {
-        moved_[owner.movedSlot_] = nullptr;
-        owner.collidersMoved_ = false;
-    }
+    if (GameObject& owner = collider.gameObject(); !owner.worldColliders_ && owner.collidersMoved_) unlistMoved(owner);
     const auto index = static_cast<std::uint32_t>(i);
     const auto last = static_cast<std::uint32_t>(colliders_.size() - 1);
     grid_.erase(index);
@@ -76,6 +75,16 @@ void PhysicsWorld::remove(Collider& collider) {
     collider.world_ = nullptr;
 }
 
+// The last listed object takes the place of the one leaving, so the list
+// holds only objects with colliders.
+void PhysicsWorld::unlistMoved(GameObject& object) {
+    GameObject* last = moved_.back();
+    moved_[object.movedSlot_] = last;
+    last->movedSlot_ = object.movedSlot_;
+    moved_.pop_back();
+    object.collidersMoved_ = false;
+}
+
 void PhysicsWorld::reshaped(Collider& collider) {
     listTrigger(collider);
     forget(collider);
@@ -83,15 +92,21 @@ void PhysicsWorld::reshaped(Collider& collider) {
 }
 
 void PhysicsWorld::reshaped(GameObject& object) {
-    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) forget(*c);
+    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) {
+        forget(*c);
+        countParented(*c, object.transform().parent() != nullptr);
+    }
     moved(object);
 }
 
-// The bounds its centre may take say nothing of the bounds the shape may take.
 void PhysicsWorld::forget(Collider& c) {
-    if (!c.rootSphere_) return;
+    c.centreReach_ = unfiled;
     c.rootSphere_ = false;
-    c.reach_ = unfiled;
+}
+
+void PhysicsWorld::countParented(Collider& c, bool parented) {
+    parentedColliders_ += static_cast<int>(parented) - static_cast<int>(c.parented_);
+    c.parented_ = parented;
 }
 
 // Objects without colliders on them or children are left out at once.
@@ -122,22 +137,19 @@ UniformGrid::Box PhysicsWorld::footprint(const ColliderShape& s) {
 }
 
 // Most refreshes are of moving spheres on the origins of root objects which
-// stay within the bounds their centres may take: their position is stored
-// and the grid is left alone. Anything else is read in full, out of line.
-// Inline in the loops over moved objects.
-inline void PhysicsWorld::refresh(Collider& c, const Vec3& rootPosition) {
-    if (c.rootSphere_ && UniformGrid::holds(c.reach_, rootPosition.x, rootPosition.z)) [[likely]] {
-        c.placed_.center = rootPosition;
-        return;
-    }
-    reread(c);
+// stay within the bounds their centres may take: the grid is left alone,
+// and their centre is read where a query needs it (shape). Anything else is
+// read in full, out of line. Inline in the loops over moved objects.
+// The object's position is that of the spheres on its origin if it is a
+// root (and read in vain otherwise).
+inline void PhysicsWorld::refresh(Collider& c, const GameObject& object) {
+    const Vec3& position = object.transform().localPosition();
+    if (!UniformGrid::holds(c.centreReach_, position.x, position.z)) [[unlikely]]
+        reread(c);
 }
 
-// The position of the object is that of the spheres on its origin if it is
-// a root (and read in vain otherwise).
 inline void PhysicsWorld::refreshColliders(GameObject& object) {
-    const Vec3& position = object.transform().localPosition();
-    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) refresh(*c, position);
+    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) refresh(*c, object);
 }
 
 void PhysicsWorld::sync() {
@@ -145,16 +157,15 @@ void PhysicsWorld::sync() {
         rebuild();
         return;
     }
-    for (GameObject* object : moved_)
-        if (object) {
-            object->collidersMoved_ = false;
-            refreshColliders(*object);
-        }
+    for (GameObject* object : moved_) {
+        object->collidersMoved_ = false;
+        refreshColliders(*object);
+    }
     moved_.clear();
     for (const Handle h : movedParents_)
         if (auto* object = static_cast<GameObject*>(resolveHandle(h))) {
             object->childrenMoved_ = false;
-            refreshBelow(*object);
+            if (parentedColliders_ > 0) refreshBelow(*object);
         }
     movedParents_.clear();
 }
@@ -163,7 +174,6 @@ void PhysicsWorld::rebuild() {
     clearMoved();
     grid_.reset(grid_.cellSize());
     for (Collider* c : colliders_) {
-        c->rootSphere_ = false;
         c->reach_ = unfiled;
         reread(*c);
     }
@@ -171,8 +181,7 @@ void PhysicsWorld::rebuild() {
 }
 
 void PhysicsWorld::clearMoved() {
-    for (GameObject* object : moved_)
-        if (object) object->collidersMoved_ = false;
+    for (GameObject* object : moved_) object->collidersMoved_ = false;
     moved_.clear();
     for (const Handle h : movedParents_)
         if (auto* object = static_cast<GameObject*>(resolveHandle(h))) object->childrenMoved_ = false;
@@ -187,16 +196,21 @@ void PhysicsWorld::refreshBelow(GameObject& object) {
     }
 }
 
-// A sphere on the origin of a root object keeps the bounds its centre may
-// take, worked out from those of its footprint, which it left if it is read
-// here (or was forgotten).
+// A sphere on the origin of a root object gets the bounds its centre may
+// take, worked out from those its footprint may take.
 void PhysicsWorld::reread(Collider& c) {
     c.readShape(c.placed_);
     const UniformGrid::Box bounds = footprint(c.placed_);
-    if (c.rootSphere_ || !UniformGrid::within(bounds, c.reach_))
-        c.reach_ = grid_.place(static_cast<std::uint32_t>(c.worldIndex_), bounds);
+    if (!UniformGrid::within(bounds, c.reach_)) c.reach_ = grid_.place(static_cast<std::uint32_t>(c.worldIndex_), bounds);
     c.rootSphere_ = c.shapeKind() == ColliderShape::Kind::Sphere && !c.transform().parent() && c.center() == Vec3{};
-    if (c.rootSphere_) c.reach_ = UniformGrid::centreReach(c.reach_, c.placed_.radius);
+    c.centreReach_ = c.rootSphere_ ? UniformGrid::centreReach(c.reach_, c.placed_.radius) : unfiled;
+}
+
+// Every told move has been synced when a query reads a shape, so a sphere on
+// the origin of a root object is where its object is now.
+inline const ColliderShape& PhysicsWorld::shape(Collider& c) {
+    if (c.rootSphere_) c.placed_.center = c.transform().localPosition();
+    return c.placed_;
 }
 
 void PhysicsWorld::overlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out) {
@@ -204,7 +218,7 @@ void PhysicsWorld::overlapSphere(const Vec3& center, float radius, std::vector<C
     sync();
     const UniformGrid::Box area{center.x - radius, center.z - radius, center.x + radius, center.z + radius};
     grid_.query(area, [&](std::uint32_t i) {
-        if (colliders_[i]->isActiveAndEnabled() && colliders_[i]->placed_.overlapsSphere(center, radius))
+        if (colliders_[i]->isActiveAndEnabled() && shape(*colliders_[i]).overlapsSphere(center, radius))
             out.push_back(colliders_[i]);
     });
     std::sort(out.begin(), out.end(), earlier);
@@ -217,7 +231,7 @@ Collider* PhysicsWorld::pickTopDown(float x, float z, Vec3* hit) {
     grid_.query({x, z, x, z}, [&](std::uint32_t i) {
         Collider* c = colliders_[i];
         float y;
-        if (!touchable(*c) || !c->placed_.pickTopDown(x, z, y)) return;
+        if (!touchable(*c) || !shape(*c).pickTopDown(x, z, y)) return;
         if (!best || y > bestY || (y == bestY && c->sequence() > best->sequence())) {
             best = c;
             bestY = y;
@@ -259,14 +273,14 @@ void PhysicsWorld::keepPairRoom() {
 // The touching pairs of trigger `t`; a pair of two triggers is taken once,
 // from the older one. The overlap test runs older shape first.
 void PhysicsWorld::gatherContacts(std::size_t t) {
-    const Collider* trigger = colliders_[t];
-    grid_.query(footprint(trigger->placed_), [&](std::uint32_t j) {
+    Collider* trigger = colliders_[t];
+    grid_.query(footprint(shape(*trigger)), [&](std::uint32_t j) {
         Collider* other = colliders_[j];
         if (other == trigger || !touchable(*other) || (other->isTrigger() && other->sequence() < trigger->sequence()))
             return;
         Collider* a = colliders_[trigger->sequence() < other->sequence() ? t : j];
         Collider* b = colliders_[trigger->sequence() < other->sequence() ? j : t];
-        if (a->placed_.overlaps(b->placed_)) current_.push_back({a->sequence(), b->sequence(), a, b});
+        if (shape(*a).overlaps(shape(*b))) current_.push_back({a->sequence(), b->sequence(), a, b});
     });
 }
 

@@ -64,7 +64,9 @@ private:
         bool sameAs(const Pair& o) const { return first == o.first && second == o.second; }
     };
 
-    // Bounds that no shape lies within, for a collider not in the grid.
+    // Bounds that no shape and no point lies within: for a collider not in
+    // the grid, and as the bounds the centre of any but a sphere on the
+    // origin of a root object may take.
     static constexpr UniformGrid::Box unfiled{std::numeric_limits<float>::infinity(),
                                               std::numeric_limits<float>::infinity(),
                                               -std::numeric_limits<float>::infinity(),
@@ -72,17 +74,24 @@ private:
 
     // Lists `object` as moved, for its colliders and for those below it.
     void list(GameObject& object);
+    // Takes `object`, whose last collider left the world, out of the list
+    // of moved objects.
+    void unlistMoved(GameObject& object);
     void sync();
     void rebuild();
     void clearMoved();
     void refreshColliders(GameObject& object);
     void refreshBelow(GameObject& object);
-    void refresh(Collider& c, const Vec3& rootPosition);
+    void refresh(Collider& c, const GameObject& object);
     // Reads the shape in full and files it again where it left the bounds
     // it may take (out of line: rare for most colliders).
     [[gnu::noinline]] void reread(Collider& c);
+    // The shape of `c` as a query sees it.
+    static const ColliderShape& shape(Collider& c);
     // Makes the next refresh of `c` read it in full.
     static void forget(Collider& c);
+    // Counts `c` among the colliders on child objects or not.
+    void countParented(Collider& c, bool parented);
     // Puts `c` in the list of triggers or takes it out, as its flag says.
     void listTrigger(Collider& c);
     void unlistTrigger(Collider& c);
@@ -97,8 +106,11 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Collider*> triggers_;
     UniformGrid grid_;
+    // Colliders on child objects: while there are none, a moving parent
+    // carries no collider and nothing below it is looked at.
+    int parentedColliders_ = 0;
     bool dirty_ = false;
-    // Moved since the last query: objects with colliders (an entry is cleared
+    // Moved since the last query: objects with colliders (an entry leaves
     // when its object's last collider leaves, so it never outlives the
     // object), and objects with children, by handle.
     std::vector<GameObject*> moved_;

@@ -1,5 +1,6 @@
 #include "platform/physics/UniformGrid.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,18 @@ namespace tw {
 namespace {
 
 constexpr std::int32_t cellLimit = 1 << 30;
+constexpr float inf = std::numeric_limits<float>::infinity();
+
+// The next float above v (std::nextafter(v, inf), without the library call):
+// the bit patterns of floats of one sign are ordered like their values.
+float nextUp(float v) {
+    if (!(v < inf)) return v;  // +inf and NaN
+    if (v == 0) return std::numeric_limits<float>::denorm_min();
+    const auto bits = std::bit_cast<std::uint32_t>(v);
+    return std::bit_cast<float>(v > 0 ? bits + 1 : bits - 1);
+}
+
+float nextDown(float v) { return -nextUp(-v); }
 
 // floor(v) as a cell coordinate, clamped to +-cellLimit (NaN gives the
 // lowest), without the library call: truncation rounds towards zero, so
@@ -27,19 +40,18 @@ std::int32_t floorToCell(float v) {
 // it lies a step or two from edge + r. Where the search ends early it
 // returns a centre that passes (going down) or NaN (going up).
 float lowestCentre(float edge, float r) {
-    constexpr float inf = std::numeric_limits<float>::infinity();
     const auto passes = [&](float c) { return c - r >= edge; };
     float c = edge + r;
     if (passes(c)) {
         for (int step = 0; step < 8 && c > -inf; ++step) {
-            const float below = std::nextafter(c, -inf);
+            const float below = nextDown(c);
             if (!passes(below)) return c;
             c = below;
         }
         return c;
     }
     for (int step = 0; step < 8; ++step) {
-        c = std::nextafter(c, inf);
+        c = nextUp(c);
         if (passes(c)) return c;
     }
     return std::numeric_limits<float>::quiet_NaN();
@@ -92,17 +104,17 @@ UniformGrid::Box UniformGrid::reach(const CellRange& r, const Box& b) const {
 }
 
 float UniformGrid::lowestLowerEdge(std::int32_t first, float lower) const {
-    if (first == -cellLimit) return -std::numeric_limits<float>::infinity();
+    if (first == -cellLimit) return -inf;
     float edge = static_cast<float>(first) * cell_ - loose_;
-    for (int step = 0; step < 4; ++step, edge = std::nextafter(edge, std::numeric_limits<float>::infinity()))
+    for (int step = 0; step < 4; ++step, edge = nextUp(edge))
         if (cellOf(edge + loose_) >= first) return std::min(edge, lower);
     return lower;
 }
 
 float UniformGrid::highestUpperEdge(std::int32_t last, float upper) const {
-    if (last == cellLimit) return std::numeric_limits<float>::infinity();
+    if (last == cellLimit) return inf;
     float edge = static_cast<float>(last + 1) * cell_ + loose_;
-    for (int step = 0; step < 4; ++step, edge = std::nextafter(edge, -std::numeric_limits<float>::infinity()))
+    for (int step = 0; step < 4; ++step, edge = nextDown(edge))
         if (cellOf(edge - loose_) <= last) return std::max(edge, upper);
     return upper;
 }
