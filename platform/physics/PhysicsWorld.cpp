@@ -21,7 +21,7 @@ void PhysicsWorld::add(Collider& collider) {
     collider.worldIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
     collider.world_ = this;
-    collider.centreReach_ = unfiled;
+    forget(collider);  // whatever it was when it left, it may have been changed since
     collider.reach_ = unfiled;
     GameObject& owner = collider.gameObject();
     countParented(collider, owner.transform().parent() != nullptr);
@@ -148,8 +148,11 @@ inline void PhysicsWorld::refresh(Collider& c, const GameObject& object) {
         reread(c);
 }
 
+// The object has a collider in the world (as every listed object has).
 inline void PhysicsWorld::refreshColliders(GameObject& object) {
-    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) refresh(*c, object);
+    Collider* c = object.worldColliders_;
+    do refresh(*c, object);
+    while ((c = c->nextOnObject_));
 }
 
 void PhysicsWorld::sync() {
@@ -174,6 +177,7 @@ void PhysicsWorld::rebuild() {
     clearMoved();
     grid_.reset(grid_.cellSize());
     for (Collider* c : colliders_) {
+        forget(*c);
         c->reach_ = unfiled;
         reread(*c);
     }
@@ -191,18 +195,24 @@ void PhysicsWorld::clearMoved() {
 // The colliders of every descendant (those on the object itself are in the other list).
 void PhysicsWorld::refreshBelow(GameObject& object) {
     for (Transform* child : object.transform().children()) {
-        refreshColliders(child->gameObject());
+        if (child->gameObject().worldColliders_) refreshColliders(child->gameObject());
         refreshBelow(child->gameObject());
     }
 }
 
-// A sphere on the origin of a root object gets the bounds its centre may
-// take, worked out from those its footprint may take.
+// A sphere on the origin of a root object, read before and not forgotten
+// since, is where its object is with the radius it had; it gets the bounds
+// its centre may take, worked out from those its footprint may take.
 void PhysicsWorld::reread(Collider& c) {
-    c.readShape(c.placed_);
+    if (c.rootSphere_) {
+        c.placed_.center = c.transform().localPosition();
+    } else {
+        c.readShape(c.placed_);
+        c.rootSphere_ =
+            c.shapeKind() == ColliderShape::Kind::Sphere && !c.transform().parent() && c.center() == Vec3{};
+    }
     const UniformGrid::Box bounds = footprint(c.placed_);
     if (!UniformGrid::within(bounds, c.reach_)) c.reach_ = grid_.place(static_cast<std::uint32_t>(c.worldIndex_), bounds);
-    c.rootSphere_ = c.shapeKind() == ColliderShape::Kind::Sphere && !c.transform().parent() && c.center() == Vec3{};
     c.centreReach_ = c.rootSphere_ ? UniformGrid::centreReach(c.reach_, c.placed_.radius) : unfiled;
 }
 

@@ -35,25 +35,14 @@ std::int32_t floorToCell(float v) {
     return static_cast<float>(i) > v ? i - 1 : i;
 }
 
-// The lowest centre c with c - r (as rounded) at least `edge`. The rounded
-// difference grows with c, so every centre from it up passes and none below;
-// it lies a step or two from edge + r. Where the search ends early it
-// returns a centre that passes (going down) or NaN (going up).
+// A centre c from which on c - r (as rounded) is at least `edge`: the
+// rounded difference grows with c, so every centre above passes too. It is
+// edge + r or a step or two above; NaN (no centre passes) where none is
+// found (an endless or NaN `r`).
 float lowestCentre(float edge, float r) {
-    const auto passes = [&](float c) { return c - r >= edge; };
     float c = edge + r;
-    if (passes(c)) {
-        for (int step = 0; step < 8 && c > -inf; ++step) {
-            const float below = nextDown(c);
-            if (!passes(below)) return c;
-            c = below;
-        }
-        return c;
-    }
-    for (int step = 0; step < 8; ++step) {
-        c = nextUp(c);
-        if (passes(c)) return c;
-    }
+    for (int step = 0; step < 8; ++step, c = nextUp(c))
+        if (c - r >= edge) return c;
     return std::numeric_limits<float>::quiet_NaN();
 }
 

@@ -84,6 +84,16 @@ TEST_F(PhysicsMotion, QueriesFollowMovesReparentingAndChangesOfTheColliderSet) {
         [&] { pick(parents)->transform().setLocalScale(Vec3(1, 1, 1) * any(0.5f, 2)); },
         [&] { pick(roots)->transform().SetParent(&pick(parents)->transform(), Random::Range(0, 2) == 0); },
         [&] { pick(roots)->transform().SetParent(nullptr); },
+        [&] { pick(roots)->transform().setLocalScale(Vec3(1, 1, 1) * any(0.5f, 2)); },
+        [&] {  // a field of the shape, its object staying where it is
+            Collider* c = pick(roots)->GetComponent<Collider>();
+            if (auto* sphere = dynamic_cast<SphereCollider*>(c)) sphere->setRadius(any(0.1f, 1.5f));
+            else static_cast<BoxCollider*>(c)->setSize({any(0.2f, 4), 1, any(0.2f, 4)});
+        },
+        [&] {
+            const bool onOrigin = Random::Range(0, 2) == 0;
+            pick(roots)->GetComponent<Collider>()->setCenter(onOrigin ? Vec3{} : Vec3(any(-1, 1), 0, any(-1, 1)));
+        },
         [&] {
             GameObject* go = pick(roots);
             go->SetActive(!go->activeSelf());
@@ -176,6 +186,38 @@ TEST_F(PhysicsMotion, CollidersAreFoundWhereverTheyMoveAndWhateverLeavesTheWorld
         {"to not-a-number", [&](GameObject& p, auto&, auto&) { p.transform().setPosition({nan, 0, nan}); }, {}},
         {"into the trigger", [](GameObject& p, auto&, auto&) { p.transform().setPosition({5.5f, 0, 0}); },
          {"probe touched trigger", "trigger touched probe"}},
+        {"grown where it stands", [](GameObject& p, auto&, auto&) { p.GetComponent<SphereCollider>()->setRadius(4); },
+         {"probe touched trigger", "trigger touched probe"}},
+        {"moved off its object's origin",
+         [](GameObject& p, auto&, auto&) { p.GetComponent<Collider>()->setCenter({4, 0, -0.9f}); },
+         {"probe touched trigger", "trigger touched probe"}},
+        {"scaled where it stands", [](GameObject& p, auto&, auto&) { p.transform().setLocalScale({8, 8, 8}); },
+         {"probe touched trigger", "trigger touched probe"}},
+        {"made a trigger and grown where it stands",
+         [](GameObject& p, auto&, auto&) {
+             p.GetComponent<SphereCollider>()->setTrigger(true);
+             p.GetComponent<SphereCollider>()->setRadius(5.5f);
+         },
+         {"probe touched rock", "rock touched probe", "probe touched trigger", "trigger touched probe",
+          "probe touched rider", "rider touched probe"}},
+        {"the trigger made solid, then the probe moved into it",
+         [](GameObject& p, auto&, auto&) {
+             GameObject::Find("trigger")->GetComponent<Collider>()->setTrigger(false);
+             p.transform().setPosition({5.5f, 0, 0});
+         },
+         {}},
+        {"put under the cart, which then moves",
+         [](GameObject& p, GameObject& cart, auto&) {
+             p.transform().SetParent(&cart.transform());
+             cart.transform().setPosition({4.1f, 0, 5.1f});
+         },
+         {"probe touched trigger", "trigger touched probe"}},
+        {"let go by its parent, which then moves",
+         [](auto&, GameObject& cart, auto&) {
+             cart.transform().GetChild(0)->SetParent(nullptr);
+             cart.transform().setPosition({5, 0, 0.5f});
+         },
+         {}},
         {"made a trigger beside a solid one",
          [](GameObject& p, auto&, auto&) {
              p.GetComponent<Collider>()->setTrigger(true);

@@ -206,6 +206,12 @@ TEST_F(TriggerContacts, CollidersDestroyedOrDisabledByACallbackMissTheContactsLe
          {"gate touched a", "gate touched b", "gate touched c"}},
         {"the gate turns off its own collider", "gate",
          [](Reactor& self, Collider&, auto&) { self.GetComponent<Collider>()->setEnabled(false); }, {"gate touched a"}},
+        {"the gate makes itself solid and each ant it meets larger", "gate",
+         [](Reactor& self, Collider& other, auto&) {
+             self.GetComponent<Collider>()->setTrigger(false);
+             static_cast<SphereCollider&>(other).setRadius(2);
+         },
+         {"gate touched a", "a touched gate", "gate touched b", "b touched gate", "gate touched c", "c touched gate"}},
         {"the first ant deactivates the third", "a",
          [](Reactor&, Collider&, auto& ants) { ants[2]->SetActive(false); },
          {"gate touched a", "a touched gate", "gate touched b", "b touched gate"}},
