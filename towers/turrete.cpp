@@ -42,32 +42,34 @@ void turrete::UpdateTarget() {
     }
 }
 
-// Each tower reads the time step before its step: a beam's kill runs the
-// level's code, which may change it for the towers after it.
+// The time step is read again after a tower that beamed or shot: a beam's
+// kill runs the level's code, which may change it for the towers after it
+// (a shot's projectile is made, awake, in the same step). Turning a head
+// runs no such code.
 void turrete::FixedUpdateAll(const std::vector<Behaviour*>& towers) {
-    stepEach<turrete>(towers, [](turrete& tower, float dt) {
-        tower.step(dt);
-        return true;
-    });
+    stepEach<turrete>(towers, [](turrete& tower, float dt) { return tower.step(dt); });
 }
 
-void turrete::step(float dt) {
+bool turrete::step(float dt) {
     const GameObject* aimedAt = target.get();
     if (!aimedAt) {
         if (use_ray && beamShowing()) hideBeam();
-        return;
+        return false;
     }
     LockOnTarget(*aimedAt, dt);
-    if (use_ray) raybeam(dt);
-    else fireWhenReady(dt);
+    if (!use_ray) return fireWhenReady(dt);
+    raybeam(dt);
+    return true;
 }
 
-void turrete::fireWhenReady(float dt) {
-    if (fireCountdown <= 0) {
+bool turrete::fireWhenReady(float dt) {
+    const bool fires = fireCountdown <= 0;
+    if (fires) {
         shoot();
         fireCountdown = 1 / fireRate;
     }
     fireCountdown -= dt;
+    return fires;
 }
 
 void turrete::LockOnTarget(const GameObject& aimedAt, float dt) {

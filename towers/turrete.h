@@ -7,6 +7,7 @@
 
 #include "platform/object/Behaviour.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/InternedString.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
@@ -69,7 +70,8 @@ public:
     Ref<enemy> targetEnemy;                 // runtime: its ant behaviour
     std::string tur_type;                   // name of tower_type, set at start
     Ref<nodes> turNode;                     // the spot it stands on
-    std::string Turowner = "player";        // owner tag: "player" or "tovik"
+    // Owner tag, "player" or "tovik": interned, as every ant it hurts keeps it.
+    InternedString Turowner{"player"};
     Ref<towerLevelRelay> GM;                // the level manager, taken at start
     Ref<tw::buildManager> buildManager;     // taken at start
     // What this tower has done in this level (shown in the tower panel; not
@@ -150,8 +152,9 @@ public:
     }
 
 private:
-    void step(float dt);
-    void fireWhenReady(float dt);
+    // Whether the step may have run the level's code (a beam's damage, a shot).
+    bool step(float dt);
+    bool fireWhenReady(float dt);
     void showBeam();
     void hideBeam();
     bool beamShowing() const;
