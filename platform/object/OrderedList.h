@@ -43,6 +43,14 @@ public:
         slots_.push_back(item);
     }
 
+    // Puts `item` in its place by `key` (at the end when its key is the
+    // greatest, as it is for an item made last).
+    template <class Key>
+    void insertSorted(T* item, Key key) {
+        if (empty() || key(back()) < key(item)) push_back(item);
+        else slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(lowerBound(first_, key(item), key)), item);
+    }
+
     // Takes out the items of `leaving` (sorted by `key`, which orders the
     // list; keys are unique); an item that is not in the list is passed over.
     template <class Key>
