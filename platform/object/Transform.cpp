@@ -26,6 +26,20 @@ std::vector<Transform*>& Transform::childList() {
 // change, so the physics world is only told when it has not heard yet.
 void Transform::changed() {
     dropKeptWorld();
+    tellWorld();
+}
+
+void Transform::turned() {
+    if (!(worldKept_ && parent_)) {
+        changed();
+        return;
+    }
+    worldRotation_ = parent_->rotation() * localRotation_;
+    if (hasChildren()) childrenMoved();
+    tellWorld();
+}
+
+void Transform::tellWorld() {
     if (gameObject().isPrototype() || !(gameObject().collidersUnlisted() || gameObject().childrenUnlisted())) return;
     if (Engine* e = Engine::currentOrNull()) e->physics().moved(gameObject());
 }
