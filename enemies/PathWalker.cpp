@@ -39,11 +39,34 @@ constexpr float tooShortToFace = 1e-5f;
     heading.aligned = false;
 }
 
+// How a step reads and writes its walker. `Told`: through the transform's
+// world setters, which tell the physics world. `RootUntold`: a root's own
+// values, untold (Transform::setRootPositionUntold), so the step looks at
+// the parent once, before it starts, instead of at every read and write.
+struct Told {
+    static Vec3 position(const Transform& t) { return t.position(); }
+    static Quaternion rotation(const Transform& t) { return t.rotation(); }
+    static void setPosition(Transform& t, const Vec3& p) { t.setPosition(p); }
+    static void setRotation(Transform& t, const Quaternion& q) { t.setRotation(q); }
+    // A child's world position is worked out from its parent's and may
+    // differ from `to` by rounding, so it is read back.
+    static Vec3 positionAfter(const Transform& t, const Vec3& to) { return t.parent() ? t.position() : to; }
+};
+struct RootUntold {
+    static const Vec3& position(const Transform& t) { return t.localPosition(); }
+    static const Quaternion& rotation(const Transform& t) { return t.localRotation(); }
+    static void setPosition(Transform& t, const Vec3& p) { t.setRootPositionUntold(p); }
+    static void setRotation(Transform& t, const Quaternion& q) { t.setRootRotationUntold(q); }
+    static const Vec3& positionAfter(const Transform&, const Vec3& to) { return to; }
+};
+
 // Turns from `now` by the fraction t towards the look rotation. Once turned
 // all the way, the walker holds the look rotation itself (of the two values
-// for it, the one it turned to).
-template <bool told>
-[[gnu::noinline]] void turnTowards(Transform& mover, PathWalker::Heading& heading, const Quaternion& now, float t) {
+// for it, the one it turned to). Slerp is inlined here, so its result need
+// not pass through memory.
+template <class Mover>
+[[gnu::noinline, gnu::flatten]] void turnTowards(Transform& mover, PathWalker::Heading& heading, const Quaternion& now,
+                                                 float t) {
     Quaternion turned = Quaternion::Slerp(now, heading.look, t);
     const float dot = Quaternion::Dot(turned, heading.look);
     heading.aligned = std::fabs(dot) >= turnedAllTheWay;
@@ -51,8 +74,7 @@ template <bool told>
         if (dot < 0) heading.look = {-heading.look.x, -heading.look.y, -heading.look.z, -heading.look.w};
         turned = heading.look;
     }
-    if (told) mover.setRotation(turned);
-    else mover.setRotationUntold(turned);
+    Mover::setRotation(mover, turned);
 }
 
 // The squared distance of unit vectors that rounding alone explains, for the
@@ -64,21 +86,35 @@ float roundingOfTheWay(const Vec3& goal, float m) {
     return std::min(wander * wander, surelyTurned);
 }
 
-// Faces the way to the goal (`d`, of length `m` > 0), working the look
-// rotation out only when the way changed by more than rounding, and turns
-// unless it faces it (the rotation it holds is the look rotation: bit for
-// bit, or as floats compare, which differs only by the sign of a zero; an
-// aligned look has no NaN, as its dot product with the turn passed the test).
-// Inline in both steps, as the rest of the step.
-template <bool told>
-[[gnu::always_inline]] inline void faceAndTurn(Transform& mover, PathWalker::Heading& heading, const Vec3& goal, const Vec3& d, float m, float t) {
-    const Vec3 way = m > tooShortToFace ? d / m : Vec3();
+// Whether the way to the goal changed by more than rounding since the look
+// rotation was worked out (the way is `way`, the unit vector of the way of
+// length `m`; zero when too short to face).
+[[gnu::always_inline]] inline bool turnedAway(const PathWalker::Heading& heading, const Vec3& goal, const Vec3& way,
+                                              float m) {
     const float change = (way - heading.direction).sqrMagnitude();
-    if (!heading.known || (change > sameWay && change > roundingOfTheWay(goal, m))) [[unlikely]]
-        faceAnew(heading, way, d);
-    const Quaternion now = mover.rotation();
+    return change > sameWay && change > roundingOfTheWay(goal, m);
+}
+
+// Turns unless the walker faces the look rotation (the rotation it holds is
+// the look rotation: bit for bit, or as floats compare, which differs only
+// by the sign of a zero; an aligned look has no NaN, as its dot product with
+// the turn passed the test).
+template <class Mover>
+[[gnu::always_inline]] inline void turnUnlessFacing(Transform& mover, PathWalker::Heading& heading, float t) {
+    const Quaternion now = Mover::rotation(mover);
     if (!heading.aligned || (std::memcmp(&now, &heading.look, sizeof now) != 0 && !(now == heading.look))) [[unlikely]]
-        turnTowards<told>(mover, heading, now, t);
+        turnTowards<Mover>(mover, heading, now, t);
+}
+
+// Faces `way`, the way to the goal (`d`, of length `m` > 0, over `m`; zero
+// when too short to face), working the look rotation out only when the way
+// changed by more than rounding, and turns unless it faces it.
+template <class Mover>
+[[gnu::always_inline]] inline void faceAndTurn(Transform& mover, PathWalker::Heading& heading, const Vec3& goal,
+                                               const Vec3& way, const Vec3& d, float m, float t) {
+    if (!heading.known || turnedAway(heading, goal, way, m)) [[unlikely]]
+        faceAnew(heading, way, d);
+    turnUnlessFacing<Mover>(mover, heading, t);
 }
 
 // The squared distance that is within `sensitivity` (the distance decides
@@ -95,39 +131,66 @@ template <bool told>
 // Moving by normalise(d) × speed × dt could carry a fast walker (or a long
 // physics step at a high time scale) back and forth across a way point without
 // ever landing within `sensitivity`; the step stops at the way point instead.
-// One square root gives both the step and the way (as Vec3::MoveTowards), and
-// the arrival test needs none. `told`: whether the position is written with
-// setPosition or with setPositionUntold.
-template <bool told>
-bool stepTowards(Transform& mover, const Vec3& goal, float speed, float rotationSpeed, float dt, float sensitivity,
-                 PathWalker::Heading& heading) {
-    const Vec3 from = mover.position();
+// One square root and one unit vector give both the step and the way (as
+// Vec3::MoveTowards), and the arrival test needs none.
+template <class Mover>
+[[gnu::noinline]] bool stepTowards(Transform& mover, const Vec3& goal, float speed, float rotationSpeed, float dt,
+                                   float sensitivity, PathWalker::Heading& heading) {
+    const Vec3 from = Mover::position(mover);
     const Vec3 d = goal - from;
     const float m = d.magnitude();
     const float maxStep = speed * dt;
-    const Vec3 to = m <= maxStep || m == 0 ? goal : from + d / m * maxStep;
-    if (m > 0) faceAndTurn<told>(mover, heading, goal, d, m, dt * rotationSpeed);  // m > 0 exactly when |d|² > 0
-    const float reach = reachOf(heading, sensitivity);
-    // The position is written last (the rotation does not depend on it, nor
-    // it on the rotation), so the arithmetic above stays in registers. A
-    // child's world position is worked out from its parent's and may differ
-    // from `to` by rounding, so it is read back.
-    if (told) mover.setPosition(to);
-    else mover.setPositionUntold(to);
-    const Vec3 at = mover.parent() ? mover.position() : to;
-    return (at - goal).sqrMagnitude() <= reach;
+    const Vec3 way = d / m;  // not a number where m is 0: then neither the step nor the turn uses it
+    const Vec3 to = m <= maxStep || m == 0 ? goal : from + way * maxStep;
+    // The position is written first (the rotation does not depend on it, nor
+    // it on the rotation), so that only the answer is kept across the rare
+    // calls of the turn.
+    Mover::setPosition(mover, to);
+    const bool arrived = (Mover::positionAfter(mover, to) - goal).sqrMagnitude() <= reachOf(heading, sensitivity);
+    // m > 0 exactly when |d|² > 0
+    if (m > 0) faceAndTurn<Mover>(mover, heading, goal, m > tooShortToFace ? way : Vec3(), d, m, dt * rotationSpeed);
+    return arrived;
+}
+
+// The common step of a root: on its way, short of the way point, at the
+// sensitivity it had, facing a way that changed by no more than rounding.
+// It decides all that before it writes anything and otherwise leaves the
+// step to stepTowards, which works everything out as before; what it does
+// is what stepTowards would do (the same expressions in the same order), but
+// no vector of it is kept across a call, so the step stays in registers.
+[[gnu::always_inline]] inline bool stepStraight(Transform& mover, const Vec3& goal, float speed, float rotationSpeed,
+                                                float dt, float sensitivity, PathWalker::Heading& heading,
+                                                bool& arrived) {
+    const Vec3 from = mover.localPosition();
+    const Vec3 d = goal - from;
+    const float m = d.magnitude();
+    const float maxStep = speed * dt;
+    if (!(m > maxStep && m > tooShortToFace && heading.known && heading.sensitivity == sensitivity)) return false;
+    const Vec3 way = d / m;
+    if (turnedAway(heading, goal, way, m)) return false;
+    const Vec3 to = from + way * maxStep;
+    arrived = (to - goal).sqrMagnitude() <= heading.reach;
+    mover.setRootPositionUntold(to);
+    turnUnlessFacing<RootUntold>(mover, heading, dt * rotationSpeed);
+    return true;
 }
 
 }  // namespace
 
 bool PathWalker::step(Transform& mover, const Transform& target, float speed, float rotationSpeed, float dt,
                       float sensitivity, Heading& heading) {
-    return stepTowards<true>(mover, target.position(), speed, rotationSpeed, dt, sensitivity, heading);
+    return stepTowards<Told>(mover, target.position(), speed, rotationSpeed, dt, sensitivity, heading);
 }
 
+// A child's untold moves are told moves (Transform::setPositionUntold).
 bool PathWalker::stepUntold(Transform& mover, const Vec3& goal, float speed, float rotationSpeed, float dt,
                             float sensitivity, Heading& heading) {
-    return stepTowards<false>(mover, goal, speed, rotationSpeed, dt, sensitivity, heading);
+    if (mover.parent()) [[unlikely]]
+        return stepTowards<Told>(mover, goal, speed, rotationSpeed, dt, sensitivity, heading);
+    bool arrived = false;
+    if (stepStraight(mover, goal, speed, rotationSpeed, dt, sensitivity, heading, arrived)) [[likely]]
+        return arrived;
+    return stepTowards<RootUntold>(mover, goal, speed, rotationSpeed, dt, sensitivity, heading);
 }
 
 PathWalker::Advance PathWalker::advance(path p, int& wavepointIndex, int& max_wave_point, Ref<GameObject>& target) {

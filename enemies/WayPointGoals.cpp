@@ -4,15 +4,23 @@
 
 namespace tw {
 
-// The lists keep their capacity from step to step.
+// The points keep their capacity from step to step; the lists are placed
+// once all points are in, as the vector may move while they are added.
 void WayPointGoals::refresh() {
+    points_.clear();
+    std::array<std::size_t, 4> counts{};
     for (std::size_t list = 0; list < lists_.size(); ++list) {
-        std::vector<Point>& points = lists_[list];
-        points.clear();
-        for (const Ref<GameObject>& point : *pathPoints(static_cast<path>(list))) {
+        const std::vector<Ref<GameObject>>& points = *pathPoints(static_cast<path>(list));
+        for (const Ref<GameObject>& point : points) {
             const GameObject* found = point.get();
-            points.push_back({point.handle(), found ? &found->transform() : nullptr});
+            points_.push_back({point.handle(), found ? &found->transform() : nullptr});
         }
+        counts[list] = points.size();
+    }
+    const Point* first = points_.data();
+    for (std::size_t list = 0; list < lists_.size(); ++list) {
+        lists_[list] = {first, counts[list]};
+        first += counts[list];
     }
 }
 

@@ -9,6 +9,8 @@
 #include "platform/object/Handle.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 namespace tw {
@@ -22,13 +24,15 @@ public:
     void refresh();
     // The transform of `target` if it is point `index` of `p`'s list, as
     // found at the last refresh; null if it is not that point, or is gone.
+    // The handles are compared as one word (index and generation at once).
     const Transform* find(path p, int index, Handle target) const {
         const auto list = static_cast<std::size_t>(p);
         if (list >= lists_.size()) return nullptr;
-        const std::vector<Point>& points = lists_[list];
+        const List& points = lists_[list];
         const auto i = static_cast<std::size_t>(index);
-        if (i >= points.size() || !(points[i].handle == target)) return nullptr;
-        return points[i].transform;
+        if (i >= points.count) return nullptr;
+        const Point& point = points.first[i];
+        return word(point.handle) == word(target) ? point.transform : nullptr;
     }
 
 private:
@@ -36,7 +40,15 @@ private:
         Handle handle;
         const Transform* transform;
     };
-    std::array<std::vector<Point>, 4> lists_;
+    // A list's points within `points_`.
+    struct List {
+        const Point* first = nullptr;
+        std::size_t count = 0;
+    };
+    static std::uint64_t word(Handle h) { return std::bit_cast<std::uint64_t>(h); }
+
+    std::vector<Point> points_;  // the four lists one after another
+    std::array<List, 4> lists_;
 };
 
 }  // namespace tw

@@ -24,7 +24,7 @@ public:
     static std::int32_t of(float v) {
         constexpr std::int32_t limit = 1 << 30;
         const float c = v * (1 / size);
-        if (std::fabs(c) < static_cast<float>(limit)) return static_cast<std::int32_t>(c);
+        if (std::fabs(c) < static_cast<float>(limit)) [[likely]] return static_cast<std::int32_t>(c);
         return c > 0 ? limit : -limit;
     }
     static bool differ(const Vec3& a, const Vec3& b) { return of(a.x) != of(b.x) || of(a.z) != of(b.z); }

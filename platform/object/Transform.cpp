@@ -2,7 +2,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
-#include "platform/object/PlaceCells.h"
 #include "platform/system/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TagIndex.h"
@@ -56,24 +55,6 @@ void Transform::setLocalPosition(const Vec3& p) {
     changed();
 }
 
-void Transform::setPositionUntold(const Vec3& p) {
-    if (parent_ || PlaceCells::differ(localPosition_, p)) [[unlikely]] {
-        setPosition(p);
-        return;
-    }
-    localPosition_ = p;
-    dropKeptWorld();
-}
-
-void Transform::setRotationUntold(const Quaternion& q) {
-    if (parent_) [[unlikely]] {
-        setRotation(q);
-        return;
-    }
-    localRotation_ = q.normalized();
-    dropKeptWorld();
-}
-
 // Prototypes are in no tag list.
 void Transform::moveAcrossCells(const Vec3& p) {
     const Vec3 before = localPosition_;
@@ -104,24 +85,9 @@ void Transform::setLocalScale(const Vec3& s) {
     changed();
 }
 
-const Vec3& Transform::parentedPosition() const {
-    if (!worldKept_) workOutWorld();
-    return worldPosition_;
-}
-
 Vec3 Transform::parentSpace(const Vec3& world) const { return parent_->InverseTransformPoint(world); }
 
-const Quaternion& Transform::parentedRotation() const {
-    if (!worldKept_) workOutWorld();
-    return worldRotation_;
-}
-
 Quaternion Transform::parentSpace(const Quaternion& world) const { return Quaternion::Inverse(parent_->rotation()) * world; }
-
-const Vec3& Transform::parentedLossyScale() const {
-    if (!worldKept_) workOutWorld();
-    return worldScale_;
-}
 
 void Transform::setPositionAndRotation(const Vec3& p, const Quaternion& q) {
     setPosition(p);

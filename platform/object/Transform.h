@@ -4,6 +4,7 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vec3.h"
+#include "platform/object/PlaceCells.h"
 
 #include <memory>
 #include <string_view>
@@ -47,9 +48,29 @@ public:
     // that moves many objects and tells the world itself, with the world at
     // hand (PhysicsWorld::moved), before anything can query it. A child, or a
     // root moving into another cell, tells the world as usual.
-    void setPositionUntold(const Vec3& p);
+    void setPositionUntold(const Vec3& p) {
+        if (parent_) [[unlikely]] setPosition(p);
+        else setRootPositionUntold(p);
+    }
     // The same for the rotation (a child's tells the world as usual).
-    void setRotationUntold(const Quaternion& q);
+    void setRotationUntold(const Quaternion& q) {
+        if (parent_) [[unlikely]] setRotation(q);
+        else setRootRotationUntold(q);
+    }
+    // setPositionUntold and setRotationUntold of a root, for a caller that
+    // knows parent() is null (a loop that looked once).
+    void setRootPositionUntold(const Vec3& p) {
+        if (PlaceCells::differ(localPosition_, p)) [[unlikely]] {
+            moveAcrossCells(p);
+            return;
+        }
+        localPosition_ = p;
+        dropKeptWorld();
+    }
+    void setRootRotationUntold(const Quaternion& q) {
+        localRotation_ = q.normalized();
+        dropKeptWorld();
+    }
 
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }
@@ -123,9 +144,18 @@ private:
     // A world position or rotation in the parent's space.
     Vec3 parentSpace(const Vec3& world) const;
     Quaternion parentSpace(const Quaternion& world) const;
-    const Vec3& parentedPosition() const;
-    const Quaternion& parentedRotation() const;
-    const Vec3& parentedLossyScale() const;
+    const Vec3& parentedPosition() const {
+        if (!worldKept_) workOutWorld();
+        return worldPosition_;
+    }
+    const Quaternion& parentedRotation() const {
+        if (!worldKept_) workOutWorld();
+        return worldRotation_;
+    }
+    const Vec3& parentedLossyScale() const {
+        if (!worldKept_) workOutWorld();
+        return worldScale_;
+    }
     void workOutWorld() const;
 
     Transform* parent_ = nullptr;
@@ -135,10 +165,11 @@ private:
     static const std::vector<Transform*> noChildren;
     Vec3 localPosition_{};
     Quaternion localRotation_{};
-    Vec3 localScale_{1, 1, 1};
     // World values of a child, valid while `worldKept_`. A child's are never
     // kept while its parent's are not, so dropping stops at a child without.
+    // The flag lies next to the local pose: every move writes both.
     mutable bool worldKept_ = false;
+    Vec3 localScale_{1, 1, 1};
     mutable Vec3 worldPosition_{};
     mutable Quaternion worldRotation_{};
     mutable Vec3 worldScale_{1, 1, 1};

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -96,6 +97,43 @@ TEST(PathWalker, ArrivesExactlyWhenTheDistanceLeftIsWithinTheSensitivity) {
                           referenceStep(reference->transform(), goal->transform(), speed, 5, 0.02f, sensitivity))
                     << "parented " << (under != nullptr) << " speed " << speed << " sensitivity " << sensitivity;
             }
+        }
+    }
+}
+
+// The loop over the ants steps a root through its own values, untold; it
+// must walk and turn bit for bit as the telling step does: on straight legs
+// and round corners, near the origin and far from it, within a cell and
+// across cells, and right onto a way point.
+TEST(PathWalker, AnUntoldRootWalksAndTurnsBitForBitAsATellingStepDoes) {
+    Engine engine;
+    const std::vector<Vec3> corners{{0, 0, 0}, {9, 0, 0.03f}, {9, 0, 7}, {-5, 0, 7.0001f}, {-5, 0, 7.0001f}, {0, 0, 0}};
+    const auto sameBits = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const Vec3 offset : {Vec3{0, 0, 0}, Vec3{-4000, 0, 2500}}) {
+        std::vector<GameObject*> points;
+        for (const Vec3& c : corners) {
+            points.push_back(GameObject::Create("W"));
+            points.back()->transform().setPosition(c + offset);
+        }
+        for (const float speed : {1.0f, 6.0f, 700.0f}) {
+            GameObject* told = GameObject::Create("told");
+            GameObject* untold = GameObject::Create("untold");
+            told->transform().setPosition(offset);
+            untold->transform().setPosition(offset);
+            PathWalker::Heading toldHeading{}, untoldHeading{};
+            std::size_t next = 1;
+            for (int step = 0; step < 4000 && next < corners.size(); ++step) {
+                const Transform& goal = points[next]->transform();
+                const bool toldArrived =
+                    PathWalker::step(told->transform(), goal, speed, 5, 0.02f, 0.1f, toldHeading);
+                const bool untoldArrived = PathWalker::stepUntold(untold->transform(), goal.position(), speed, 5,
+                                                                  0.02f, 0.1f, untoldHeading);
+                ASSERT_EQ(toldArrived, untoldArrived) << "step " << step;
+                ASSERT_TRUE(sameBits(told->transform().position(), untold->transform().position())) << "step " << step;
+                ASSERT_TRUE(sameBits(told->transform().rotation(), untold->transform().rotation())) << "step " << step;
+                if (toldArrived) ++next;
+            }
+            EXPECT_EQ(next, corners.size()) << "speed " << speed;
         }
     }
 }
