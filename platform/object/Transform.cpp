@@ -21,8 +21,6 @@ std::vector<Transform*>& Transform::childList() {
     return *children_;
 }
 
-// Objects moving every step are mostly listed already after their first
-// change, so the physics world is only told when it has not heard yet.
 void Transform::changed() {
     dropKeptWorld();
     tellWorld();
@@ -38,6 +36,8 @@ void Transform::turned() {
     tellWorld();
 }
 
+// Objects moving every step are mostly listed already after their first
+// change, so the physics world is only told when it has not heard yet.
 void Transform::tellWorld() {
     if (gameObject().isPrototype() || !(gameObject().collidersUnlisted() || gameObject().childrenUnlisted())) return;
     if (Engine* e = Engine::currentOrNull()) e->physics().moved(gameObject());
