@@ -137,7 +137,7 @@ void Engine::endBatch() { lifecycle_->endBatch(); }
 
 bool Engine::inBatch() const { return lifecycle_->inBatch(); }
 
-const std::vector<GameObject*>& Engine::objects() const { return objects_; }
+std::span<GameObject* const> Engine::objects() const { return objects_; }
 
 GameObject* Engine::createObject(std::string name, Transform* parent) {
     return makeObject(std::move(name), parent, false);
@@ -177,7 +177,7 @@ void Engine::setEnabled(Behaviour& behaviour, bool enabled) { lifecycle_->setEna
 
 void Engine::reparented(GameObject& object) {
     activation_->follow(object);
-    physics_->moved(object);
+    physics_->reshaped(object);
 }
 
 GameObject* Engine::instantiate(const GameObject& original, const Vec3* position, const Quaternion* rotation,
