@@ -71,9 +71,9 @@ private:
     // in full. Then its shape as read last, and the bounds the shape may take
     // before the grid must file it again.
     Collider* nextOnObject_ = nullptr;
-    UniformGrid::Box centreReach_{};
+    UniformGrid::Box centreReach_ = UniformGrid::noBounds;
     ColliderShape placed_;
-    UniformGrid::Box reach_{};
+    UniformGrid::Box reach_ = UniformGrid::noBounds;
     PhysicsWorld* world_ = nullptr;  // the world holding it, or nullptr
     int worldIndex_ = -1;            // position in the physics world, -1 when not in it
     int triggerSlot_ = -1;           // position in the world's list of triggers, -1 when not in it
