@@ -214,8 +214,8 @@ void StressLevel::placeCakeSensor() {
     GameObject* sensor = GameObject::Create("CakeSensor");
     sensor->transform().setPosition(along(antSpan_ + sensorAhead));
     auto* trigger = sensor->AddComponent<SphereCollider>();
-    trigger->isTrigger = true;
-    trigger->radius = sensorRadius;
+    trigger->setTrigger(true);
+    trigger->setRadius(sensorRadius);
     sensor->AddComponent<gonnaDie>();
 }
 

@@ -177,7 +177,7 @@ void Engine::setEnabled(Behaviour& behaviour, bool enabled) { lifecycle_->setEna
 
 void Engine::reparented(GameObject& object) {
     activation_->follow(object);
-    physics_->moved(object);
+    physics_->reshaped(object);
 }
 
 GameObject* Engine::instantiate(const GameObject& original, const Vec3* position, const Quaternion* rotation,

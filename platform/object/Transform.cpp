@@ -66,9 +66,13 @@ void Transform::workOutWorld() const {
     worldKept_ = true;
 }
 
+// A sphere's radius follows the scale: the physics world reads the object's
+// colliders in full.
 void Transform::setLocalScale(const Vec3& s) {
     localScale_ = s;
-    changed();
+    dropKeptWorld();
+    if (gameObject().isPrototype()) return;
+    if (Engine* e = Engine::currentOrNull()) e->physics().reshaped(gameObject());
 }
 
 Vec3 Transform::parentSpace(const Vec3& world) const { return parent_->InverseTransformPoint(world); }

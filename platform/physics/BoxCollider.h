@@ -10,15 +10,19 @@ class BoxCollider : public Collider {
 public:
     BoxCollider() : Collider(ColliderShape::Kind::Box) {}
 
-    Vec3 size{1, 1, 1};
+    const Vec3& size() const { return size_; }
+    void setSize(const Vec3& size);
 
     template <class V>
     void fields(V& v) {
         colliderFields(v);
-        v("size", size);
+        v("size", size_);
     }
 
     void readShape(ColliderShape& shape) const override;
+
+private:
+    Vec3 size_{1, 1, 1};
 };
 
 }  // namespace tw

@@ -14,4 +14,18 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() { Engine::current().physics().remove(*this); }
 
+void Collider::setTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    reshaped();
+}
+
+void Collider::setCenter(const Vec3& center) {
+    center_ = center;
+    reshaped();
+}
+
+void Collider::reshaped() {
+    if (world_) world_->reshaped(*this);
+}
+
 }  // namespace tw

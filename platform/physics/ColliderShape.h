@@ -5,10 +5,12 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vec3.h"
 
+#include <cstdint>
+
 namespace tw {
 
 struct ColliderShape {
-    enum class Kind { Sphere, Box };
+    enum class Kind : std::uint8_t { Sphere, Box };
     Kind kind = Kind::Sphere;
     Vec3 center;
     float radius = 0;     // sphere

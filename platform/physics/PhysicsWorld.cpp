@@ -2,7 +2,6 @@
 
 #include "platform/object/BehaviourType.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/SphereCollider.h"
 #include "platform/object/GameObject.h"
 
 #include <algorithm>
@@ -16,13 +15,16 @@ bool earlier(const Collider* a, const Collider* b) { return a->sequence() < b->s
 bool touchable(const Collider& c) { return c.isActiveAndEnabled() && !c.isBeingDestroyed(); }
 }  // namespace
 
-// A joining collider's shape is read at the next query, like a moved one's.
+// A joining collider's shape is read in full at the next query.
 void PhysicsWorld::add(Collider& collider) {
     if (collider.worldIndex_ >= 0) return;
     collider.worldIndex_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
-    placements_.push_back({});
+    collider.world_ = this;
+    forget(collider);  // whatever it was when it left, it may have been changed since
+    collider.reach_ = unfiled;
     GameObject& owner = collider.gameObject();
+    countParented(collider, owner.transform().parent() != nullptr);
     collider.nextOnObject_ = owner.worldColliders_;
     owner.worldColliders_ = &collider;
     listTrigger(collider);
@@ -30,7 +32,7 @@ void PhysicsWorld::add(Collider& collider) {
 }
 
 void PhysicsWorld::listTrigger(Collider& c) {
-    if (!c.isTrigger) {
+    if (!c.isTrigger()) {
         unlistTrigger(c);
     } else if (c.triggerSlot_ < 0) {
         c.triggerSlot_ = static_cast<int>(triggers_.size());
@@ -54,26 +56,57 @@ void PhysicsWorld::remove(Collider& collider) {
     const int i = collider.worldIndex_;
     if (i < 0) return;
     unlistTrigger(collider);
+    countParented(collider, false);
     Collider** link = &collider.gameObject().worldColliders_;
     while (*link != &collider) link = &(*link)->nextOnObject_;
     *link = collider.nextOnObject_;
     collider.nextOnObject_ = nullptr;
-    if (GameObject& owner = collider.gameObject(); !owner.worldColliders_ && owner.collidersMoved_) {
-        moved_[owner.movedSlot_] = nullptr;
-        owner.collidersMoved_ = false;
-    }
+    if (GameObject& owner = collider.gameObject(); !owner.worldColliders_ && owner.collidersMoved_) unlistMoved(owner);
     const auto index = static_cast<std::uint32_t>(i);
     const auto last = static_cast<std::uint32_t>(colliders_.size() - 1);
     grid_.erase(index);
     if (index != last) {
         colliders_[index] = colliders_[last];
-        placements_[index] = placements_[last];
         colliders_[index]->worldIndex_ = i;
         grid_.renumber(last, index);
     }
     colliders_.pop_back();
-    placements_.pop_back();
     collider.worldIndex_ = -1;
+    collider.world_ = nullptr;
+}
+
+// The last listed object takes the place of the one leaving, so the list
+// holds only objects with colliders.
+void PhysicsWorld::unlistMoved(GameObject& object) {
+    GameObject* last = moved_.back();
+    moved_[object.movedSlot_] = last;
+    last->movedSlot_ = object.movedSlot_;
+    moved_.pop_back();
+    object.collidersMoved_ = false;
+}
+
+void PhysicsWorld::reshaped(Collider& collider) {
+    listTrigger(collider);
+    forget(collider);
+    moved(collider.gameObject());
+}
+
+void PhysicsWorld::reshaped(GameObject& object) {
+    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) {
+        forget(*c);
+        countParented(*c, object.transform().parent() != nullptr);
+    }
+    moved(object);
+}
+
+void PhysicsWorld::forget(Collider& c) {
+    c.centreReach_ = unfiled;
+    c.rootSphere_ = false;
+}
+
+void PhysicsWorld::countParented(Collider& c, bool parented) {
+    parentedColliders_ += static_cast<int>(parented) - static_cast<int>(c.parented_);
+    c.parented_ = parented;
 }
 
 // Objects without colliders on them or children are left out at once.
@@ -103,36 +136,23 @@ UniformGrid::Box PhysicsWorld::footprint(const ColliderShape& s) {
     return {lo.x, lo.z, hi.x, hi.z};
 }
 
-// Most refreshes are of moving spheres on the origins of root objects whose
-// trigger flag stayed as it was and which stay within the bounds they are
-// filed under: their centre and radius are read straight, inline, and the
-// grid is left alone. Inline in the loops over moved objects.
-inline void PhysicsWorld::refresh(Collider& c) {
-    if (c.isTrigger != (c.triggerSlot_ >= 0)) [[unlikely]]
-        listTrigger(c);
-    const auto i = static_cast<std::uint32_t>(c.worldIndex_);
-    Placement& p = placements_[i];
-    Vec3 center;
-    float radius;
-    if (c.shapeKind() == ColliderShape::Kind::Sphere &&
-        static_cast<const SphereCollider&>(c).readRootSphere(center, radius)) [[likely]] {
-        p.shape.kind = ColliderShape::Kind::Sphere;
-        p.shape.center = center;
-        p.shape.radius = radius;
-        fileIfOutside(i, p, footprint(center, radius));
-    } else {
-        c.readShape(p.shape);
-        fileIfOutside(i, p, footprint(p.shape));
-    }
+// Most refreshes are of moving spheres on the origins of root objects which
+// stay within the bounds their centres may take: the grid is left alone,
+// and their centre is read where a query needs it (shape). Anything else is
+// read in full, out of line. Inline in the loops over moved objects.
+// The object's position is that of the spheres on its origin if it is a
+// root (and read in vain otherwise).
+inline void PhysicsWorld::refresh(Collider& c, const GameObject& object) {
+    const Vec3& position = object.transform().localPosition();
+    if (!UniformGrid::holds(c.centreReach_, position.x, position.z)) [[unlikely]]
+        reread(c);
 }
 
-inline void PhysicsWorld::fileIfOutside(std::uint32_t i, Placement& p, const UniformGrid::Box& bounds) {
-    if (!UniformGrid::within(bounds, p.filed)) [[unlikely]]
-        refile(i);
-}
-
+// The object has a collider in the world (as every listed object has).
 inline void PhysicsWorld::refreshColliders(GameObject& object) {
-    for (Collider* c = object.worldColliders_; c; c = c->nextOnObject_) refresh(*c);
+    Collider* c = object.worldColliders_;
+    do refresh(*c, object);
+    while ((c = c->nextOnObject_));
 }
 
 void PhysicsWorld::sync() {
@@ -140,16 +160,15 @@ void PhysicsWorld::sync() {
         rebuild();
         return;
     }
-    for (GameObject* object : moved_)
-        if (object) {
-            object->collidersMoved_ = false;
-            refreshColliders(*object);
-        }
+    for (GameObject* object : moved_) {
+        object->collidersMoved_ = false;
+        refreshColliders(*object);
+    }
     moved_.clear();
     for (const Handle h : movedParents_)
         if (auto* object = static_cast<GameObject*>(resolveHandle(h))) {
             object->childrenMoved_ = false;
-            refreshBelow(*object);
+            if (parentedColliders_ > 0) refreshBelow(*object);
         }
     movedParents_.clear();
 }
@@ -157,16 +176,16 @@ void PhysicsWorld::sync() {
 void PhysicsWorld::rebuild() {
     clearMoved();
     grid_.reset(grid_.cellSize());
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        placements_[i].filed = unfiled;
-        refresh(*colliders_[i]);
+    for (Collider* c : colliders_) {
+        forget(*c);
+        c->reach_ = unfiled;
+        reread(*c);
     }
     dirty_ = false;
 }
 
 void PhysicsWorld::clearMoved() {
-    for (GameObject* object : moved_)
-        if (object) object->collidersMoved_ = false;
+    for (GameObject* object : moved_) object->collidersMoved_ = false;
     moved_.clear();
     for (const Handle h : movedParents_)
         if (auto* object = static_cast<GameObject*>(resolveHandle(h))) object->childrenMoved_ = false;
@@ -176,14 +195,32 @@ void PhysicsWorld::clearMoved() {
 // The colliders of every descendant (those on the object itself are in the other list).
 void PhysicsWorld::refreshBelow(GameObject& object) {
     for (Transform* child : object.transform().children()) {
-        refreshColliders(child->gameObject());
+        if (child->gameObject().worldColliders_) refreshColliders(child->gameObject());
         refreshBelow(child->gameObject());
     }
 }
 
-void PhysicsWorld::refile(std::uint32_t i) {
-    Placement& p = placements_[i];
-    p.filed = grid_.place(i, footprint(p.shape));
+// A sphere on the origin of a root object, read before and not forgotten
+// since, is where its object is with the radius it had; it gets the bounds
+// its centre may take, worked out from those its footprint may take.
+void PhysicsWorld::reread(Collider& c) {
+    if (c.rootSphere_) {
+        c.placed_.center = c.transform().localPosition();
+    } else {
+        c.readShape(c.placed_);
+        c.rootSphere_ =
+            c.shapeKind() == ColliderShape::Kind::Sphere && !c.transform().parent() && c.center() == Vec3{};
+    }
+    const UniformGrid::Box bounds = footprint(c.placed_);
+    if (!UniformGrid::within(bounds, c.reach_)) c.reach_ = grid_.place(static_cast<std::uint32_t>(c.worldIndex_), bounds);
+    c.centreReach_ = c.rootSphere_ ? UniformGrid::centreReach(c.reach_, c.placed_.radius) : unfiled;
+}
+
+// Every told move has been synced when a query reads a shape, so a sphere on
+// the origin of a root object is where its object is now.
+inline const ColliderShape& PhysicsWorld::shape(Collider& c) {
+    if (c.rootSphere_) c.placed_.center = c.transform().localPosition();
+    return c.placed_;
 }
 
 void PhysicsWorld::overlapSphere(const Vec3& center, float radius, std::vector<Collider*>& out) {
@@ -191,7 +228,7 @@ void PhysicsWorld::overlapSphere(const Vec3& center, float radius, std::vector<C
     sync();
     const UniformGrid::Box area{center.x - radius, center.z - radius, center.x + radius, center.z + radius};
     grid_.query(area, [&](std::uint32_t i) {
-        if (colliders_[i]->isActiveAndEnabled() && placements_[i].shape.overlapsSphere(center, radius))
+        if (colliders_[i]->isActiveAndEnabled() && shape(*colliders_[i]).overlapsSphere(center, radius))
             out.push_back(colliders_[i]);
     });
     std::sort(out.begin(), out.end(), earlier);
@@ -204,7 +241,7 @@ Collider* PhysicsWorld::pickTopDown(float x, float z, Vec3* hit) {
     grid_.query({x, z, x, z}, [&](std::uint32_t i) {
         Collider* c = colliders_[i];
         float y;
-        if (!touchable(*c) || !placements_[i].shape.pickTopDown(x, z, y)) return;
+        if (!touchable(*c) || !shape(*c).pickTopDown(x, z, y)) return;
         if (!best || y > bestY || (y == bestY && c->sequence() > best->sequence())) {
             best = c;
             bestY = y;
@@ -215,34 +252,45 @@ Collider* PhysicsWorld::pickTopDown(float x, float z, Vec3* hit) {
 }
 
 // Every pair has a trigger in it, so only the triggers look around them.
+// The callbacks can neither run a contact pass nor touch the lists of
+// pairs, so the new pairs are walked as they are sent.
 void PhysicsWorld::runTriggerContacts() {
     sync();
+    keepPairRoom();
     current_.clear();
     for (const Collider* trigger : triggers_)
-        if (trigger->isTrigger && touchable(*trigger)) gatherContacts(static_cast<std::size_t>(trigger->worldIndex_));
+        if (trigger->isTrigger() && touchable(*trigger)) gatherContacts(static_cast<std::size_t>(trigger->worldIndex_));
     std::sort(current_.begin(), current_.end());
-    entered_.clear();
-    std::set_difference(current_.begin(), current_.end(), previous_.begin(), previous_.end(),
-                        std::back_inserter(entered_));
-    previous_.swap(current_);
-    for (const Pair& p : entered_) {
+    auto before = previous_.cbegin();
+    for (const Pair& p : current_) {
+        while (before != previous_.cend() && *before < p) ++before;
+        if (before != previous_.cend() && before->sameAs(p)) continue;
         if (touchable(*p.a) && touchable(*p.b)) sendEnter(*p.a, *p.b);
         if (touchable(*p.a) && touchable(*p.b)) sendEnter(*p.b, *p.a);
     }
+    previous_.swap(current_);
+}
+
+// Room for a pair per 64 colliders in both lists, made as the world grows,
+// so a pass finding more pairs than ever before but no more than that
+// allocates nothing.
+void PhysicsWorld::keepPairRoom() {
+    const std::size_t room = colliders_.size() / 64;
+    if (current_.capacity() < room) current_.reserve(2 * room);
+    if (previous_.capacity() < room) previous_.reserve(2 * room);
 }
 
 // The touching pairs of trigger `t`; a pair of two triggers is taken once,
 // from the older one. The overlap test runs older shape first.
 void PhysicsWorld::gatherContacts(std::size_t t) {
-    const Collider* trigger = colliders_[t];
-    grid_.query(footprint(placements_[t].shape), [&](std::uint32_t j) {
+    Collider* trigger = colliders_[t];
+    grid_.query(footprint(shape(*trigger)), [&](std::uint32_t j) {
         Collider* other = colliders_[j];
-        if (other == trigger || !touchable(*other) || (other->isTrigger && other->sequence() < trigger->sequence()))
+        if (other == trigger || !touchable(*other) || (other->isTrigger() && other->sequence() < trigger->sequence()))
             return;
-        const bool triggerFirst = trigger->sequence() < other->sequence();
-        const std::size_t a = triggerFirst ? t : j, b = triggerFirst ? j : t;
-        if (placements_[a].shape.overlaps(placements_[b].shape))
-            current_.push_back({colliders_[a]->sequence(), colliders_[b]->sequence(), colliders_[a], colliders_[b]});
+        Collider* a = colliders_[trigger->sequence() < other->sequence() ? t : j];
+        Collider* b = colliders_[trigger->sequence() < other->sequence() ? j : t];
+        if (shape(*a).overlaps(shape(*b))) current_.push_back({a->sequence(), b->sequence(), a, b});
     });
 }
 

@@ -2,17 +2,18 @@
 // The colliders of an engine with a uniform grid for overlap queries, trigger
 // contacts and top-down pointer picking. Shapes are brought up to date
 // lazily, when a query or a contact pass runs: only those of colliders that
-// joined the world or whose objects (or their ancestors) moved since the last
-// query are read again, so moving objects without colliders costs nothing
-// and a query after a projectile's step does not redo the whole world. A
-// change to a collider's own fields (radius, centre, size, whether it is a
-// trigger) is read when its object next moves or the collider next joins the
-// world. Trigger contacts are looked for around the triggers only, from a
-// list of them, so the other colliders cost nothing there.
+// joined the world, whose own fields changed (their setters tell the world)
+// or whose objects (or their ancestors) moved since the last query are read
+// again, so moving objects without colliders costs nothing and a query after
+// a projectile's step does not redo the whole world. Most colliders are
+// spheres on the origins of root objects: for those a move reads only the
+// position, as their radius changes only through a setter or a change of the
+// object's scale or parent, which tell the world too. Trigger contacts are
+// looked for around the triggers only, from a list of them, so the other
+// colliders cost nothing there.
 
 #include "platform/physics/ColliderShape.h"
 #include "platform/object/Handle.h"
-#include "platform/physics/PagedVector.h"
 #include "platform/physics/UniformGrid.h"
 
 #include <cstdint>
@@ -31,6 +32,12 @@ public:
     // The object's transform changed: the colliders on it and below it are
     // read again at the next query.
     void moved(GameObject& object);
+    // A field of the collider's shape or its trigger flag changed: it is read
+    // in full at the next query.
+    void reshaped(Collider& collider);
+    // The object's scale or parent changed: its colliders (and those below
+    // it) are read in full at the next query.
+    void reshaped(GameObject& object);
     // Every shape is read again at the next query.
     void markDirty() { dirty_ = true; }
     void setCellSize(float size);
@@ -57,14 +64,9 @@ private:
         bool sameAs(const Pair& o) const { return first == o.first && second == o.second; }
     };
 
-    // A collider's shape as read last and the bounds it may take before the
-    // grid must file it again: one cache line, all a moving collider's
-    // refresh writes.
-    struct alignas(64) Placement {
-        ColliderShape shape;
-        UniformGrid::Box filed = unfiled;
-    };
-    // Bounds that no shape lies within, for a collider not in the grid.
+    // Bounds that no shape and no point lies within: for a collider not in
+    // the grid, and as the bounds the centre of any but a sphere on the
+    // origin of a root object may take.
     static constexpr UniformGrid::Box unfiled{std::numeric_limits<float>::infinity(),
                                               std::numeric_limits<float>::infinity(),
                                               -std::numeric_limits<float>::infinity(),
@@ -72,18 +74,28 @@ private:
 
     // Lists `object` as moved, for its colliders and for those below it.
     void list(GameObject& object);
+    // Takes `object`, whose last collider left the world, out of the list
+    // of moved objects.
+    void unlistMoved(GameObject& object);
     void sync();
     void rebuild();
     void clearMoved();
     void refreshColliders(GameObject& object);
     void refreshBelow(GameObject& object);
-    void refresh(Collider& c);
-    void fileIfOutside(std::uint32_t i, Placement& p, const UniformGrid::Box& bounds);
-    // Files collider `i` again where its shape is now (out of line: rare).
-    [[gnu::noinline]] void refile(std::uint32_t i);
+    void refresh(Collider& c, const GameObject& object);
+    // Reads the shape in full and files it again where it left the bounds
+    // it may take (out of line: rare for most colliders).
+    [[gnu::noinline]] void reread(Collider& c);
+    // The shape of `c` as a query sees it.
+    static const ColliderShape& shape(Collider& c);
+    // Makes the next refresh of `c` read it in full.
+    static void forget(Collider& c);
+    // Counts `c` among the colliders on child objects or not.
+    void countParented(Collider& c, bool parented);
     // Puts `c` in the list of triggers or takes it out, as its flag says.
     void listTrigger(Collider& c);
     void unlistTrigger(Collider& c);
+    void keepPairRoom();
     void gatherContacts(std::size_t trigger);
     static UniformGrid::Box footprint(const ColliderShape& s);
     static UniformGrid::Box footprint(const Vec3& center, float radius) {
@@ -93,15 +105,17 @@ private:
 
     std::vector<Collider*> colliders_;
     std::vector<Collider*> triggers_;
-    PagedVector<Placement> placements_;
     UniformGrid grid_;
+    // Colliders on child objects: while there are none, a moving parent
+    // carries no collider and nothing below it is looked at.
+    int parentedColliders_ = 0;
     bool dirty_ = false;
-    // Moved since the last query: objects with colliders (an entry is cleared
+    // Moved since the last query: objects with colliders (an entry leaves
     // when its object's last collider leaves, so it never outlives the
     // object), and objects with children, by handle.
     std::vector<GameObject*> moved_;
     std::vector<Handle> movedParents_;
-    std::vector<Pair> current_, previous_, entered_;
+    std::vector<Pair> current_, previous_;
     std::vector<Collider*> queryBuffer_;
 };
 

@@ -3,10 +3,6 @@
 // the object's scale.
 
 #include "platform/physics/Collider.h"
-#include "platform/object/GameObject.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace tw {
 
@@ -14,29 +10,19 @@ class SphereCollider : public Collider {
 public:
     SphereCollider() : Collider(ColliderShape::Kind::Sphere) {}
 
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void setRadius(float radius);
 
     template <class V>
     void fields(V& v) {
         colliderFields(v);
-        v("radius", radius);
+        v("radius", radius_);
     }
 
     void readShape(ColliderShape& shape) const override;
-    // The usual sphere, on the origin of a root object, is its object's
-    // position and scale: this reads it inline as `center` and `radius`, for
-    // the physics world to refresh the spheres of moving objects every step.
-    // False for any other sphere (readShape reads those).
-    bool readRootSphere(Vec3& worldCenter, float& worldRadius) const {
-        const Transform& t = gameObject().transform();
-        if (t.parent() || !(center == Vec3{})) return false;
-        worldCenter = t.localPosition();
-        worldRadius = scaledRadius(t.localScale());
-        return true;
-    }
 
 private:
-    float scaledRadius(const Vec3& s) const { return radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
+    float radius_ = 0.5f;
 };
 
 }  // namespace tw

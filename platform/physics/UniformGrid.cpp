@@ -1,5 +1,6 @@
 #include "platform/physics/UniformGrid.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,18 @@ namespace tw {
 namespace {
 
 constexpr std::int32_t cellLimit = 1 << 30;
+constexpr float inf = std::numeric_limits<float>::infinity();
+
+// The next float above v (std::nextafter(v, inf), without the library call):
+// the bit patterns of floats of one sign are ordered like their values.
+float nextUp(float v) {
+    if (!(v < inf)) return v;  // +inf and NaN
+    if (v == 0) return std::numeric_limits<float>::denorm_min();
+    const auto bits = std::bit_cast<std::uint32_t>(v);
+    return std::bit_cast<float>(v > 0 ? bits + 1 : bits - 1);
+}
+
+float nextDown(float v) { return -nextUp(-v); }
 
 // floor(v) as a cell coordinate, clamped to +-cellLimit (NaN gives the
 // lowest), without the library call: truncation rounds towards zero, so
@@ -22,7 +35,24 @@ std::int32_t floorToCell(float v) {
     return static_cast<float>(i) > v ? i - 1 : i;
 }
 
+// A centre c from which on c - r (as rounded) is at least `edge`: the
+// rounded difference grows with c, so every centre above passes too. It is
+// edge + r or a step or two above; NaN (no centre passes) where none is
+// found (an endless or NaN `r`).
+float lowestCentre(float edge, float r) {
+    float c = edge + r;
+    for (int step = 0; step < 8; ++step, c = nextUp(c))
+        if (c - r >= edge) return c;
+    return std::numeric_limits<float>::quiet_NaN();
+}
+
 }  // namespace
+
+// c + r <= edge is -c - r >= -edge, rounding being symmetric.
+UniformGrid::Box UniformGrid::centreReach(const Box& outer, float r) {
+    return {lowestCentre(outer.minX, r), lowestCentre(outer.minZ, r), -lowestCentre(-outer.maxX, r),
+            -lowestCentre(-outer.maxZ, r)};
+}
 
 UniformGrid::CellRange UniformGrid::cells(const Box& b) const {
     return {floorToCell(b.minX * perCell_), floorToCell(b.minZ * perCell_), floorToCell(b.maxX * perCell_),
@@ -63,17 +93,17 @@ UniformGrid::Box UniformGrid::reach(const CellRange& r, const Box& b) const {
 }
 
 float UniformGrid::lowestLowerEdge(std::int32_t first, float lower) const {
-    if (first == -cellLimit) return -std::numeric_limits<float>::infinity();
+    if (first == -cellLimit) return -inf;
     float edge = static_cast<float>(first) * cell_ - loose_;
-    for (int step = 0; step < 4; ++step, edge = std::nextafter(edge, std::numeric_limits<float>::infinity()))
+    for (int step = 0; step < 4; ++step, edge = nextUp(edge))
         if (cellOf(edge + loose_) >= first) return std::min(edge, lower);
     return lower;
 }
 
 float UniformGrid::highestUpperEdge(std::int32_t last, float upper) const {
-    if (last == cellLimit) return std::numeric_limits<float>::infinity();
+    if (last == cellLimit) return inf;
     float edge = static_cast<float>(last + 1) * cell_ + loose_;
-    for (int step = 0; step < 4; ++step, edge = std::nextafter(edge, -std::numeric_limits<float>::infinity()))
+    for (int step = 0; step < 4; ++step, edge = nextDown(edge))
         if (cellOf(edge - loose_) <= last) return std::max(edge, upper);
     return upper;
 }

@@ -46,6 +46,15 @@ public:
         return inner.minX >= outer.minX && inner.minZ >= outer.minZ && inner.maxX <= outer.maxX &&
                inner.maxZ <= outer.maxZ;
     }
+    // Whether the point (x, z) lies within `b` (its edges included).
+    static bool holds(const Box& b, float x, float z) { return x >= b.minX && z >= b.minZ && x <= b.maxX && z <= b.maxZ; }
+    // For a square of half-width `r` around a centre (its bounds worked out
+    // as centre - r and centre + r), bounds for its centre such that the
+    // square lies within `outer` while the centre lies within them, so a
+    // moving item of fixed size may test its centre alone. They fall short
+    // of the exact ones by at most a few ulp; where no edge is found near
+    // outer's own (an endless or NaN `r`), NaN: no centre lies within.
+    static Box centreReach(const Box& outer, float r);
     void erase(std::uint32_t item);
     // The item numbered `from` (placed or not) is numbered `to` from now on;
     // `to` must hold no item.

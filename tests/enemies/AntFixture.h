@@ -110,7 +110,7 @@ protected:
         GameObject* go = GameObject::Create("ant");
         go->setTag("Enemy");
         go->transform().setPosition(position);
-        go->AddComponent<SphereCollider>()->radius = 0.3f;
+        go->AddComponent<SphereCollider>()->setRadius(0.3f);
         enemy* e = go->AddComponent<enemy>();
         e->particles = effect;
         if (configure) configure(*e);

@@ -19,8 +19,8 @@ protected:
         box->setTag(tag);
         box->transform().setPosition(position);
         auto* trigger = box->AddComponent<SphereCollider>();
-        trigger->isTrigger = true;
-        trigger->radius = 0.5f;
+        trigger->setTrigger(true);
+        trigger->setRadius(0.5f);
         return box;
     }
 

@@ -47,10 +47,10 @@ Ref<Text> textOn(const std::string& name) { return GameObject::Create(name)->Add
 GameObject* tappableScene() {
     GameObject::Create("Camera")->AddComponent<Camera>();
     GameObject* centre = GameObject::Create("Centre");
-    centre->AddComponent<SphereCollider>()->radius = 1;
+    centre->AddComponent<SphereCollider>()->setRadius(1);
     GameObject* beside = GameObject::Create("Beside");
     beside->transform().setPosition({3, 0, 0});
-    beside->AddComponent<SphereCollider>()->radius = 1;
+    beside->AddComponent<SphereCollider>()->setRadius(1);
     return centre;
 }
 

@@ -77,7 +77,7 @@ TEST_F(CameraTest, BarsHoldNoWorldButTheUiStaysAnchoredToTheWindow) {
     GameObject* beyond = GameObject::Create("beyond");
     beyond->transform().setPosition({10, 0, 7});     // above the level, on the top bar
     for (GameObject* go : {inside, beyond}) {
-        go->AddComponent<SphereCollider>()->radius = 0.4f;
+        go->AddComponent<SphereCollider>()->setRadius(0.4f);
         go->AddComponent<Pickable>();
     }
     // A button in the window's top-right corner of a canvas laid out for 1280 x 720.

@@ -34,10 +34,10 @@ protected:
         go->transform().setLocalPosition(parent ? Vec3(any(-3, 3), 0, any(-3, 3)) : anywhere());
         if (Random::Range(0, 4) == 0) {
             go->transform().setLocalRotation(Quaternion::Euler(0, any(0, 360), 0));
-            go->AddComponent<BoxCollider>()->size = {any(0.2f, 4), 1, any(0.2f, 4)};
+            go->AddComponent<BoxCollider>()->setSize({any(0.2f, 4), 1, any(0.2f, 4)});
         } else {
             // Now and then one far larger than a cell, kept aside by the grid.
-            go->AddComponent<SphereCollider>()->radius = Random::Range(0, 25) == 0 ? any(20, 40) : any(0.1f, 1.5f);
+            go->AddComponent<SphereCollider>()->setRadius(Random::Range(0, 25) == 0 ? any(20, 40) : any(0.1f, 1.5f));
         }
         return go;
     }
@@ -84,6 +84,16 @@ TEST_F(PhysicsMotion, QueriesFollowMovesReparentingAndChangesOfTheColliderSet) {
         [&] { pick(parents)->transform().setLocalScale(Vec3(1, 1, 1) * any(0.5f, 2)); },
         [&] { pick(roots)->transform().SetParent(&pick(parents)->transform(), Random::Range(0, 2) == 0); },
         [&] { pick(roots)->transform().SetParent(nullptr); },
+        [&] { pick(roots)->transform().setLocalScale(Vec3(1, 1, 1) * any(0.5f, 2)); },
+        [&] {  // a field of the shape, its object staying where it is
+            Collider* c = pick(roots)->GetComponent<Collider>();
+            if (auto* sphere = dynamic_cast<SphereCollider*>(c)) sphere->setRadius(any(0.1f, 1.5f));
+            else static_cast<BoxCollider*>(c)->setSize({any(0.2f, 4), 1, any(0.2f, 4)});
+        },
+        [&] {
+            const bool onOrigin = Random::Range(0, 2) == 0;
+            pick(roots)->GetComponent<Collider>()->setCenter(onOrigin ? Vec3{} : Vec3(any(-1, 1), 0, any(-1, 1)));
+        },
         [&] {
             GameObject* go = pick(roots);
             go->SetActive(!go->activeSelf());
@@ -127,13 +137,14 @@ TEST_F(PhysicsMotion, TriggersMeetOnceAndSeeCollidersCarriedByTheirParents) {
         GameObject* go = GameObject::Create(name, parent);
         go->transform().setPosition(at);
         auto* c = go->AddComponent<SphereCollider>();
-        c->radius = 0.5f;
+        c->setRadius(0.5f);
         go->AddComponent<Sensor>();
         return c;
     };
     SphereCollider* left = sensor("left", {-5, 0, 0});
     SphereCollider* right = sensor("right", {5, 0, 0});
-    left->isTrigger = right->isTrigger = true;
+    left->setTrigger(true);
+    right->setTrigger(true);
     GameObject* cart = GameObject::Create("cart");
     cart->transform().setPosition({0, 0, 10});
     sensor("rider", {0, 0, 10}, &cart->transform());
@@ -175,9 +186,41 @@ TEST_F(PhysicsMotion, CollidersAreFoundWhereverTheyMoveAndWhateverLeavesTheWorld
         {"to not-a-number", [&](GameObject& p, auto&, auto&) { p.transform().setPosition({nan, 0, nan}); }, {}},
         {"into the trigger", [](GameObject& p, auto&, auto&) { p.transform().setPosition({5.5f, 0, 0}); },
          {"probe touched trigger", "trigger touched probe"}},
+        {"grown where it stands", [](GameObject& p, auto&, auto&) { p.GetComponent<SphereCollider>()->setRadius(4); },
+         {"probe touched trigger", "trigger touched probe"}},
+        {"moved off its object's origin",
+         [](GameObject& p, auto&, auto&) { p.GetComponent<Collider>()->setCenter({4, 0, -0.9f}); },
+         {"probe touched trigger", "trigger touched probe"}},
+        {"scaled where it stands", [](GameObject& p, auto&, auto&) { p.transform().setLocalScale({8, 8, 8}); },
+         {"probe touched trigger", "trigger touched probe"}},
+        {"made a trigger and grown where it stands",
+         [](GameObject& p, auto&, auto&) {
+             p.GetComponent<SphereCollider>()->setTrigger(true);
+             p.GetComponent<SphereCollider>()->setRadius(5.5f);
+         },
+         {"probe touched rock", "rock touched probe", "probe touched trigger", "trigger touched probe",
+          "probe touched rider", "rider touched probe"}},
+        {"the trigger made solid, then the probe moved into it",
+         [](GameObject& p, auto&, auto&) {
+             GameObject::Find("trigger")->GetComponent<Collider>()->setTrigger(false);
+             p.transform().setPosition({5.5f, 0, 0});
+         },
+         {}},
+        {"put under the cart, which then moves",
+         [](GameObject& p, GameObject& cart, auto&) {
+             p.transform().SetParent(&cart.transform());
+             cart.transform().setPosition({4.1f, 0, 5.1f});
+         },
+         {"probe touched trigger", "trigger touched probe"}},
+        {"let go by its parent, which then moves",
+         [](auto&, GameObject& cart, auto&) {
+             cart.transform().GetChild(0)->SetParent(nullptr);
+             cart.transform().setPosition({5, 0, 0.5f});
+         },
+         {}},
         {"made a trigger beside a solid one",
          [](GameObject& p, auto&, auto&) {
-             p.GetComponent<Collider>()->isTrigger = true;  // read as its object moves
+             p.GetComponent<Collider>()->setTrigger(true);
              p.transform().setPosition({-3, 0, -3});
          },
          {"probe touched rock", "rock touched probe"}},
@@ -221,18 +264,18 @@ TEST_F(PhysicsMotion, CollidersAreFoundWhereverTheyMoveAndWhateverLeavesTheWorld
         auto place = [](const std::string& name, Vec3 at, float radius, Transform* parent = nullptr) {
             GameObject* go = GameObject::Create(name, parent);
             go->transform().setLocalPosition(at);
-            go->AddComponent<SphereCollider>()->radius = radius;
+            go->AddComponent<SphereCollider>()->setRadius(radius);
             go->AddComponent<Sensor>();
             return go;
         };
         GameObject* probe = place("probe", {0.9f, 0, 0.9f}, 0.5f);
         place("rock", {-3.5f, 0, -3}, 0.5f);
-        place("trigger", {5, 0, 0}, 1)->GetComponent<SphereCollider>()->isTrigger = true;
+        place("trigger", {5, 0, 0}, 1)->GetComponent<SphereCollider>()->setTrigger(true);
         GameObject* cart = GameObject::Create("cart");
         cart->transform().setPosition({0, 0, 6});
         GameObject* rider = GameObject::Create("rider", &cart->transform());
         rider->transform().setLocalPosition({0.5f, 0, 0});
-        rider->AddComponent<BoxCollider>()->size = {1, 1, 0.5f};
+        rider->AddComponent<BoxCollider>()->setSize({1, 1, 0.5f});
         rider->AddComponent<Sensor>();
         GameObject* last = place("last", {-6, 0, 0}, 0.5f);
         engine.frame(0.02f);

@@ -22,8 +22,8 @@ SphereCollider* sphere(const std::string& name, Vec3 at, float radius, bool trig
     GameObject* go = GameObject::Create(name);
     go->transform().setPosition(at);
     auto* c = go->AddComponent<SphereCollider>();
-    c->radius = radius;
-    c->isTrigger = trigger;
+    c->setRadius(radius);
+    c->setTrigger(trigger);
     return c;
 }
 
@@ -32,7 +32,7 @@ BoxCollider* box(const std::string& name, Vec3 at, Vec3 size, float yaw = 0) {
     go->transform().setPosition(at);
     go->transform().setRotation(Quaternion::Euler(0, yaw, 0));
     auto* c = go->AddComponent<BoxCollider>();
-    c->size = size;
+    c->setSize(size);
     return c;
 }
 
@@ -73,7 +73,7 @@ TEST_F(PhysicsQueries, GridAnswersMatchAScanOfEveryCollider) {
         Physics::OverlapSphere(c, r, found);
         std::vector<Collider*> expected;
         for (SphereCollider* s : all)
-            if (Vec3::Distance(s->transform().position(), c) <= s->radius + r) expected.push_back(s);
+            if (Vec3::Distance(s->transform().position(), c) <= s->radius() + r) expected.push_back(s);
         ASSERT_EQ(found, expected) << "query " << q;
     }
 }
@@ -111,10 +111,10 @@ TEST_F(PhysicsQueries, PickTopDownTakesTheHighestShapeAndNeverOneWithNaN) {
     const std::vector<std::pair<std::string, std::function<void()>>> spoilt{
         {"centre x", nanSphere("bad", [&](SphereCollider& s) { s.transform().setPosition({nan, 5, 0}); })},
         {"centre y", nanSphere("bad", [&](SphereCollider& s) { s.transform().setPosition({0, nan, 0}); })},
-        {"radius", nanSphere("bad", [&](SphereCollider& s) { s.radius = nan; })},
+        {"radius", nanSphere("bad", [&](SphereCollider& s) { s.setRadius(nan); })},
         {"height of an endless sphere infinitely far",
          nanSphere("bad", [&](SphereCollider& s) {
-             s.radius = inf;
+             s.setRadius(inf);
              s.transform().setPosition({inf, 5, 0});
          })},
         {"box centre", [&] { box("bad", {0, nan, 0}, {4, 4, 4}); }},
@@ -206,6 +206,12 @@ TEST_F(TriggerContacts, CollidersDestroyedOrDisabledByACallbackMissTheContactsLe
          {"gate touched a", "gate touched b", "gate touched c"}},
         {"the gate turns off its own collider", "gate",
          [](Reactor& self, Collider&, auto&) { self.GetComponent<Collider>()->setEnabled(false); }, {"gate touched a"}},
+        {"the gate makes itself solid and each ant it meets larger", "gate",
+         [](Reactor& self, Collider& other, auto&) {
+             self.GetComponent<Collider>()->setTrigger(false);
+             static_cast<SphereCollider&>(other).setRadius(2);
+         },
+         {"gate touched a", "a touched gate", "gate touched b", "b touched gate", "gate touched c", "c touched gate"}},
         {"the first ant deactivates the third", "a",
          [](Reactor&, Collider&, auto& ants) { ants[2]->SetActive(false); },
          {"gate touched a", "a touched gate", "gate touched b", "b touched gate"}},

@@ -65,7 +65,7 @@ protected:
     GameObject* thing(const std::string& name, Vec3 at, float radius = 0.5f) {
         GameObject* go = GameObject::Create(name);
         go->transform().setPosition(at);
-        go->AddComponent<SphereCollider>()->radius = radius;
+        go->AddComponent<SphereCollider>()->setRadius(radius);
         go->AddComponent<Tappable>();
         return go;
     }

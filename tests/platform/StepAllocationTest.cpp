@@ -56,15 +56,15 @@ TEST_F(StepAllocation, ASteadyFrameAllocatesNothing) {
         GameObject* ant = GameObject::Create("ant");
         ant->setTag("Enemy");
         ant->transform().setPosition({static_cast<float>(i % 40) - 20, 0, static_cast<float>(i / 40) * 2});
-        ant->AddComponent<SphereCollider>()->radius = 0.3f;
+        ant->AddComponent<SphereCollider>()->setRadius(0.3f);
         ant->AddComponent<Marcher>()->speed = 1 + static_cast<float>(i % 3);
     }
     for (int i = 0; i < 20; ++i) {
         GameObject* tower = GameObject::Create("tower");
         tower->transform().setPosition({static_cast<float>(i) * 2 - 20, 0, 1});
         auto* trigger = tower->AddComponent<SphereCollider>();
-        trigger->isTrigger = true;
-        trigger->radius = 1;
+        trigger->setTrigger(true);
+        trigger->setRadius(1);
         tower->AddComponent<Searcher>();
     }
     engine.runFor(3.0, 1 / 60.0f);  // warm up: buffers reach their working size

@@ -158,5 +158,62 @@ TEST(UniformGrid, NotANumberBoundsAreNeverWithinAndLeaveCleanly) {
     EXPECT_TRUE(visited(grid, around(0, 0, 1e35f)).empty());
 }
 
+// An item of fixed size may test its centre alone against the bounds
+// centreReach gives: any centre within them keeps its square (worked out as
+// the queries' callers do) within the outer bounds, and they are short of
+// the exact ones by at most a few ulp, so an item is rarely asked to be
+// placed again before it must.
+TEST(UniformGrid, ACentreWithinItsReachKeepsItsSquareWithin) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct ReachCase {
+        std::string what;
+        Box outer;
+        float r;
+        bool exact;  // finite: the bounds are a few ulp from the exact ones
+    };
+    const std::vector<ReachCase> cases{
+        {"a cell and a half", {-1.0f, 3.0f, 5.0f, 9.0f}, 0.3f, true},
+        {"edges that are no round numbers", {-0.7f, 1e-3f, 2.9f, 7.3f}, 0.41f, true},
+        {"far from the origin", {1e6f - 1, -3e7f, 1e6f + 3, -3e7f + 4}, 0.45f, true},
+        {"a radius far below an ulp of the edges", {1e5f, 1e5f, 1e5f + 2, 1e5f + 2}, 1e-7f, true},
+        {"no radius", {-2, -2, 2, 2}, 0, true},
+        {"a radius wider than the bounds", {0, 0, 1, 1}, 3, true},
+        {"endless outer bounds", {-inf, -inf, inf, inf}, 0.5f, false},
+        {"bounds of no shape", {inf, inf, -inf, -inf}, 0.5f, false},
+        {"an endless radius", {-2, -2, 2, 2}, inf, false},
+        {"a NaN radius", {-2, -2, 2, 2}, nan, false},
+    };
+    for (const ReachCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Box reach = UniformGrid::centreReach(c.outer, c.r);
+        const auto squareWithin = [&](float x, float z) { return UniformGrid::within(around(x, z, c.r), c.outer); };
+        std::vector<float> xs, zs;
+        for (const float edge : {reach.minX, reach.maxX, c.outer.minX, c.outer.maxX})
+            for (float x = edge, k = 0; k < 4; ++k, x = std::nextafter(x, -inf)) xs.push_back(x);
+        for (const float edge : {reach.minX, reach.maxX, c.outer.minX, c.outer.maxX})
+            for (float x = edge, k = 0; k < 4; ++k, x = std::nextafter(x, inf)) xs.push_back(x);
+        for (const float edge : {reach.minZ, reach.maxZ, c.outer.minZ, c.outer.maxZ})
+            for (float z = edge, k = 0; k < 4; ++k, z = std::nextafter(z, inf)) zs.push_back(z);
+        for (const float edge : {reach.minZ, reach.maxZ, c.outer.minZ, c.outer.maxZ})
+            for (float z = edge, k = 0; k < 4; ++k, z = std::nextafter(z, -inf)) zs.push_back(z);
+        xs.push_back(nan);
+        for (const float x : xs)
+            for (const float z : zs)
+                if (UniformGrid::holds(reach, x, z)) {
+                    EXPECT_TRUE(squareWithin(x, z)) << "centre " << x << ", " << z;
+                }
+        if (!c.exact) continue;
+        // A few ulp beyond each edge of the reach the square leaves the outer bounds.
+        const float midZ = c.outer.minZ / 2 + c.outer.maxZ / 2, midX = c.outer.minX / 2 + c.outer.maxX / 2;
+        float below = reach.minX, above = reach.maxX;
+        for (int k = 0; k < 3; ++k) below = std::nextafter(below, -inf), above = std::nextafter(above, inf);
+        EXPECT_FALSE(squareWithin(below, reach.minZ / 2 + reach.maxZ / 2)) << "below " << below;
+        EXPECT_FALSE(squareWithin(above, reach.minZ / 2 + reach.maxZ / 2)) << "above " << above;
+        if (c.outer.maxX - c.outer.minX >= 2 * c.r) {
+            EXPECT_TRUE(UniformGrid::holds(reach, midX, midZ));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tw::test

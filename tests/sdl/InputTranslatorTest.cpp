@@ -67,7 +67,7 @@ TEST_F(InputTranslatorTest, ClickReachesTheWidgetBeforeTheWorldObjectBelowIt) {
     test::addCamera();
     auto* counter = test::addWorldObject("Ant", {0, 0, 0}, "ant")->AddComponent<PressCounter>();
     auto* wide = test::addWorldObject("Spot", {2, 0, 0}, "spot_free");
-    wide->GetComponent<SphereCollider>()->radius = 1;
+    wide->GetComponent<SphereCollider>()->setRadius(1);
     auto* spotCounter = wide->AddComponent<PressCounter>();
     GameObject* canvas = test::addCanvas();
     auto* button = test::addWidget(canvas, "Play", {640, 360}, {200, 100})->AddComponent<Button>();

@@ -29,7 +29,7 @@ inline GameObject* addWorldObject(const std::string& name, Vec3 position, const 
     auto* r = go->AddComponent<Renderer>();
     r->sprite = sprite;
     r->color = colour;
-    go->AddComponent<SphereCollider>()->radius = 0.5f;
+    go->AddComponent<SphereCollider>()->setRadius(0.5f);
     return go;
 }
 

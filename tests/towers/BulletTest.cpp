@@ -62,7 +62,7 @@ TEST_F(BulletTest, ExplosionMissesATargetOutsideItsRadius) {
     step();
     bullet& b = shot({0, 0, 0}, target, "player", 2, 1000);
     b.explosionRadius = 0.1f;
-    target.GetComponent<SphereCollider>()->radius = 0.01f;
+    target.GetComponent<SphereCollider>()->setRadius(0.01f);
     target.transform().setPosition({0.5f, 0, 0});
     step();
     EXPECT_FLOAT_EQ(target.health, 10);

@@ -123,7 +123,7 @@ public:
     enemy& makeAnt(Vec3 position, float health = 1000, const std::string& tag = "Enemy") {
         GameObject& o = object("Ant", position);
         o.setTag(tag);
-        o.AddComponent<SphereCollider>()->radius = 0.25f;
+        o.AddComponent<SphereCollider>()->setRadius(0.25f);
         auto* ant = o.AddComponent<enemy>();
         ant->setEnabled(false);
         ant->health = health;
