@@ -47,7 +47,7 @@ void enemy::Start() {
 // read again after it: each ant steps by the time step of the moment it is
 // its turn. Each ant tells the physics world itself that it moved, right
 // after its step, with the world at hand.
-void enemy::FixedUpdateAll(const std::vector<Behaviour*>& ants) {
+void enemy::FixedUpdateAll(std::span<Behaviour* const> ants) {
     static WayPointGoals goals;
     goals.refresh();
     PhysicsWorld& world = Engine::current().physics();

@@ -2,6 +2,7 @@
 // An ant: walks its way-point path at its speed, turning smoothly; takes damage
 // from towers, taps and the ally's jinx boxes; pays whoever killed it; costs a
 // life at the end of the path. Bears the tag "Enemy".
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,7 @@ public:
     // order, reading the time step once.
     void Awake();
     void Start();
-    static void FixedUpdateAll(const std::vector<Behaviour*>& ants);
+    static void FixedUpdateAll(std::span<Behaviour* const> ants);
     void OnPointerUp(const PointerEvent& e);
     void OnTriggerEnter(Collider& other);
 

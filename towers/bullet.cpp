@@ -25,7 +25,7 @@ void bullet::Seek(GameObject& newTarget) {
 // end the level, which sets the time step back to normal speed), so the time
 // step is read again after one: each projectile steps by the time step of the
 // moment it is its turn.
-void bullet::FixedUpdateAll(const std::vector<Behaviour*>& shots) {
+void bullet::FixedUpdateAll(std::span<Behaviour* const> shots) {
     stepEach<bullet>(shots, [](bullet& shot, float dt) { return shot.fly(dt); });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/object/Ref.h"
 #include "platform/scene/Template.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
 
     void Start();
     // Every projectile's step in one loop, in start order.
-    static void FixedUpdateAll(const std::vector<Behaviour*>& shots);
+    static void FixedUpdateAll(std::span<Behaviour* const> shots);
 
     void Seek(GameObject& newTarget);
     void HitTarger();

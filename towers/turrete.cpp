@@ -46,7 +46,7 @@ void turrete::UpdateTarget() {
 // kill runs the level's code, which may change it for the towers after it
 // (a shot's projectile is made, awake, in the same step). Turning a head
 // runs no such code.
-void turrete::FixedUpdateAll(const std::vector<Behaviour*>& towers) {
+void turrete::FixedUpdateAll(std::span<Behaviour* const> towers) {
     stepEach<turrete>(towers, [](turrete& tower, float dt) { return tower.step(dt); });
 }
 

@@ -17,6 +17,7 @@
 #include "towers/TowerKinds.h"
 #include "towers/towerLevelRelay.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ public:
     void Start();
     // Every tower's step in one loop, in start order: turn to the target,
     // then shoot or beam.
-    static void FixedUpdateAll(const std::vector<Behaviour*>& towers);
+    static void FixedUpdateAll(std::span<Behaviour* const> towers);
     void OnPointerDown(const PointerEvent& event);
 
     void UpdateTarget();

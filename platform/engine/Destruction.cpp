@@ -4,7 +4,6 @@
 #include "platform/object/BehaviourLists.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/ObjectTable.h"
-#include "platform/object/SortedRemoval.h"
 #include "platform/physics/TagIndex.h"
 #include "platform/time/FrameClock.h"
 #include "platform/time/RoutineScheduler.h"
@@ -13,10 +12,15 @@
 
 namespace tw {
 
+namespace {
+bool dueLater(const auto& a, const auto& b) { return a.due > b.due; }
+}  // namespace
+
 void Destruction::destroy(Object* object, float delay) {
     if (!object || object->isBeingDestroyed()) return;
     if (delay > 0) {
-        delayed_.push_back({object->handle(), s_.clock.frameTime() + delay});
+        delayed_.push_back({object->handle(), s_.clock.frameTime() + delay, ++delayedAsked_});
+        std::push_heap(delayed_.begin(), delayed_.end(), dueLater<Delayed, Delayed>);
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(object)) doom(*go);
@@ -36,11 +40,15 @@ void Destruction::doom(GameObject& root) {
 
 void Destruction::destroyDueDelayed() {
     const double now = s_.clock.frameTime();
-    std::erase_if(delayed_, [&](const Delayed& d) {
-        if (now < d.due - 1e-6) return false;
+    while (!delayed_.empty() && !(now < delayed_.front().due - 1e-6)) {
+        std::pop_heap(delayed_.begin(), delayed_.end(), dueLater<Delayed, Delayed>);
+        dueNow_.push_back(delayed_.back());
+        delayed_.pop_back();
+    }
+    std::sort(dueNow_.begin(), dueNow_.end(), [](const Delayed& a, const Delayed& b) { return a.order < b.order; });
+    for (const Delayed& d : dueNow_)
         if (Object* o = s_.table.resolve(d.target)) destroy(o, 0);
-        return true;
-    });
+    dueNow_.clear();
 }
 
 void Destruction::runDestroyHooks(Object& o) {
@@ -106,7 +114,7 @@ void Destruction::dropDeadObjects() {
     deadInOrder_.assign(dead_.begin(), dead_.end());
     std::sort(deadInOrder_.begin(), deadInOrder_.end(),
               [&](const GameObject* a, const GameObject* b) { return sequence(a) < sequence(b); });
-    eraseSorted(s_.objects, std::span<GameObject* const>(deadInOrder_), sequence);
+    s_.objects.eraseSorted(std::span<GameObject* const>(deadInOrder_), sequence);
     deadInOrder_.clear();
 }
 

@@ -5,7 +5,9 @@
 // OnDestroy, its routines end, its handles turn stale, it leaves every list.
 
 #include "platform/object/Handle.h"
+#include "platform/object/OrderedList.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace tw {
@@ -29,7 +31,7 @@ public:
         BehaviourLists& lists;
         TagIndex& tags;
         Lifecycle& lifecycle;
-        std::vector<GameObject*>& objects;  // the engine's live objects, in creation order
+        OrderedList<GameObject>& objects;  // the engine's live objects, in creation order
     };
     explicit Destruction(Services services) : s_(services) {}
 
@@ -43,6 +45,7 @@ private:
     struct Delayed {
         Handle target;
         double due;
+        std::uint64_t order;  // of the Destroy call
     };
 
     void doom(GameObject& root);
@@ -55,7 +58,10 @@ private:
     void removeObject(GameObject& root);
 
     Services s_;
-    std::vector<Delayed> delayed_;
+    // A min-heap by due time: a frame reads only the destructions due in it,
+    // and takes them in the order they were asked for.
+    std::vector<Delayed> delayed_, dueNow_;
+    std::uint64_t delayedAsked_ = 0;
     std::vector<Object*> queue_;
     std::vector<GameObject*> dead_;
     std::vector<GameObject*> deadInOrder_;  // dead_ sorted by creation, for the object list

@@ -137,7 +137,7 @@ void Engine::endBatch() { lifecycle_->endBatch(); }
 
 bool Engine::inBatch() const { return lifecycle_->inBatch(); }
 
-const std::vector<GameObject*>& Engine::objects() const { return objects_; }
+std::span<GameObject* const> Engine::objects() const { return objects_; }
 
 GameObject* Engine::createObject(std::string name, Transform* parent) {
     return makeObject(std::move(name), parent, false);

@@ -17,12 +17,14 @@
 // The order of one frame is documented once, in Engine.cpp.
 
 #include "platform/object/Handle.h"
+#include "platform/object/OrderedList.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vec3.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -87,7 +89,7 @@ public:
     void flushDestroyed();
     Object* resolve(Handle handle) const;
     // Every live game object (prototypes included) in creation order.
-    const std::vector<GameObject*>& objects() const;
+    std::span<GameObject* const> objects() const;
 
     // Step 5 of the frame: drawing (the window backend sets it).
     void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
@@ -142,7 +144,7 @@ private:
     std::unique_ptr<ScreenState> screen_;
     std::unique_ptr<TagIndex> tags_;
     std::unique_ptr<BehaviourLists> lists_;
-    std::vector<GameObject*> objects_;
+    OrderedList<GameObject> objects_;
     std::unique_ptr<Lifecycle> lifecycle_;
     std::unique_ptr<Activation> activation_;
     std::unique_ptr<Cloner> cloner_;

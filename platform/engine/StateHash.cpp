@@ -5,7 +5,7 @@
 
 namespace tw {
 
-std::uint64_t StateHash::of(const std::vector<GameObject*>& objects) {
+std::uint64_t StateHash::of(std::span<GameObject* const> objects) {
     FieldHasher h;
     for (const GameObject* go : objects) {
         if (go->isPrototype()) continue;

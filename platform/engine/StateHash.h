@@ -6,7 +6,7 @@
 // same seed give the same hash.
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace tw {
 
@@ -14,7 +14,7 @@ class GameObject;
 
 class StateHash {
 public:
-    static std::uint64_t of(const std::vector<GameObject*>& objects);
+    static std::uint64_t of(std::span<GameObject* const> objects);
 };
 
 }  // namespace tw

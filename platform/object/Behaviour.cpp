@@ -102,8 +102,10 @@ void Behaviour::StopAllCoroutines() {
     if (firstRoutine_) Engine::current().routines().stopAllOf(*this);
 }
 
+// With a rate, a repeating call of the scheduler's (no coroutine per owner).
 RoutineId Behaviour::InvokeRepeating(std::function<void()> call, float delay, float rate) {
     const double first = Engine::current().clock().frameTime() + std::max(0.0f, delay);
+    if (rate > 0) return Engine::current().routines().startRepeating(*this, std::move(call), first, rate);
     return StartCoroutine(repeating(std::move(call), first, rate, false));
 }
 

@@ -1,15 +1,10 @@
 #include "platform/object/BehaviourLists.h"
 
 #include "platform/object/BehaviourType.h"
-#include "platform/object/SortedRemoval.h"
 
 #include <algorithm>
 
 namespace tw {
-
-namespace {
-const std::vector<Behaviour*> noInstances;
-}
 
 void BehaviourLists::queueStart(Behaviour& b) {
     if (b.started_ || b.queuedForStart_) return;
@@ -53,7 +48,7 @@ void BehaviourLists::compact() {
     for (auto run = left_.begin(); run != left_.end();) {
         const std::uint32_t id = (*run)->typeId();
         const auto next = std::find_if(run, left_.end(), [&](const Behaviour* b) { return b->typeId() != id; });
-        eraseSorted(byType_[id], std::span<Behaviour* const>(run, next), startOrder);
+        byType_[id].eraseSorted(std::span<Behaviour* const>(run, next), startOrder);
         run = next;
     }
     left_.clear();
@@ -61,8 +56,9 @@ void BehaviourLists::compact() {
     queueLeft_ = false;
 }
 
-const std::vector<Behaviour*>& BehaviourLists::instances(const BehaviourType& type) const {
-    return type.id() < byType_.size() ? byType_[type.id()] : noInstances;
+std::span<Behaviour* const> BehaviourLists::instances(const BehaviourType& type) const {
+    if (type.id() < byType_.size()) return byType_[type.id()];
+    return {};
 }
 
 void BehaviourLists::join(Behaviour& b) {

@@ -4,7 +4,10 @@
 // the start points of the frame, never while a hook loop walks them) and
 // leaves it when it is removed at the end of a frame.
 
+#include "platform/object/OrderedList.h"
+
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tw {
@@ -25,11 +28,11 @@ public:
     // `b` is being removed: `compact` drops it from its type's list.
     void leave(Behaviour& b);
     // Drops the behaviours that left from their lists (each found by its
-    // start order, the others not read) and from the queue.
+    // start order, the others not read, few of them moved) and from the queue.
     void compact();
 
     // The started instances of a type, in the order they started.
-    const std::vector<Behaviour*>& instances(const BehaviourType& type) const;
+    std::span<Behaviour* const> instances(const BehaviourType& type) const;
     // The behaviours waiting for Start: every behaviour that became active
     // and enabled (created, enabled, its object activated) since the last
     // start point and has not started, with others that will leave the queue.
@@ -39,7 +42,7 @@ private:
     void join(Behaviour& b);
     static void addType(std::vector<std::uint32_t>& ids, std::uint32_t id);
 
-    std::vector<std::vector<Behaviour*>> byType_;  // indexed by BehaviourType::id()
+    std::vector<OrderedList<Behaviour>> byType_;  // indexed by BehaviourType::id()
     std::vector<const BehaviourType*> types_;      // indexed by id; null until used
     std::vector<std::uint32_t> updateTypes_;       // ids with an Update hook, ascending
     std::vector<std::uint32_t> fixedUpdateTypes_;  // ids with a FixedUpdate hook, ascending

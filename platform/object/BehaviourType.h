@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -27,7 +28,7 @@ struct PointerEvent;
 class BehaviourType {
 public:
     using Hook = void (*)(Behaviour&);
-    using RunAll = void (*)(const std::vector<Behaviour*>&);
+    using RunAll = void (*)(std::span<Behaviour* const>);
     using PointerHook = void (*)(Behaviour&, const PointerEvent&);
     using TriggerHook = void (*)(Behaviour&, Collider&);
     using FlagHook = void (*)(Behaviour&, bool);
@@ -131,19 +132,19 @@ BehaviourType BehaviourType::make() {
     if constexpr (requires(T& b) { b.OnDestroy(); })
         t.onDestroy = [](Behaviour& b) { detail::guarded("OnDestroy", b, [&] { static_cast<T&>(b).OnDestroy(); }); };
     if constexpr (requires(T& b) { b.Update(); })
-        t.update = [](const std::vector<Behaviour*>& all) {
+        t.update = [](std::span<Behaviour* const> all) {
             for (std::size_t i = 0; i < all.size(); ++i)
                 if (Behaviour* b = all[i]; b->canRun())
                     detail::guarded("Update", *b, [&] { static_cast<T*>(b)->Update(); });
         };
     // A class whose step walks all its instances together (shared values read
-    // once, one tight loop) declares `static void FixedUpdateAll(const
-    // std::vector<Behaviour*>&)` instead; it gets the started instances in start
+    // once, one tight loop) declares `static void FixedUpdateAll(std::span<
+    // Behaviour* const>)` instead; it gets the started instances in start
     // order and must itself skip those that cannot run and guard each call.
-    if constexpr (requires(const std::vector<Behaviour*>& all) { T::FixedUpdateAll(all); })
-        t.fixedUpdate = [](const std::vector<Behaviour*>& all) { T::FixedUpdateAll(all); };
+    if constexpr (requires(std::span<Behaviour* const> all) { T::FixedUpdateAll(all); })
+        t.fixedUpdate = [](std::span<Behaviour* const> all) { T::FixedUpdateAll(all); };
     else if constexpr (requires(T& b) { b.FixedUpdate(); })
-        t.fixedUpdate = [](const std::vector<Behaviour*>& all) {
+        t.fixedUpdate = [](std::span<Behaviour* const> all) {
             for (std::size_t i = 0; i < all.size(); ++i)
                 if (Behaviour* b = all[i]; b->canRun())
                     detail::guarded("FixedUpdate", *b, [&] { static_cast<T*>(b)->FixedUpdate(); });

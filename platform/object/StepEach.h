@@ -8,12 +8,12 @@
 #include "platform/object/BehaviourType.h"
 #include "platform/time/Time.h"
 
-#include <vector>
+#include <span>
 
 namespace tw {
 
 template <class T, class Step>
-void stepEach(const std::vector<Behaviour*>& list, Step&& step) {
+void stepEach(std::span<Behaviour* const> list, Step&& step) {
     float dt = Time::deltaTime();
     for (std::size_t i = 0; i < list.size(); ++i) {
         Behaviour* b = list[i];

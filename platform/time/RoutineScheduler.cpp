@@ -21,8 +21,8 @@ bool startedEarlier(const auto& a, const auto& b) { return a.started < b.started
 bool startedLater(const auto& a, const auto& b) { return a.started > b.started; }
 
 // A slot from the free list, else a new one at the end.
-template <class T>
-std::uint32_t takeSlot(std::vector<T>& slots, std::vector<std::uint32_t>& free) {
+template <class Slots>
+std::uint32_t takeSlot(Slots& slots, std::vector<std::uint32_t>& free) {
     if (free.empty()) {
         slots.emplace_back();
         return static_cast<std::uint32_t>(slots.size() - 1);
@@ -37,7 +37,8 @@ void suspendRoutine(std::uint32_t task, std::coroutine_handle<> leaf, const Rout
     Engine::current().routines().suspend(task, leaf, wait);
 }
 
-RoutineScheduler::RoutineScheduler(const FrameClock& clock) : clock_(clock), tasks_(1), chains_(1), groups_(1) {}
+RoutineScheduler::RoutineScheduler(const FrameClock& clock)
+    : clock_(clock), tasks_(1), chains_(1), groups_(1), calls_(1) {}
 
 RoutineScheduler::~RoutineScheduler() { clear(); }
 
@@ -97,25 +98,40 @@ RoutineId RoutineScheduler::startCheck(Behaviour& owner, const SharedCheck& chec
     }
     const std::uint32_t index = newTask(owner);
     const double resumeAt = clock_.frameTime() + static_cast<double>(check.interval());
-    join(groupFor(check, resumeAt), index);
+    join(groupFor(joinableCheck_, &check, 0, resumeAt), index);
     return {index, tasks_[index].generation};
 }
 
-std::uint32_t RoutineScheduler::groupFor(const SharedCheck& check, double resumeAt) {
+// The member joins before its first call, so that calls started by that
+// call come after it in the group, as they do in start order.
+RoutineId RoutineScheduler::startRepeating(Behaviour& owner, std::function<void()> call, double first, float rate) {
+    if (!mayStartOn(owner)) return {};
+    const std::uint32_t index = newTask(owner);
+    const std::uint32_t slot = takeSlot(calls_, freeCalls_);
+    calls_[slot] = std::move(call);
+    tasks_[index].call = slot;
+    const RoutineId id{index, tasks_[index].generation};
+    const bool callNow = !(first > clock_.frameTime());
+    join(groupFor(joinableRepeating_, nullptr, rate, callNow ? first + static_cast<double>(rate) : first), index);
+    if (callNow) callRepeating(index);
+    return id;
+}
+
+std::uint32_t RoutineScheduler::groupFor(Joinable& last, const SharedCheck* check, float rate, double resumeAt) {
     const std::uint64_t frame = clock_.frameCount();
-    if (joinable_) {
-        const Group& g = groups_[joinable_];
-        if (g.stamp == joinableStamp_ && g.check == &check && g.frame == frame && g.resumeAt == resumeAt)
-            return joinable_;
+    if (last.group) {
+        const Group& g = groups_[last.group];
+        if (g.stamp == last.stamp && g.check == check && g.rate == rate && g.frame == frame && g.resumeAt == resumeAt)
+            return last.group;
     }
     const std::uint32_t index = takeSlot(groups_, freeGroups_);
     Group& g = groups_[index];
-    g.check = &check;
+    g.check = check;
+    g.rate = rate;
     g.resumeAt = resumeAt;
     g.frame = frame;
     g.stamp = ++stamp_;
-    joinable_ = index;
-    joinableStamp_ = g.stamp;
+    last = {index, g.stamp};
     return index;
 }
 
@@ -320,9 +336,11 @@ void RoutineScheduler::resumeIfDue(const Waiting& w, std::uint64_t frame, double
     else keepWaiting(w);
 }
 
-// In order up to the next candidate of the pass: once the condition holds,
-// each member in turn runs `then` and ends (the condition is looked at again
-// after each, as `then` may change it); while it does not, they are passed over.
+// In order up to the next candidate of the pass. Shared checks: once the
+// condition holds, each member in turn runs `then` and ends (the condition is
+// looked at again after each, as `then` may change it); while it does not,
+// they are passed over. Repeating calls: each member whose owner is still
+// there is called, the others end.
 void RoutineScheduler::lookAt(Waiting w, std::uint64_t frame, double now) {
     const std::uint32_t group = w.group;
     if (!groups_[group].looking) {
@@ -338,13 +356,16 @@ void RoutineScheduler::lookAt(Waiting w, std::uint64_t frame, double now) {
     for (;;) {
         Group& g = groups_[group];  // `then` may start checks and move the groups
         if (!g.cursor || tasks_[g.cursor].started >= next) break;
-        if (!g.check->ends()) {
+        const SharedCheck* check = g.check;
+        if (check && !check->ends()) {
             passOver(g, next);
             break;
         }
         const std::uint32_t member = g.cursor;
         g.cursor = tasks_[member].nextInGroup;
-        finishCheck(member);
+        if (check) finishCheck(member);
+        else if (ownerOk(tasks_[member])) callRepeating(member);
+        else end(member);
     }
     if (const std::uint32_t cursor = groups_[group].cursor) {
         w.started = tasks_[cursor].started;
@@ -378,7 +399,24 @@ void RoutineScheduler::finishCheck(std::uint32_t task) {
     end(task);
 }
 
-// After a look at all its members: the group waits again, or goes if none is left.
+void RoutineScheduler::callRepeating(std::uint32_t task) {
+    tasks_[task].running = true;
+    bool failed = false;
+    try {
+        calls_[tasks_[task].call]();
+    } catch (const std::exception& e) {
+        Log::error(std::string("invoked call failed: ") + e.what());
+    } catch (...) {
+        reportFailure(tasks_[task].owner, std::current_exception());
+        failed = true;
+    }
+    Task& t = tasks_[task];
+    t.running = false;
+    if (failed || !t.live) end(task);
+}
+
+// After a look at all its members: the group waits again (repeating calls on
+// their fixed schedule), or goes if none is left.
 void RoutineScheduler::regroup(std::uint32_t group, std::uint64_t frame, double now) {
     Group& g = groups_[group];
     g.looking = false;
@@ -388,7 +426,7 @@ void RoutineScheduler::regroup(std::uint32_t group, std::uint64_t frame, double 
     }
     g.frame = frame;
     g.stamp = ++stamp_;
-    g.resumeAt = now + static_cast<double>(g.check->interval());
+    g.resumeAt = g.check ? now + static_cast<double>(g.check->interval()) : g.resumeAt + static_cast<double>(g.rate);
     const double at = std::isnan(g.resumeAt) ? std::numeric_limits<double>::infinity() : g.resumeAt;
     keepWaiting({at, tasks_[g.first].started, g.stamp, 0, group});
 }
@@ -396,6 +434,7 @@ void RoutineScheduler::regroup(std::uint32_t group, std::uint64_t frame, double 
 void RoutineScheduler::releaseGroup(std::uint32_t group) {
     Group& g = groups_[group];
     g.check = nullptr;
+    g.rate = 0;
     g.first = g.last = g.cursor = 0;
     g.stamp = ++stamp_;
     freeGroups_.push_back(group);
@@ -448,10 +487,15 @@ void RoutineScheduler::end(std::uint32_t index) {
     if (t.group) leaveGroup(index);
     unlink(index);
     Routine finished;  // destroys the coroutine frames on return
+    std::function<void()> call;  // and a repeating call's function
     if (const std::uint32_t chain = std::exchange(t.chain, 0)) {
         finished = std::move(chains_[chain].root);
         chains_[chain].leaf = {};
         freeChains_.push_back(chain);
+    }
+    if (const std::uint32_t slot = std::exchange(t.call, 0)) {
+        call = std::exchange(calls_[slot], nullptr);
+        freeCalls_.push_back(slot);
     }
     free_.push_back(index);
 }
@@ -462,7 +506,8 @@ void RoutineScheduler::clear() {
     timed_.clear();
     polled_.clear();
     endOfFrame_.clear();
-    joinable_ = 0;
+    joinableCheck_ = {};
+    joinableRepeating_ = {};
 }
 
 }  // namespace tw

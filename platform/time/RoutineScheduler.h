@@ -15,13 +15,28 @@
 // one kind started in the same frame form a group with one entry in the heap;
 // a due group takes its place in the pass at each member's start order, and
 // while its condition does not hold it passes over its members without
-// reading them.
+// reading them. A repeating call (Behaviour::InvokeRepeating) is such a task
+// too: the calls started in the same frame with the same first time and rate
+// form a group that is due at the same times, and each member's call runs at
+// its place in the pass, as the routine
+//
+//     double next = first;
+//     if (next > Time::time()) co_await waitUntilTime(next);
+//     for (;;) {
+//         try { call(); } catch (const std::exception& e) { log it }
+//         next += rate;
+//         co_await waitUntilTime(next);
+//     }
+//
+// would, without a coroutine per owner.
 
 #include "platform/object/Handle.h"
 #include "platform/time/Routine.h"
 #include "platform/time/SharedCheck.h"
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <vector>
 
 namespace tw {
@@ -37,6 +52,10 @@ public:
     RoutineId start(Behaviour& owner, Routine routine);
     // Starts `check` for `owner`; stopped and ended like a routine.
     RoutineId startCheck(Behaviour& owner, const SharedCheck& check);
+    // Starts calling `call` for `owner` at `first` (scaled time; at once if
+    // it has come) and then every `rate` (> 0) seconds; stopped and ended
+    // like a routine.
+    RoutineId startRepeating(Behaviour& owner, std::function<void()> call, double first, float rate);
     void stop(RoutineId id);
     // Ends every routine of `owner` (one that is running ends when it next
     // waits); called when it stops them all, goes inactive or is removed.
@@ -62,9 +81,10 @@ private:
         std::uint32_t prevOfOwner = 0, nextOfOwner = 0;
         std::uint32_t ownerEpoch = 0;
         std::uint32_t generation = 1;
-        std::uint32_t chain = 0;  // a routine's chain (0: a shared check)
-        std::uint32_t group = 0;  // a shared check's group (0: a routine)
+        std::uint32_t chain = 0;  // a routine's chain (0: a shared check or repeating call)
+        std::uint32_t group = 0;  // a shared check's or repeating call's group (0: a routine)
         std::uint32_t prevInGroup = 0, nextInGroup = 0;
+        std::uint32_t call = 0;  // a repeating call's function in calls_
         bool live = false;
         bool running = false;
     };
@@ -85,12 +105,14 @@ private:
         std::uint32_t index;
         std::uint32_t group = 0;  // set for a group's wait; `index` is then unused
     };
-    // The shared checks of one kind started in the same frame: they look in
-    // the same passes, so they wait as one. Its members are linked through
-    // their tasks in start order (a task leaves the list when it ends), so a
-    // group needs no storage of its own.
+    // The shared checks of one kind started in the same frame, or the
+    // repeating calls started in the same frame with the same times: they
+    // look in the same passes, so they wait as one. Its members are linked
+    // through their tasks in start order (a task leaves the list when it
+    // ends), so a group needs no storage of its own.
     struct Group {
-        const SharedCheck* check = nullptr;
+        const SharedCheck* check = nullptr;  // null for repeating calls
+        float rate = 0;                      // of repeating calls
         std::uint32_t first = 0, last = 0;  // member tasks
         std::uint32_t live = 0;             // members linked
         std::uint32_t cursor = 0;           // while looking: the next member to look (0: none left)
@@ -112,7 +134,12 @@ private:
     bool mayStartOn(Behaviour& owner) const;
     // The group a check started now joins: the one formed by the previous
     // start of the same check in this frame, else a new one.
-    std::uint32_t groupFor(const SharedCheck& check, double resumeAt);
+    // The same for a repeating call (no check) of `rate`, due at `resumeAt`.
+    struct Joinable {
+        std::uint32_t group = 0;
+        std::uint64_t stamp = 0;  // the group's stamp when it was made
+    };
+    std::uint32_t groupFor(Joinable& last, const SharedCheck* check, float rate, double resumeAt);
     void join(std::uint32_t group, std::uint32_t task);
     void leaveGroup(std::uint32_t task);
     // A due group's members up to the next candidate of the pass, in order.
@@ -121,6 +148,9 @@ private:
     // members before `next` (a look that finds it unmet changes nothing).
     void passOver(Group& g, std::uint64_t next);
     void finishCheck(std::uint32_t task);
+    // Runs a repeating call; it ends if it was stopped meanwhile or threw
+    // something that is no std::exception.
+    void callRepeating(std::uint32_t task);
     void regroup(std::uint32_t group, std::uint64_t frame, double now);
     void releaseGroup(std::uint32_t group);
     static void reportFailure(Handle owner, const std::exception_ptr& error);
@@ -142,8 +172,12 @@ private:
     std::vector<Waiting> candidates_;  // of the pass running now
     std::vector<Group> groups_;        // slot 0 unused; never more than shared-check tasks
     std::vector<std::uint32_t> freeGroups_;
-    std::uint32_t joinable_ = 0;       // the group the last shared check started in
-    std::uint64_t joinableStamp_ = 0;  // its stamp then
+    // Repeating calls' functions (slot 0 unused): a deque, so a call that
+    // starts another repeating call does not move the running one.
+    std::deque<std::function<void()>> calls_;
+    std::vector<std::uint32_t> freeCalls_;
+    // The groups the last shared check and the last repeating call started in.
+    Joinable joinableCheck_, joinableRepeating_;
     std::uint64_t stamp_ = 0;
     std::uint64_t started_ = 0;
 };

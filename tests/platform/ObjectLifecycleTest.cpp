@@ -54,6 +54,24 @@ public:
     void OnDisable() { other->setEnabled(false); }
 };
 
+// From its Update, destroys objects of its own kind: each victim twice, and
+// once more with a delay.
+class Culler : public Behaviour {
+public:
+    std::string id;
+    std::vector<Ref<GameObject>> victims;
+    void Update() {
+        note(id + ".Update");
+        for (Ref<GameObject>& victim : victims) {
+            Object::Destroy(victim.get());
+            Object::Destroy(victim.get());
+            Object::Destroy(victim.get(), 0.1f);
+        }
+        victims.clear();
+    }
+    void OnDestroy() { note(id + ".OnDestroy"); }
+};
+
 class Thrower : public Behaviour {
 public:
     Ref<GameObject> missing;
@@ -158,6 +176,71 @@ TEST_F(ObjectLifecycle, DestroyingOneBehaviourKeepsItsObject) {
     EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
     EXPECT_FALSE(go.isBeingDestroyed());
     EXPECT_EQ(count("r.OnDestroy"), 1);
+}
+
+// Journal lines that end with `suffix`, in order.
+std::vector<std::string> linesEndingWith(const std::string& suffix) {
+    std::vector<std::string> out;
+    for (const std::string& line : journal())
+        if (line.ends_with(suffix)) out.push_back(line);
+    return out;
+}
+
+// One before it in the loop (updated already) and one after it (not any
+// more): both go once, at the frame's end, and the loop keeps its order.
+TEST_F(ObjectLifecycle, ObjectsDestroyedDuringTheLoopOverTheirKindGoOnceAndTheRestKeepTheirOrder) {
+    std::vector<Culler*> cullers;
+    for (const char* id : {"c0", "c1", "c2", "c3", "c4", "c5"}) {
+        cullers.push_back(GameObject::Create(id)->AddComponent<Culler>());
+        cullers.back()->id = id;
+    }
+    cullers[2]->victims = {&cullers[1]->gameObject(), &cullers[4]->gameObject()};
+    engine.frame(0.02f);
+    EXPECT_EQ(notes(), (std::vector<std::string>{"c0.Update", "c1.Update", "c2.Update", "c3.Update", "c5.Update",
+                                                 "c1.OnDestroy", "c4.OnDestroy"}));
+    journal().clear();
+    engine.runFrames(10);  // past the delayed destructions of the objects gone already
+    std::vector<std::string> expected;
+    for (int i = 0; i < 10; ++i)
+        for (const char* line : {"c0.Update", "c2.Update", "c3.Update", "c5.Update"}) expected.push_back(line);
+    EXPECT_EQ(notes(), expected);
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+// Each frame the oldest goes and a new one comes, for long enough that the
+// lists reuse the room the old ones left: every frame updates the live ones
+// in the order they came.
+TEST_F(ObjectLifecycle, ObjectsThatGoAndComeEveryFrameUpdateInTheOrderTheyCame) {
+    std::vector<Recorder*> live;
+    int made = 0;
+    const auto make = [&] { live.push_back(recorder("n" + std::to_string(made++))); };
+    for (int i = 0; i < 5; ++i) make();
+    for (int frame = 0; frame < 60; ++frame) {
+        journal().clear();
+        engine.frame(0.02f);
+        std::vector<std::string> expected;
+        for (const Recorder* r : live) expected.push_back(r->id + ".Update");
+        ASSERT_EQ(linesEndingWith(".Update"), expected) << "frame " << frame;
+        Object::Destroy(&live.front()->gameObject());
+        live.erase(live.begin());
+        make();
+    }
+}
+
+// Two destructions due in the same frame go in the order they were asked
+// for, not in the order of their due times.
+TEST_F(ObjectLifecycle, DelayedDestructionsDueTogetherGoInTheOrderAsked) {
+    recorder("a");
+    recorder("b");
+    engine.frame(0.02f);
+    journal().clear();
+    Object::Destroy(GameObject::Find("a"), 0.075f);  // asked at 0.02: due at 0.095
+    engine.runFrames(2);
+    Object::Destroy(GameObject::Find("b"), 0.025f);  // asked at 0.06: due at 0.085
+    engine.runFrames(1);
+    EXPECT_TRUE(linesEndingWith(".OnDestroy").empty());
+    engine.runFrames(1);  // 0.10: both due
+    EXPECT_EQ(linesEndingWith(".OnDestroy"), (std::vector<std::string>{"a.OnDestroy", "b.OnDestroy"}));
 }
 
 struct SpawnCase {

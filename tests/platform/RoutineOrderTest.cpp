@@ -1,18 +1,22 @@
 // The order rule of the routine pass, as a table of scripted frames: what is
 // due in one frame resumes in the order the routines started, whatever it
 // waits for; a routine started during the pass waits for the next one; a
-// routine of an owner gone meanwhile never resumes. Shared checks follow the
-// same rule: each script with checks runs once with them and once with the
-// routine they stand for, and both must write the same journal.
+// routine of an owner gone meanwhile never resumes. Shared checks and
+// repeating calls follow the same rule: each script with them runs once with
+// them and once with the routine they stand for, and both must write the same
+// journal.
 
 #include "EngineFixture.h"
 
+#include "platform/time/FrameClock.h"
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/SharedCheck.h"
 #include "platform/time/Time.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
+#include <stdexcept>
 
 namespace tw::test {
 namespace {
@@ -73,6 +77,16 @@ public:
         if (asRoutine) StartCoroutine(watching());
         else StartSharedCheck(check);
     }
+    // Notes `name` (then runs `also`) at `delay` and every `rate` seconds on.
+    RoutineId repeat(const std::string& name, float delay, float rate, std::function<void()> also = {}) {
+        std::function<void()> call = [name, also] {
+            note(at(name));
+            if (also) also();
+        };
+        if (!asRoutine) return InvokeRepeating(std::move(call), delay, rate);
+        const double first = Engine::current().clock().frameTime() + std::max(0.0f, delay);
+        return StartCoroutine(repeating(std::move(call), first, rate));
+    }
     static void stop(Behaviour& owner) {
         auto& self = static_cast<Actor&>(owner);
         note(at(self.id + " stops"));
@@ -84,6 +98,19 @@ private:
     static constexpr SharedCheck check{.ends = [] { return levelOver; },
                                        .interval = [] { return lookEvery; },
                                        .then = &Actor::stop};
+    Routine repeating(std::function<void()> call, double first, float rate) {
+        double next = first;
+        if (next > Engine::current().clock().frameTime()) co_await waitUntilTime(next);
+        for (;;) {
+            try {
+                call();
+            } catch (const std::exception& e) {
+                Log::error(std::string("invoked call failed: ") + e.what());
+            }
+            next += rate;
+            co_await waitUntilTime(next);
+        }
+    }
     Routine watching() {
         for (;;) {
             if (levelOver) {
@@ -303,6 +330,88 @@ const std::vector<OrderCase>& checkCases() {
     return cases;
 }
 
+// Each runs with repeating calls and with the routine they stand for.
+const std::vector<OrderCase>& repeatingCases() {
+    static const std::vector<OrderCase> cases{
+        {"calls started together take their owners' places, a routine started between two keeps its place",
+         [](Stage& s) {
+             Actor& a = s.actor("a");
+             Actor& x = s.actor("x");
+             Actor& b = s.actor("b");
+             a.repeat("a", 0, 0.1f);
+             x.StartCoroutine(x.after("x", 0.1f));
+             b.repeat("b", 0, 0.1f);
+             s.run(11);
+         },
+         {"a@0", "b@0", "a@5", "x@5", "b@5", "a@10", "b@10"}},
+        {"calls with other first times or rates keep their own times",
+         [](Stage& s) {
+             Actor& a = s.actor("a");
+             a.repeat("a", 0, 0.1f);
+             a.repeat("b", 0.04f, 0.1f);
+             a.repeat("c", 0, 0.06f);
+             s.run(8);
+         },
+         {"a@0", "c@0", "b@2", "c@3", "a@5", "c@6", "b@7"}},
+        {"a call stopped, destroyed or deactivated by the one before it is not made, a disabled one is",
+         [](Stage& s) {
+             Actor& p = s.actor("p");
+             Actor& q = s.actor("q");
+             Actor& r = s.actor("r");
+             Actor& t = s.actor("t");
+             Actor& u = s.actor("u");
+             RoutineId qCall;
+             p.repeat("p", 0, 0.1f, [&] {
+                 if (Time::frameCount() != 5) return;
+                 q.StopCoroutine(qCall);
+                 Object::Destroy(&r.gameObject());
+                 t.gameObject().SetActive(false);
+                 u.setEnabled(false);
+             });
+             qCall = q.repeat("q", 0, 0.1f);
+             for (Actor* a : {&r, &t, &u}) a->repeat(a->id, 0, 0.1f);
+             s.run(11);
+             EXPECT_EQ(Engine::current().routines().count(), 2u);
+         },
+         {"p@0", "q@0", "r@0", "t@0", "u@0", "p@5", "u@5", "p@10", "u@10"}},
+        {"a call started by another's call is made at once and then on its own schedule",
+         [](Stage& s) {
+             Actor& p = s.actor("p");
+             Actor& q = s.actor("q");
+             p.repeat("p", 0, 0.1f, [&] {
+                 if (Time::frameCount() == 5) q.repeat("q", 0, 0.1f);
+             });
+             s.run(11);
+         },
+         {"p@0", "p@5", "q@5", "p@10", "q@10"}},
+        {"a call that stops its owner's routines ends, one that throws goes on",
+         [](Stage& s) {
+             Actor& p = s.actor("p");
+             Actor& q = s.actor("q");
+             p.repeat("p", 0, 0.04f, [&] {
+                 if (Time::frameCount() == 2) p.StopAllCoroutines();
+             });
+             q.repeat("q", 0, 0.04f, [] {
+                 if (Time::frameCount() == 2) throw std::runtime_error("no target");
+             });
+             s.run(4);
+             EXPECT_TRUE(Log::contains("invoked call failed: no target"));
+         },
+         {"p@0", "q@0", "p@2", "q@2", "q@4"}},
+        {"time scale 0 holds the calls",
+         [](Stage& s) {
+             s.actor("a").repeat("a", 0, 0.04f);
+             s.run(1);
+             Time::setTimeScale(0);
+             s.run(5);
+             Time::setTimeScale(1);
+             s.run(3);
+         },
+         {"a@0", "a@7", "a@9"}},
+    };
+    return cases;
+}
+
 class Ordered : public EngineTest, public ::testing::WithParamInterface<OrderCase> {
 protected:
     Ordered() { levelOver = false; }
@@ -329,6 +438,11 @@ using SharedCheckOrder = Ordered;
 TEST_P(SharedCheckOrder, AsTheRoutineItStandsFor) { EXPECT_EQ(play(true), GetParam().expected); }
 TEST_P(SharedCheckOrder, AsASharedCheck) { EXPECT_EQ(play(false), GetParam().expected); }
 INSTANTIATE_TEST_SUITE_P(Cases, SharedCheckOrder, ::testing::ValuesIn(checkCases()), caseName);
+
+using RepeatingCallOrder = Ordered;
+TEST_P(RepeatingCallOrder, AsTheRoutineItStandsFor) { EXPECT_EQ(play(true), GetParam().expected); }
+TEST_P(RepeatingCallOrder, AsARepeatingCall) { EXPECT_EQ(play(false), GetParam().expected); }
+INSTANTIATE_TEST_SUITE_P(Cases, RepeatingCallOrder, ::testing::ValuesIn(repeatingCases()), caseName);
 
 }  // namespace
 }  // namespace tw::test

@@ -1,0 +1,130 @@
+#pragma once
+// A list of pointers kept in the order they were added (creation or start
+// order: each item's key grows with it), read as one contiguous range, that
+// items leave in batches without moving the whole list: the items are kept
+// in [first, end) of a buffer, and a batch that leaves near the front closes
+// its gaps by moving the items before it up (the front of the range moves
+// back), one near the back by moving the items after it down. Where a batch
+// is spread out, the longest stretch that stays between two of its items
+// stays put, the items before it move up and the items after it move down.
+// So ants that die oldest first, and projectiles and effects that go soon
+// after they came, cost what leaves, not what stays.
+//
+// The room in front is given back when the end reaches the buffer's
+// capacity: the items move down if the room is at least a quarter of them
+// (paid for by the items that left), else the buffer grows as a vector does.
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace tw {
+
+template <class T>
+class OrderedList {
+public:
+    std::span<T* const> items() const { return {slots_.data() + first_, size()}; }
+    operator std::span<T* const>() const { return items(); }
+    std::size_t size() const { return slots_.size() - first_; }
+    bool empty() const { return size() == 0; }
+    T* const* begin() const { return slots_.data() + first_; }
+    T* const* end() const { return slots_.data() + slots_.size(); }
+    T* operator[](std::size_t i) const { return slots_[first_ + i]; }
+    T* back() const { return slots_.back(); }
+
+    // `item`'s key must be greater than every key in the list.
+    void push_back(T* item) {
+        if (slots_.size() == slots_.capacity() && first_ > 0) giveBackFront();
+        slots_.push_back(item);
+    }
+
+    // Takes out the items of `leaving` (sorted by `key`, which orders the
+    // list; keys are unique), each found by binary search; an item that is
+    // not in the list is passed over.
+    template <class Key>
+    void eraseSorted(std::span<T* const> leaving, Key key) {
+        if (!findLeaving(leaving, key)) return;
+        const std::size_t split = longestStayingStretch();
+        closeGapsUpwards(split);
+        closeGapsDownwards(split);
+        at_.clear();
+    }
+
+    void clear() {
+        slots_.clear();
+        first_ = 0;
+    }
+
+private:
+    template <class Key>
+    bool findLeaving(std::span<T* const> leaving, Key key) {
+        at_.clear();
+        auto from = slots_.begin() + static_cast<std::ptrdiff_t>(first_);
+        for (T* item : leaving) {
+            const auto at = std::lower_bound(from, slots_.end(), key(item),
+                                             [&](const T* o, const auto& k) { return key(o) < k; });
+            if (at == slots_.end() || *at != item) continue;
+            at_.push_back(static_cast<std::size_t>(at - slots_.begin()));
+            from = at + 1;
+        }
+        return !at_.empty();
+    }
+
+    // The index j in at_ such that the items between at_[j-1] and at_[j]
+    // (the front before at_[0] for j = 0, the back after the last for j =
+    // at_.size()) are the longest stretch that stays: they do not move.
+    std::size_t longestStayingStretch() const {
+        std::size_t best = 0, longest = at_.front() - first_;
+        for (std::size_t j = 1; j <= at_.size(); ++j) {
+            const std::size_t upTo = j < at_.size() ? at_[j] : slots_.size();
+            if (const std::size_t stretch = upTo - at_[j - 1] - 1; stretch > longest) {
+                longest = stretch;
+                best = j;
+            }
+        }
+        return best;
+    }
+
+    // The leaving items at_[0..split): the stretches before each move up.
+    void closeGapsUpwards(std::size_t split) {
+        if (split == 0) return;
+        T** data = slots_.data();
+        T** to = data + at_[split - 1] + 1;
+        for (std::size_t i = split; i-- > 0;) {
+            T** from = data + (i > 0 ? at_[i - 1] + 1 : first_);
+            to = std::move_backward(from, data + at_[i], to);
+        }
+        first_ = static_cast<std::size_t>(to - data);
+    }
+
+    // The leaving items at_[split..): the stretches after each move down.
+    void closeGapsDownwards(std::size_t split) {
+        if (split == at_.size()) return;
+        T** data = slots_.data();
+        T** to = data + at_[split];
+        for (std::size_t i = split; i < at_.size(); ++i) {
+            T** upTo = data + (i + 1 < at_.size() ? at_[i + 1] : slots_.size());
+            to = std::move(data + at_[i] + 1, upTo, to);
+        }
+        slots_.resize(static_cast<std::size_t>(to - data));
+    }
+
+    void giveBackFront() {
+        if (first_ * 4 >= size()) {
+            slots_.erase(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(first_));
+        } else {
+            std::vector<T*> grown;
+            grown.reserve(2 * slots_.capacity());
+            grown.assign(begin(), end());
+            slots_.swap(grown);
+        }
+        first_ = 0;
+    }
+
+    std::vector<T*> slots_;
+    std::size_t first_ = 0;
+    std::vector<std::size_t> at_;  // where the leaving items are, kept so a batch allocates nothing once grown
+};
+
+}  // namespace tw
