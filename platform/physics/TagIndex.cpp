@@ -27,6 +27,17 @@ void TagIndex::add(GameObject& object) {
     auto& list = it->second;
     if (list.empty() || earlier(list.back(), &object)) list.push_back(&object);
     else list.insert(std::lower_bound(list.begin(), list.end(), &object, earlier), &object);
+    keepRoomToLeave(list.size());
+}
+
+// Leavers are gathered over a frame and taken out at its end. Room for a
+// sixty-fourth of the longest list is made ahead, as the lists grow, so a
+// frame in which more objects leave than ever before does not allocate.
+void TagIndex::keepRoomToLeave(std::size_t listed) {
+    const std::size_t room = listed / 64;
+    if (leaving_.capacity() >= room) return;
+    leaving_.reserve(2 * room);
+    leavingOne_.reserve(2 * room);
 }
 
 void TagIndex::remove(GameObject& object) {

@@ -47,6 +47,8 @@ public:
 
 private:
     TagGrid* gridOf(const GameObject& object);
+    // Keeps room in the lists of leavers for a share of a list of `listed`.
+    void keepRoomToLeave(std::size_t listed);
 
     std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> byTag_;
     // The searched tags with their grids, in the order of their first search.
