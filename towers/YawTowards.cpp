@@ -17,8 +17,9 @@ constexpr float steep = 0.9999f;
 // for (x, z) ≠ 0. Its quaternion is (0, sin(a/2), 0, cos(a/2)), and
 // (cos(a/2), sin(a/2)) points along (|(x, z)| + z, x) and along (x, |(x, z)| - z);
 // the one without cancellation is taken. As Euler gives for a yaw in
-// [0, 360), the sine of the half angle is not negative.
-Quaternion yawAlong(float x, float z) {
+// [0, 360), the sine of the half angle is not negative. Inline: every
+// tower with a target runs it twice a step.
+inline Quaternion yawAlong(float x, float z) {
     const float r = std::sqrt(x * x + z * z);
     const bool ahead = z >= 0;
     const float c = ahead ? (x < 0 ? -(r + z) : r + z) : x;

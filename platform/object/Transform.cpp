@@ -21,10 +21,24 @@ std::vector<Transform*>& Transform::childList() {
     return *children_;
 }
 
-// Objects moving every step are mostly listed already after their first
-// change, so the physics world is only told when it has not heard yet.
 void Transform::changed() {
     dropKeptWorld();
+    tellWorld();
+}
+
+void Transform::turned() {
+    if (!(worldKept_ && parent_)) {
+        changed();
+        return;
+    }
+    worldRotation_ = parent_->rotation() * localRotation_;
+    if (hasChildren()) childrenMoved();
+    tellWorld();
+}
+
+// Objects moving every step are mostly listed already after their first
+// change, so the physics world is only told when it has not heard yet.
+void Transform::tellWorld() {
     if (gameObject().isPrototype() || !(gameObject().collidersUnlisted() || gameObject().childrenUnlisted())) return;
     if (Engine* e = Engine::currentOrNull()) e->physics().moved(gameObject());
 }

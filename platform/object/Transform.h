@@ -25,7 +25,7 @@ public:
     const Quaternion& localRotation() const { return localRotation_; }
     void setLocalRotation(const Quaternion& q) {
         localRotation_ = q.normalized();
-        changed();
+        turned();
     }
     const Vec3& localScale() const { return localScale_; }
     void setLocalScale(const Vec3& s);
@@ -109,6 +109,14 @@ private:
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
     void changed();
+    // A change of the local rotation alone. A turn moves nothing: a child
+    // whose world values are kept keeps its world position and scale and has
+    // its world rotation worked out at once (as workOutWorld would, from the
+    // same values), so the next read costs nothing; those below it are
+    // dropped as on any change.
+    void turned();
+    // Tells the physics world of a change, if it has not heard yet.
+    void tellWorld();
     // setLocalPosition of a root whose new place is in another cell (PlaceCells).
     void moveAcrossCells(const Vec3& p);
     // Links a new object's transform as the last child of `parent` (no

@@ -63,17 +63,17 @@ private:
     bool parented_ = false;  // on a child object, as the world last saw it
     bool rootSphere_ = false;
     // The physics world's record of it, the part a move touches first: the
-    // bounds its centre may take and the next collider of its object. A
+    // next collider of its object and the bounds its centre may take. A
     // sphere on the origin of a root object (`rootSphere_`), whose radius
     // only a setter or a change of scale or parent can change, is refreshed
     // by testing its position alone and its centre read where a query needs
     // it; for any other shape these bounds hold no point, so a move reads it
     // in full. Then its shape as read last, and the bounds the shape may take
     // before the grid must file it again.
-    UniformGrid::Box centreReach_{};
     Collider* nextOnObject_ = nullptr;
+    UniformGrid::Box centreReach_ = UniformGrid::noBounds;
     ColliderShape placed_;
-    UniformGrid::Box reach_{};
+    UniformGrid::Box reach_ = UniformGrid::noBounds;
     PhysicsWorld* world_ = nullptr;  // the world holding it, or nullptr
     int worldIndex_ = -1;            // position in the physics world, -1 when not in it
     int triggerSlot_ = -1;           // position in the world's list of triggers, -1 when not in it

@@ -17,7 +17,6 @@
 #include "platform/physics/UniformGrid.h"
 
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace tw {
@@ -67,10 +66,7 @@ private:
     // Bounds that no shape and no point lies within: for a collider not in
     // the grid, and as the bounds the centre of any but a sphere on the
     // origin of a root object may take.
-    static constexpr UniformGrid::Box unfiled{std::numeric_limits<float>::infinity(),
-                                              std::numeric_limits<float>::infinity(),
-                                              -std::numeric_limits<float>::infinity(),
-                                              -std::numeric_limits<float>::infinity()};
+    static constexpr UniformGrid::Box unfiled = UniformGrid::noBounds;
 
     // Lists `object` as moved, for its colliders and for those below it.
     void list(GameObject& object);

@@ -50,8 +50,9 @@ float lowestCentre(float edge, float r) {
 
 // c + r <= edge is -c - r >= -edge, rounding being symmetric.
 UniformGrid::Box UniformGrid::centreReach(const Box& outer, float r) {
-    return {lowestCentre(outer.minX, r), lowestCentre(outer.minZ, r), -lowestCentre(-outer.maxX, r),
-            -lowestCentre(-outer.maxZ, r)};
+    const Box b{lowestCentre(outer.minX, r), lowestCentre(outer.minZ, r), -lowestCentre(-outer.maxX, r),
+                -lowestCentre(-outer.maxZ, r)};
+    return std::isnan(b.minX) || std::isnan(b.minZ) || std::isnan(b.maxX) || std::isnan(b.maxZ) ? noBounds : b;
 }
 
 UniformGrid::CellRange UniformGrid::cells(const Box& b) const {
@@ -87,25 +88,37 @@ std::int32_t UniformGrid::cellOf(float v) const { return floorToCell(v * perCell
 // Per edge, the furthest that still meets the cells' condition above; where
 // none near the cells' own edge does (coordinates too large for the floats
 // to tell cells apart), the item's own edge, which always does.
-UniformGrid::Box UniformGrid::reach(const CellRange& r, const Box& b) const {
+UniformGrid::Box UniformGrid::reach(const CellRange& r, const Box& b) {
     return {lowestLowerEdge(r.x0, b.minX), lowestLowerEdge(r.z0, b.minZ), highestUpperEdge(r.x1, b.maxX),
             highestUpperEdge(r.z1, b.maxZ)};
 }
 
-float UniformGrid::lowestLowerEdge(std::int32_t first, float lower) const {
+float UniformGrid::lowestLowerEdge(std::int32_t first, float lower) {
     if (first == -cellLimit) return -inf;
-    float edge = static_cast<float>(first) * cell_ - loose_;
-    for (int step = 0; step < 4; ++step, edge = nextUp(edge))
-        if (cellOf(edge + loose_) >= first) return std::min(edge, lower);
-    return lower;
+    KeptEdge& kept = lowerEdges_[keptEdgeSlot(first)];
+    if (kept.cell != first) kept = {first, searchLowerEdge(first)};
+    return std::isnan(kept.edge) ? lower : std::min(kept.edge, lower);
 }
 
-float UniformGrid::highestUpperEdge(std::int32_t last, float upper) const {
+float UniformGrid::searchLowerEdge(std::int32_t first) const {
+    float edge = static_cast<float>(first) * cell_ - loose_;
+    for (int step = 0; step < 4; ++step, edge = nextUp(edge))
+        if (cellOf(edge + loose_) >= first) return edge;
+    return std::numeric_limits<float>::quiet_NaN();
+}
+
+float UniformGrid::highestUpperEdge(std::int32_t last, float upper) {
     if (last == cellLimit) return inf;
+    KeptEdge& kept = upperEdges_[keptEdgeSlot(last)];
+    if (kept.cell != last) kept = {last, searchUpperEdge(last)};
+    return std::isnan(kept.edge) ? upper : std::max(kept.edge, upper);
+}
+
+float UniformGrid::searchUpperEdge(std::int32_t last) const {
     float edge = static_cast<float>(last + 1) * cell_ + loose_;
     for (int step = 0; step < 4; ++step, edge = nextDown(edge))
-        if (cellOf(edge - loose_) <= last) return std::max(edge, upper);
-    return upper;
+        if (cellOf(edge - loose_) <= last) return edge;
+    return std::numeric_limits<float>::quiet_NaN();
 }
 
 UniformGrid::CellRange UniformGrid::queriedCells(const Box& a) const {
@@ -138,6 +151,8 @@ void UniformGrid::reset(float size) {
     items_.clear();
     oversized_.clear();
     placed_ = 0;
+    lowerEdges_.fill({});
+    upperEdges_.fill({});
 }
 
 UniformGrid::Box UniformGrid::place(std::uint32_t item, const Box& box) {

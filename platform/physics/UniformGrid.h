@@ -22,7 +22,9 @@
 #include "platform/physics/PagedVector.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace tw {
@@ -46,14 +48,21 @@ public:
         return inner.minX >= outer.minX && inner.minZ >= outer.minZ && inner.maxX <= outer.maxX &&
                inner.maxZ <= outer.maxZ;
     }
-    // Whether the point (x, z) lies within `b` (its edges included).
-    static bool holds(const Box& b, float x, float z) { return x >= b.minX && z >= b.minZ && x <= b.maxX && z <= b.maxZ; }
+    // Bounds that nothing lies within, not even a point.
+    static constexpr Box noBounds{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+                                  -std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    // Whether the point (x, z) lies within `b` (its edges included), for
+    // bounds without NaN (as centreReach gives): a NaN point fails the
+    // first two tests, so the last two need only ask whether it lies beyond.
+    static bool holds(const Box& b, float x, float z) {
+        return x >= b.minX && z >= b.minZ && !(x > b.maxX) && !(z > b.maxZ);
+    }
     // For a square of half-width `r` around a centre (its bounds worked out
     // as centre - r and centre + r), bounds for its centre such that the
     // square lies within `outer` while the centre lies within them, so a
     // moving item of fixed size may test its centre alone. They fall short
-    // of the exact ones by at most a few ulp; where no edge is found near
-    // outer's own (an endless or NaN `r`), NaN: no centre lies within.
+    // of the exact ones by at most a few ulp; where an edge is not found near
+    // outer's own (an endless or NaN `r`), noBounds: no centre lies within.
     static Box centreReach(const Box& outer, float r);
     void erase(std::uint32_t item);
     // The item numbered `from` (placed or not) is numbered `to` from now on;
@@ -68,6 +77,16 @@ public:
 private:
     static constexpr int oversizedCells = 256;  // items covering more cells are kept aside
     static constexpr std::uint32_t none = ~0u;
+    // An edge found for a cell, kept: items moving along paths are filed into
+    // the same cells again and again. The tables are direct-mapped by cell
+    // and emptied with the grid.
+    struct KeptEdge {
+        static constexpr std::int32_t noCell = std::numeric_limits<std::int32_t>::min();  // no cell is this low
+        std::int32_t cell = noCell;
+        float edge = 0;
+    };
+    static constexpr std::size_t keptEdgeSlots = 256;
+    static std::size_t keptEdgeSlot(std::int32_t cell) { return static_cast<std::uint32_t>(cell) & (keptEdgeSlots - 1); }
     struct CellRange {
         std::int32_t x0, z0, x1, z1;
         std::int64_t count() const {
@@ -93,9 +112,12 @@ private:
     CellRange linkedCells(const Box& box) const;
     std::int32_t cellOf(float v) const;
     // The bounds an item linked into `cells` may take; `box` (where it is) lies within them.
-    Box reach(const CellRange& cells, const Box& box) const;
-    float lowestLowerEdge(std::int32_t firstCell, float lower) const;
-    float highestUpperEdge(std::int32_t lastCell, float upper) const;
+    Box reach(const CellRange& cells, const Box& box);
+    float lowestLowerEdge(std::int32_t firstCell, float lower);
+    float highestUpperEdge(std::int32_t lastCell, float upper);
+    // The edges those two search for, NaN where none is found.
+    float searchLowerEdge(std::int32_t firstCell) const;
+    float searchUpperEdge(std::int32_t lastCell) const;
     // The cells a query of `area` looks in.
     CellRange queriedCells(const Box& area) const;
     std::uint32_t bucket(std::int32_t cx, std::int32_t cz) const;
@@ -120,6 +142,7 @@ private:
     std::vector<std::uint32_t> seen_;
     std::uint32_t stamp_ = 0;
     std::uint32_t placed_ = 0;
+    std::array<KeptEdge, keptEdgeSlots> lowerEdges_{}, upperEdges_{};
 };
 
 template <class Visit>

@@ -200,6 +200,15 @@ TEST_F(PhysicsMotion, CollidersAreFoundWhereverTheyMoveAndWhateverLeavesTheWorld
          },
          {"probe touched rock", "rock touched probe", "probe touched trigger", "trigger touched probe",
           "probe touched rider", "rider touched probe"}},
+        {"copied after it was made a trigger and moved off its origin",
+         [](GameObject& p, auto&, auto&) {
+             p.GetComponent<Collider>()->setTrigger(true);
+             p.GetComponent<Collider>()->setCenter({4, 0, -0.9f});
+             Object::Instantiate(p);
+         },
+         // The probe meets the trigger, its copy (named as it is), and the trigger its copy.
+         {"probe touched trigger", "trigger touched probe", "probe touched probe", "probe touched probe",
+          "trigger touched probe", "probe touched trigger"}},
         {"the trigger made solid, then the probe moved into it",
          [](GameObject& p, auto&, auto&) {
              GameObject::Find("trigger")->GetComponent<Collider>()->setTrigger(false);

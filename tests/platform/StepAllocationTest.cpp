@@ -76,5 +76,37 @@ TEST_F(StepAllocation, ASteadyFrameAllocatesNothing) {
     EXPECT_GT(AllocationCounter::count() - beforeSpawn, 0u);
 }
 
+// Counts its contacts without allocating.
+class Toucher : public Behaviour {
+public:
+    void OnTriggerEnter(Collider&) { ++touches; }
+    int touches = 0;
+};
+
+// The contact pass keeps room for a pair per 64 colliders, made as the world
+// grows: a step in which a trigger suddenly touches more colliders than any
+// step before, but no more than that, allocates nothing.
+TEST_F(StepAllocation, MoreContactsThanEverBeforeAllocateNothingWhileTheWorldHasRoomForThem) {
+    std::vector<GameObject*> ants;
+    for (int i = 0; i < 1280; ++i) {
+        GameObject* ant = GameObject::Create("ant");
+        ant->transform().setPosition({static_cast<float>(i % 40) * 2 + 10, 0, static_cast<float>(i / 40) * 2});
+        ant->AddComponent<SphereCollider>()->setRadius(0.3f);
+        ants.push_back(ant);
+    }
+    GameObject* gate = GameObject::Create("gate");
+    auto* trigger = gate->AddComponent<SphereCollider>();
+    trigger->setTrigger(true);
+    trigger->setRadius(1);
+    auto* toucher = gate->AddComponent<Toucher>();
+    engine.runFrames(3);
+    ASSERT_EQ(toucher->touches, 0);
+    for (std::size_t i = 0; i < 18; ++i) ants[i]->transform().setPosition({0, 0, static_cast<float>(i) * 0.01f});
+    const std::uint64_t before = AllocationCounter::count();
+    engine.frame(0.02f);
+    EXPECT_EQ(AllocationCounter::count() - before, 0u);
+    EXPECT_EQ(toucher->touches, 18);
+}
+
 }  // namespace
 }  // namespace tw::test

@@ -63,5 +63,47 @@ TEST_F(TransformCache, KeptWorldPosesFollowEveryChangeAboveThemAndEveryNewParent
     }
 }
 
+// A turn keeps the world position and scale a child has kept and works out
+// its world rotation at once; what is kept below it must go. Reading one
+// value of one object between changes leaves a mix of kept and dropped values
+// for the turns to meet.
+TEST_F(TransformCache, TurnsAmongKeptAndDroppedValuesLeaveTheComposedPose) {
+    Random::InitState(11);
+    // A chain of four below a root, and a second child of each link.
+    std::vector<GameObject*> all;
+    Transform* parent = nullptr;
+    for (int depth = 0; depth < 5; ++depth) {
+        GameObject* go = GameObject::Create("d" + std::to_string(depth), parent);
+        go->transform().setLocalPosition({Random::Range(-2.0f, 2.0f), Random::Range(-1.0f, 1.0f), Random::Range(-2.0f, 2.0f)});
+        go->transform().setLocalScale(Vec3(1, 1, 1) * Random::Range(0.5f, 2.0f));
+        if (parent) all.push_back(GameObject::Create("side" + std::to_string(depth), parent));
+        parent = &go->transform();
+        all.push_back(go);
+    }
+    auto any = [&]() -> Transform& { return all[static_cast<std::size_t>(Random::Range(0, static_cast<int>(all.size())))]->transform(); };
+    const std::vector<std::function<void()>> changes{
+        [&] { any().setRotation(Quaternion::Euler(Random::Range(0.0f, 60.0f), Random::Range(0.0f, 360.0f), 0)); },
+        [&] { any().setLocalRotation(Quaternion::Euler(0, Random::Range(0.0f, 360.0f), Random::Range(0.0f, 60.0f))); },
+        [&] { any().Rotate({0, Random::Range(0.0f, 90.0f), 0}); },
+        [&] { any().setLocalPosition({Random::Range(-3.0f, 3.0f), 0, Random::Range(-3.0f, 3.0f)}); },
+    };
+    for (int round = 0; round < 2000; ++round) {
+        changes[static_cast<std::size_t>(Random::Range(0, static_cast<int>(changes.size())))]();
+        const Transform& read = any();
+        const Pose want = composed(read);
+        switch (Random::Range(0, 3)) {
+            case 0: ASSERT_EQ(read.position(), want.position) << "round " << round << ", " << read.gameObject().name(); break;
+            case 1: ASSERT_EQ(read.rotation(), want.rotation) << "round " << round << ", " << read.gameObject().name(); break;
+            default: ASSERT_EQ(read.lossyScale(), want.scale) << "round " << round << ", " << read.gameObject().name();
+        }
+    }
+    for (GameObject* go : all) {
+        const Pose want = composed(go->transform());
+        EXPECT_EQ(go->transform().position(), want.position) << go->name();
+        EXPECT_EQ(go->transform().rotation(), want.rotation) << go->name();
+        EXPECT_EQ(go->transform().lossyScale(), want.scale) << go->name();
+    }
+}
+
 }  // namespace
 }  // namespace tw::test

@@ -82,16 +82,18 @@ TEST(UniformGrid, AnItemIsFoundWhereverItsBoundsMove) {
 // Items of every size from a point to many cells, moved about at random
 // (placed again only when they leave the bounds returned), are visited by
 // every query touching them, even at one shared edge or corner, in cells
-// of several sizes.
+// of several sizes (one grid, reset from each size to the next, so nothing
+// worked out for the cells of one size is used for the next).
 TEST(UniformGrid, EveryQueryTouchingAnItemVisitsIt) {
     std::uint32_t state = 12345;
     auto any = [&](float lo, float hi) {
         state = state * 1664525u + 1013904223u;
         return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
     };
-    for (const float cell : {0.5f, 2.0f, 7.0f}) {
+    UniformGrid grid;
+    for (const float cell : {0.5f, 2.0f, 7.0f, 2.0f}) {
         SCOPED_TRACE(cell);
-        UniformGrid grid(cell);
+        grid.reset(cell);
         std::vector<Box> bounds(60), filed(60);
         auto randomBox = [&] {
             const float x = any(-20, 20), z = any(-20, 20);
