@@ -70,6 +70,15 @@ Quaternion turn(float degrees, const Vec3& axis) {
     return degrees == 0 && !std::signbit(degrees) ? Quaternion::identity() : aboutUnitAxis(degrees, axis);
 }
 
+// The straight blend from `a` to `b` by t in [0, 1], normalised: Lerp once
+// it has chosen the sign of `b` (negating a component is exact, as is the
+// product by ±1 it replaces), and Slerp's blend of close rotations, whose
+// `b` is on the side of `a` already (their dot product is above 0.9995).
+Quaternion lerpTowards(const Quaternion& a, const Quaternion& b, float t) {
+    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        .normalized();
+}
+
 }  // namespace
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
@@ -98,7 +107,7 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
         d = -d;
         end = {-b.x, -b.y, -b.z, -b.w};
     }
-    if (d > 0.9995f) return Lerp(a, end, t);
+    if (d > 0.9995f) return lerpTowards(a, end, t);
     const float theta = std::acos(d);
     const float sinTheta = std::sin(theta);
     const float wa = std::sin((1 - t) * theta) / sinTheta;
@@ -108,11 +117,8 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
 }
 
 Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
-    t = Mathf::Clamp01(t);
-    const float sign = Dot(a, b) < 0 ? -1.0f : 1.0f;
-    return Quaternion{a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t, a.z + (sign * b.z - a.z) * t,
-                      a.w + (sign * b.w - a.w) * t}
-        .normalized();
+    const bool opposite = Dot(a, b) < 0;
+    return lerpTowards(a, opposite ? Quaternion{-b.x, -b.y, -b.z, -b.w} : b, Mathf::Clamp01(t));
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {

@@ -3,8 +3,12 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace tw::test {
 namespace {
@@ -34,6 +38,51 @@ TEST(QuaternionMath, InterpolationsTakeTheShortArcAndClampT) {
     EXPECT_NEAR(Quaternion::Lerp(a, b, 0.5f).eulerAngles().y, 0, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Slerp(a, b, 2.0f), b), 0, 1e-2f);
     EXPECT_NEAR(Quaternion::Angle(a, b), 20, 1e-2f);
+}
+
+// Walkers' rotations are kept bit for bit from step to step, so the blends
+// must give exactly what these first forms of them give: pairs on the same
+// side and on opposite sides, close ones (the straight blend) and far ones,
+// t inside and outside [0, 1].
+TEST(QuaternionMath, BlendsGiveTheBitsOfTheirFirstForms) {
+    const auto firstLerp = [](const Quaternion& a, const Quaternion& b, float t) {
+        t = Mathf::Clamp01(t);
+        const float sign = Quaternion::Dot(a, b) < 0 ? -1.0f : 1.0f;
+        return Quaternion{a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t, a.z + (sign * b.z - a.z) * t,
+                          a.w + (sign * b.w - a.w) * t}
+            .normalized();
+    };
+    const auto firstSlerp = [&](const Quaternion& a, const Quaternion& b, float t) {
+        t = Mathf::Clamp01(t);
+        float d = Quaternion::Dot(a, b);
+        Quaternion end = b;
+        if (d < 0) {
+            d = -d;
+            end = {-b.x, -b.y, -b.z, -b.w};
+        }
+        if (d > 0.9995f) return firstLerp(a, end, t);
+        const float theta = std::acos(d);
+        const float wa = std::sin((1 - t) * theta) / std::sin(theta), wb = std::sin(t * theta) / std::sin(theta);
+        return Quaternion{a.x * wa + end.x * wb, a.y * wa + end.y * wb, a.z * wa + end.z * wb, a.w * wa + end.w * wb}
+            .normalized();
+    };
+    const auto bits = [](const Quaternion& q) {
+        return std::array{std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y),
+                          std::bit_cast<std::uint32_t>(q.z), std::bit_cast<std::uint32_t>(q.w)};
+    };
+    std::vector<Quaternion> rotations;
+    for (const Vec3 way : {Vec3{1, 0, 0.3f}, Vec3{1, 0, 0.31f}, Vec3{1, 0.001f, 0.3f}, Vec3{-0.2f, 0.1f, 1},
+                           Vec3{0, -1, 0.5f}, Vec3{-3, 0, -7}}) {
+        const Quaternion q = Quaternion::LookRotation(way);
+        rotations.push_back(q);
+        rotations.push_back({-q.x, -q.y, -q.z, -q.w});
+    }
+    for (const Quaternion& a : rotations)
+        for (const Quaternion& b : rotations)
+            for (const float t : {0.0f, 0.1f, 0.37f, 0.5f, 0.73f, 1.0f, -0.5f, 3.0f}) {
+                ASSERT_EQ(bits(Quaternion::Lerp(a, b, t)), bits(firstLerp(a, b, t))) << "t " << t;
+                ASSERT_EQ(bits(Quaternion::Slerp(a, b, t)), bits(firstSlerp(a, b, t))) << "t " << t;
+            }
 }
 
 using TransformTest = EngineTest;
