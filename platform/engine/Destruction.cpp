@@ -3,6 +3,7 @@
 #include "platform/engine/Lifecycle.h"
 #include "platform/object/BehaviourLists.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/KeepRoom.h"
 #include "platform/object/ObjectTable.h"
 #include "platform/physics/TagIndex.h"
 #include "platform/time/FrameClock.h"
@@ -104,6 +105,10 @@ void Destruction::removeDestroyed() {
     wave.clear();
     removedScratch_.swap(removed);
     waveScratch_.swap(wave);
+    const std::size_t live = s_.objects.size();
+    for (std::vector<Object*>* list : {&queue_, &removedScratch_, &waveScratch_}) keepRoom(*list, live);
+    keepRoom(dead_, live);
+    keepRoom(deadInOrder_, live);
 }
 
 // The object list is in creation order: each removed object is found there

@@ -1,6 +1,7 @@
 #include "platform/object/BehaviourLists.h"
 
 #include "platform/object/BehaviourType.h"
+#include "platform/object/KeepRoom.h"
 
 #include <algorithm>
 
@@ -45,13 +46,16 @@ void BehaviourLists::compact() {
         return a->typeId() != b->typeId() ? a->typeId() < b->typeId() : a->startOrder_ < b->startOrder_;
     });
     const auto startOrder = [](const Behaviour* b) { return b->startOrder_; };
+    std::size_t longest = 0;  // of the lists left
     for (auto run = left_.begin(); run != left_.end();) {
         const std::uint32_t id = (*run)->typeId();
         const auto next = std::find_if(run, left_.end(), [&](const Behaviour* b) { return b->typeId() != id; });
         byType_[id].eraseSorted(std::span<Behaviour* const>(run, next), startOrder);
+        longest = std::max(longest, byType_[id].size());
         run = next;
     }
     left_.clear();
+    keepRoom(left_, longest);
     if (queueLeft_) std::erase_if(queue_, [](Behaviour* b) { return b->isBeingDestroyed(); });
     queueLeft_ = false;
 }

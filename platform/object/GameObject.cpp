@@ -68,7 +68,7 @@ void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameOb
 
 GameObject* GameObject::FindWithTag(std::string_view tag) { return Engine::current().tags().first(tag); }
 
-const std::vector<GameObject*>& GameObject::AllWithTag(std::string_view tag) { return Engine::current().tags().all(tag); }
+std::span<GameObject* const> GameObject::AllWithTag(std::string_view tag) { return Engine::current().tags().all(tag); }
 
 GameObject* GameObject::NearestWithTag(std::string_view tag, const Vec3& from, float range) {
     return Engine::current().tags().nearest(tag, from, range);

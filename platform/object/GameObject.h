@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -36,7 +37,7 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     // Every object with this tag, inactive ones too, in creation order,
     // without a copy: valid until an object is created, re-tagged or removed.
-    static const std::vector<GameObject*>& AllWithTag(std::string_view tag);
+    static std::span<GameObject* const> AllWithTag(std::string_view tag);
     // The active object with this tag nearest to `from` within `range` (3D
     // distance; the first created of equally near ones), or nullptr. Reads
     // only the grid cells within range.

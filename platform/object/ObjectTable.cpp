@@ -1,6 +1,7 @@
 #include "platform/object/ObjectTable.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/object/KeepRoom.h"
 
 namespace tw {
 
@@ -16,6 +17,7 @@ void ObjectTable::add(Object& object) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        keepRoom(free_, slots_.size());
     }
     slots_[index].object = &object;
     object.handle_ = {index, slots_[index].generation};

@@ -8,11 +8,15 @@
 // is spread out, the longest stretch that stays between two of its items
 // stays put, the items before it move up and the items after it move down.
 // So ants that die oldest first, and projectiles and effects that go soon
-// after they came, cost what leaves, not what stays.
+// after they came, cost what leaves, not what stays; and each leaving item is
+// looked for from both ends of the rest of the list at once, in steps that
+// double, so one near either end is found in a few reads.
 //
 // The room in front is given back when the end reaches the buffer's
 // capacity: the items move down if the room is at least a quarter of them
 // (paid for by the items that left), else the buffer grows as a vector does.
+
+#include "platform/object/KeepRoom.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -39,9 +43,16 @@ public:
         slots_.push_back(item);
     }
 
+    // Puts `item` in its place by `key` (at the end when its key is the
+    // greatest, as it is for an item made last).
+    template <class Key>
+    void insertSorted(T* item, Key key) {
+        if (empty() || key(back()) < key(item)) push_back(item);
+        else slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(lowerBound(first_, key(item), key)), item);
+    }
+
     // Takes out the items of `leaving` (sorted by `key`, which orders the
-    // list; keys are unique), each found by binary search; an item that is
-    // not in the list is passed over.
+    // list; keys are unique); an item that is not in the list is passed over.
     template <class Key>
     void eraseSorted(std::span<T* const> leaving, Key key) {
         if (!findLeaving(leaving, key)) return;
@@ -49,6 +60,7 @@ public:
         closeGapsUpwards(split);
         closeGapsDownwards(split);
         at_.clear();
+        keepRoom(at_, size());
     }
 
     void clear() {
@@ -60,15 +72,41 @@ private:
     template <class Key>
     bool findLeaving(std::span<T* const> leaving, Key key) {
         at_.clear();
-        auto from = slots_.begin() + static_cast<std::ptrdiff_t>(first_);
+        std::size_t from = first_;
         for (T* item : leaving) {
-            const auto at = std::lower_bound(from, slots_.end(), key(item),
-                                             [&](const T* o, const auto& k) { return key(o) < k; });
-            if (at == slots_.end() || *at != item) continue;
-            at_.push_back(static_cast<std::size_t>(at - slots_.begin()));
+            const std::size_t at = lowerBound(from, key(item), key);
+            if (at == slots_.size() || slots_[at] != item) continue;
+            at_.push_back(at);
             from = at + 1;
         }
         return !at_.empty();
+    }
+
+    // The first place at or after `from` whose key is not less than `k`: a
+    // read from the front and one from the back of what is left, each step
+    // twice as far in, until the place is hemmed in; then a binary search.
+    template <class K, class Key>
+    std::size_t lowerBound(std::size_t from, const K& k, Key key) const {
+        std::size_t lo = from, hi = slots_.size();  // the place is in [lo, hi]
+        for (std::size_t step = 1; lo < hi; step *= 2) {
+            const std::size_t front = lo + std::min(step, hi - lo) - 1;
+            if (!(key(slots_[front]) < k)) {
+                hi = front;
+                break;
+            }
+            lo = front + 1;
+            if (lo == hi) break;
+            const std::size_t back = hi - std::min(step, hi - lo);
+            if (key(slots_[back]) < k) {
+                lo = back + 1;
+                break;
+            }
+            hi = back;
+        }
+        const auto at = std::lower_bound(slots_.begin() + static_cast<std::ptrdiff_t>(lo),
+                                         slots_.begin() + static_cast<std::ptrdiff_t>(hi), k,
+                                         [&](const T* o, const K& want) { return key(o) < want; });
+        return static_cast<std::size_t>(at - slots_.begin());
     }
 
     // The index j in at_ such that the items between at_[j-1] and at_[j]

@@ -18,7 +18,7 @@ constexpr float farthestReach = 1e6f;
 constexpr std::size_t fewestBuckets = 64;
 }  // namespace
 
-TagGrid::TagGrid(const std::vector<GameObject*>& objects)
+TagGrid::TagGrid(std::span<GameObject* const> objects)
     : heads_(std::bit_ceil(std::max(fewestBuckets, 2 * objects.size())), none) {
     entries_.reserve(objects.size());
     for (GameObject* o : objects) add(*o);

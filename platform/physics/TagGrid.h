@@ -20,6 +20,7 @@
 #include "platform/math/Vec3.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tw {
@@ -29,7 +30,7 @@ class GameObject;
 class TagGrid {
 public:
     // Files `objects` (a tag's list).
-    explicit TagGrid(const std::vector<GameObject*>& objects);
+    explicit TagGrid(std::span<GameObject* const> objects);
 
     void add(GameObject& object);
     void remove(GameObject& object);

@@ -1,7 +1,6 @@
 #include "platform/physics/TagIndex.h"
 
 #include "platform/object/GameObject.h"
-#include "platform/object/SortedRemoval.h"
 
 #include <algorithm>
 
@@ -9,7 +8,7 @@ namespace tw {
 
 namespace {
 bool earlier(const GameObject* a, const GameObject* b) { return a->sequence() < b->sequence(); }
-const std::vector<GameObject*> noObjects;
+std::uint64_t sequence(const GameObject* o) { return o->sequence(); }
 }  // namespace
 
 // An object's tag is interned: the same text is the same string.
@@ -23,10 +22,9 @@ TagGrid* TagIndex::gridOf(const GameObject& object) {
 void TagIndex::add(GameObject& object) {
     if (TagGrid* grid = gridOf(object)) grid->add(object);
     auto it = byTag_.find(std::string_view(object.tag()));
-    if (it == byTag_.end()) it = byTag_.emplace(object.tag(), std::vector<GameObject*>{}).first;
+    if (it == byTag_.end()) it = byTag_.emplace(object.tag(), OrderedList<GameObject>{}).first;
     auto& list = it->second;
-    if (list.empty() || earlier(list.back(), &object)) list.push_back(&object);
-    else list.insert(std::lower_bound(list.begin(), list.end(), &object, earlier), &object);
+    list.insertSorted(&object, sequence);
     keepRoomToLeave(list.size());
 }
 
@@ -44,9 +42,8 @@ void TagIndex::remove(GameObject& object) {
     if (TagGrid* grid = gridOf(object)) grid->remove(object);
     const auto it = byTag_.find(std::string_view(object.tag()));
     if (it == byTag_.end()) return;
-    auto& list = it->second;
-    const auto pos = std::lower_bound(list.begin(), list.end(), &object, earlier);
-    if (pos != list.end() && *pos == &object) list.erase(pos);
+    GameObject* const leaving = &object;
+    it->second.eraseSorted(std::span<GameObject* const>(&leaving, 1), sequence);
 }
 
 // The grid lets go at once: it keeps no order to restore.
@@ -62,19 +59,19 @@ void TagIndex::flushRemovals() {
     std::sort(leaving_.begin(), leaving_.end(), [](const Leaving& a, const Leaving& b) {
         return a.list != b.list ? std::less<>()(a.list, b.list) : earlier(a.object, b.object);
     });
-    const auto sequence = [](const GameObject* o) { return o->sequence(); };
     for (auto run = leaving_.begin(); run != leaving_.end();) {
-        std::vector<GameObject*>* list = run->list;
+        OrderedList<GameObject>* list = run->list;
         leavingOne_.clear();
         for (; run != leaving_.end() && run->list == list; ++run) leavingOne_.push_back(run->object);
-        eraseSorted(*list, std::span<GameObject* const>(leavingOne_), sequence);
+        list->eraseSorted(std::span<GameObject* const>(leavingOne_), sequence);
     }
     leaving_.clear();
 }
 
-const std::vector<GameObject*>& TagIndex::all(std::string_view tag) const {
+std::span<GameObject* const> TagIndex::all(std::string_view tag) const {
     const auto it = byTag_.find(tag);
-    return it == byTag_.end() ? noObjects : it->second;
+    if (it == byTag_.end()) return {};
+    return it->second;
 }
 
 void TagIndex::find(std::string_view tag, std::vector<GameObject*>& out) const {

@@ -5,11 +5,13 @@
 
 #include "platform/math/Vec3.h"
 #include "platform/object/InternedString.h"
+#include "platform/object/OrderedList.h"
 #include "platform/object/TextHash.h"
 #include "platform/physics/TagGrid.h"
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,8 +27,8 @@ public:
     void remove(GameObject& object);
     // For many objects being destroyed at once: `object` (being destroyed)
     // leaves its list at `flushRemovals`, which finds each leaving object in
-    // its list by creation order and reads no object that stays. Nothing may
-    // read the lists between.
+    // its list by creation order, reads few objects that stay and moves few
+    // (an OrderedList). Nothing may read the lists between.
     void removeLater(GameObject& object);
     void flushRemovals();
     // Active objects with `tag`, in creation order, into `out` (cleared first).
@@ -34,7 +36,7 @@ public:
     GameObject* first(std::string_view tag) const;
     // Every object with `tag`, active or not, in creation order (no copy;
     // valid until an object is created, re-tagged or removed).
-    const std::vector<GameObject*>& all(std::string_view tag) const;
+    std::span<GameObject* const> all(std::string_view tag) const;
     // The active object with `tag` nearest to `from` within `range` (3D
     // distance), the first created of equally near ones; nullptr if none.
     // From the tag's grid (TagGrid), made at the tag's first search and kept
@@ -50,7 +52,7 @@ private:
     // Keeps room in the lists of leavers for a share of a list of `listed`.
     void keepRoomToLeave(std::size_t listed);
 
-    std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> byTag_;
+    std::unordered_map<std::string, OrderedList<GameObject>, TextHash, std::equal_to<>> byTag_;
     // The searched tags with their grids, in the order of their first search.
     // A level searches one tag or two, and every search and every crossing
     // looks for its grid, so they are looked through one by one: by the text
@@ -62,7 +64,7 @@ private:
     };
     std::vector<Searched> searched_;
     struct Leaving {
-        std::vector<GameObject*>* list;
+        OrderedList<GameObject>* list;
         GameObject* object;
     };
     std::vector<Leaving> leaving_;

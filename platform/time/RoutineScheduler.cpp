@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/time/FrameClock.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/KeepRoom.h"
 #include "platform/system/Log.h"
 
 #include <algorithm>
@@ -299,6 +300,7 @@ void RoutineScheduler::runDue() {
     const std::uint64_t frame = clock_.frameCount();
     const double now = clock_.frameTime();
     candidates_.clear();
+    keepRoom(candidates_, tasks_.size());
     collectTimed(now);
     collectPolled();
     resumeDue(frame, now);

@@ -67,9 +67,10 @@ TEST(OrderedList, PassesOverAnItemThatIsNotInTheList) {
     EXPECT_EQ(itemsOf(list), (std::vector<int*>{&a, &b}));
 }
 
-// Random pushes and removals (from the front, the back, or anywhere) against
-// a plain vector: the room left in front is reused or given back without
-// losing, doubling or reordering an item.
+// Random pushes, removals (from the front, the back, or anywhere) and
+// returns of removed items to their places, against a plain vector: the
+// room left in front is reused or given back without losing, doubling or
+// reordering an item.
 TEST(OrderedList, StaysEqualToAPlainListThroughManyPushesAndRemovals) {
     std::vector<int> keys(6000);
     for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = static_cast<int>(i);
@@ -77,7 +78,7 @@ TEST(OrderedList, StaysEqualToAPlainListThroughManyPushesAndRemovals) {
     OrderedList<int> list;
     std::vector<int*> model;
     std::size_t next = 0;
-    std::vector<int*> leaving;
+    std::vector<int*> leaving, gone;
     while (next < keys.size()) {
         const int pushes = std::uniform_int_distribution<int>(0, 12)(random);
         for (int i = 0; i < pushes && next < keys.size(); ++i) {
@@ -94,6 +95,14 @@ TEST(OrderedList, StaysEqualToAPlainListThroughManyPushesAndRemovals) {
                 if (std::uniform_int_distribution<int>(0, 9)(random) == 0) leaving.push_back(p);
         list.eraseSorted(std::span<int* const>(leaving), valueKey);
         std::erase_if(model, [&](int* p) { return std::binary_search(leaving.begin(), leaving.end(), p); });
+        gone.insert(gone.end(), leaving.begin(), leaving.end());
+        if (!gone.empty() && std::uniform_int_distribution<int>(0, 3)(random) == 0) {
+            const std::size_t pick = std::uniform_int_distribution<std::size_t>(0, gone.size() - 1)(random);
+            int* back = gone[pick];
+            gone.erase(gone.begin() + static_cast<std::ptrdiff_t>(pick));
+            list.insertSorted(back, valueKey);
+            model.insert(std::lower_bound(model.begin(), model.end(), back), back);
+        }
         ASSERT_EQ(itemsOf(list), model) << "after " << next << " pushes";
     }
 }

@@ -1,0 +1,23 @@
+#pragma once
+// Room kept in a scratch list that fills and empties within a frame (the
+// objects removed, the routines due): at least a share of what it serves
+// (the live objects, the tasks), so it reallocates when that reaches a new
+// high, not whenever one frame holds more than any frame before it (within
+// that share). It grows as a vector would, so room taken step by step while
+// a level is built costs no more than pushing.
+
+#include <algorithm>
+#include <cstddef>
+
+namespace tw {
+
+// A 64th: a level that removes or resumes more than that in one frame is rare.
+constexpr std::size_t keptRoomShare = 64;
+
+template <class List>
+void keepRoom(List& list, std::size_t served) {
+    const std::size_t room = served / keptRoomShare;
+    if (list.capacity() < room) list.reserve(std::max(room, 2 * list.capacity()));
+}
+
+}  // namespace tw
