@@ -4,6 +4,7 @@
 // owner tag.
 
 #include "platform/object/Behaviour.h"
+#include "platform/object/InternedString.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/Template.h"
@@ -20,7 +21,7 @@ class bullet : public Behaviour {
 public:
     float speed = 0;              // world units per second
     float damage_b = 0;
-    std::string owner;            // owner tag, set by the tower
+    InternedString owner;         // owner tag, set by the tower (interned, as the ant it hits keeps it)
     Template particle_effect;     // hit effect
     float explosionRadius = 0;    // 0 or less: single-target hit
     Ref<GameObject> target;       // set by the tower
