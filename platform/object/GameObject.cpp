@@ -3,10 +3,20 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/TagIndex.h"
 
+#include <cstddef>
+
 
 namespace tw {
 
+// The step fields' line (see the members): it starts a line when the object
+// does, ends after the transform's kept-world flag, and the object fits a
+// slot of three lines.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 GameObject::GameObject(std::string name, Transform* parent, bool prototype) : name_(name) {
+    constexpr std::size_t line = offsetof(GameObject, worldColliders_);
+    static_assert(line == 64 && offsetof(GameObject, transform_) + offsetof(Transform, worldKept_) < line + 64);
+    static_assert(sizeof(GameObject) <= 192);
     if (parent) {
         transform_.joinParent(*parent);
         activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
@@ -14,6 +24,7 @@ GameObject::GameObject(std::string name, Transform* parent, bool prototype) : na
     }
     prototype_ = prototype;
 }
+#pragma GCC diagnostic pop
 
 Behaviour& GameObject::adopt(std::unique_ptr<Behaviour> behaviour, const BehaviourType& type) {
     Behaviour& b = *behaviour;

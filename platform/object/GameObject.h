@@ -177,23 +177,28 @@ private:
     bool collidersUnlisted() const { return worldColliders_ && !collidersMoved_; }
     bool childrenUnlisted() const { return !childrenMoved_ && transform_.hasChildren(); }
 
-    // The flags come first: they fill the padding at the end of Object.
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool prototype_ = false;
+    // Laid out for the loops that step and re-file many objects: what they
+    // read of an object, its active and moved flags, its colliders and its
+    // transform's parent, children, position, rotation and kept-world flag,
+    // lies in one cache line, the second of the object's 192-byte slot
+    // (pool slots of that size start on a line); the rest before and after.
+    // The first fields fill the padding at the end of Object.
     bool keepOnLoad_ = false;
-    // Physics world bookkeeping: whether it waits in the world's lists of
-    // moved objects (at movedSlot_), and its colliders in the world (linked
-    // through them).
-    bool collidersMoved_ = false;
-    bool childrenMoved_ = false;
-    std::uint32_t movedSlot_ = 0;
+    bool activeSelf_ = true;
     int layer_ = 0;
-    Collider* worldColliders_ = nullptr;
     ObjectName name_;  // shared with the other copies of its template
     InternedString tag_ = untagged();
-    Transform transform_;
     BehaviourList behaviours_;
+    // Physics world bookkeeping: its colliders in the world (linked through
+    // them), and whether it waits in the world's lists of moved objects (at
+    // movedSlot_).
+    Collider* worldColliders_ = nullptr;
+    std::uint32_t movedSlot_ = 0;
+    bool activeInHierarchy_ = true;
+    bool collidersMoved_ = false;
+    bool childrenMoved_ = false;
+    bool prototype_ = false;
+    Transform transform_;
     static inline std::uint64_t findChanges_ = 0;
 };
 
