@@ -1,7 +1,6 @@
 #include "platform/physics/TagIndex.h"
 
 #include "platform/object/GameObject.h"
-#include "platform/object/KeepRoom.h"
 
 #include <algorithm>
 
@@ -30,11 +29,13 @@ void TagIndex::add(GameObject& object) {
 }
 
 // Leavers are gathered over a frame and taken out at its end. Room for a
-// share of the longest list is made ahead, as the lists grow, so a frame in
-// which more objects leave than ever before does not allocate.
+// sixty-fourth of the longest list is made ahead, as the lists grow, so a
+// frame in which more objects leave than ever before does not allocate.
 void TagIndex::keepRoomToLeave(std::size_t listed) {
-    keepRoom(leaving_, listed);
-    keepRoom(leavingOne_, listed);
+    const std::size_t room = listed / 64;
+    if (leaving_.capacity() >= room) return;
+    leaving_.reserve(2 * room);
+    leavingOne_.reserve(2 * room);
 }
 
 void TagIndex::remove(GameObject& object) {
