@@ -3,6 +3,7 @@
 #include "platform/object/BehaviourType.h"
 #include "platform/physics/Collider.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/KeepRoom.h"
 
 #include <algorithm>
 
@@ -271,13 +272,12 @@ void PhysicsWorld::runTriggerContacts() {
     previous_.swap(current_);
 }
 
-// Room for a pair per 64 colliders in both lists, made as the world grows,
-// so a pass finding more pairs than ever before but no more than that
-// allocates nothing.
+// Room for a pair per share of the colliders in both lists, made as the
+// world grows, so a pass finding more pairs than ever before but no more
+// than that allocates nothing.
 void PhysicsWorld::keepPairRoom() {
-    const std::size_t room = colliders_.size() / 64;
-    if (current_.capacity() < room) current_.reserve(2 * room);
-    if (previous_.capacity() < room) previous_.reserve(2 * room);
+    keepRoom(current_, colliders_.size());
+    keepRoom(previous_, colliders_.size());
 }
 
 // The touching pairs of trigger `t`; a pair of two triggers is taken once,

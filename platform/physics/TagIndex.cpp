@@ -1,6 +1,7 @@
 #include "platform/physics/TagIndex.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/object/KeepRoom.h"
 
 #include <algorithm>
 
@@ -29,13 +30,11 @@ void TagIndex::add(GameObject& object) {
 }
 
 // Leavers are gathered over a frame and taken out at its end. Room for a
-// sixty-fourth of the longest list is made ahead, as the lists grow, so a
-// frame in which more objects leave than ever before does not allocate.
+// share of the longest list is made ahead, as the lists grow, so a frame in
+// which more objects leave than ever before does not allocate.
 void TagIndex::keepRoomToLeave(std::size_t listed) {
-    const std::size_t room = listed / 64;
-    if (leaving_.capacity() >= room) return;
-    leaving_.reserve(2 * room);
-    leavingOne_.reserve(2 * room);
+    keepRoom(leaving_, listed);
+    keepRoom(leavingOne_, listed);
 }
 
 void TagIndex::remove(GameObject& object) {
