@@ -19,9 +19,12 @@ namespace tw {
 constexpr std::size_t keptRoomShare = 64;
 constexpr std::size_t keptRoomFloor = 256;
 
+// The room kept for `served` items.
+constexpr std::size_t keptRoom(std::size_t served) { return std::max(served / keptRoomShare, keptRoomFloor); }
+
 template <class List>
 void keepRoom(List& list, std::size_t served) {
-    const std::size_t room = std::max(served / keptRoomShare, keptRoomFloor);
+    const std::size_t room = keptRoom(served);
     if (list.capacity() < room) list.reserve(2 * room);
 }
 
