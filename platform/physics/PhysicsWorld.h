@@ -29,7 +29,8 @@ public:
     void add(Collider& collider);
     void remove(Collider& collider);
     // The object's transform changed: the colliders on it and below it are
-    // read again at the next query.
+    // brought up to date by the next query. Called after the move (the
+    // colliders on it are checked against where it is now).
     void moved(GameObject& object);
     // A field of the collider's shape or its trigger flag changed: it is read
     // in full at the next query.
@@ -68,8 +69,11 @@ private:
     // origin of a root object may take.
     static constexpr UniformGrid::Box unfiled = UniformGrid::noBounds;
 
-    // Lists `object` as moved, for its colliders and for those below it.
-    void list(GameObject& object);
+    // Whether every collider on `object` stays within the bounds its centre
+    // may take, so that none needs to be read again.
+    static bool staysFiled(const GameObject& object);
+    // Lists `object` for its colliders to be refreshed at the next query.
+    void listColliders(GameObject& object);
     // Takes `object`, whose last collider left the world, out of the list
     // of moved objects.
     void unlistMoved(GameObject& object);
