@@ -110,35 +110,15 @@ void PhysicsWorld::countParented(Collider& c, bool parented) {
     c.parented_ = parented;
 }
 
-// Objects without colliders on them or children are left out at once. The
-// colliders are checked now, while the moving object is at hand: those that
-// stay within the bounds their centres may take need nothing (a query reads
-// their centre where it needs it), so the common move leaves nothing for
-// sync to do. An object is listed when one of its colliders must be read
-// again; sync checks it once more then, against where it ended up.
-void PhysicsWorld::moved(GameObject& object) {
-    if (object.collidersUnlisted() && !staysFiled(object)) listColliders(object);
-    if (object.childrenUnlisted()) [[unlikely]] {
-        object.childrenMoved_ = true;
-        movedParents_.push_back(object.handle());
-    }
-}
-
-// The object's position is that of the spheres on its origin if it is a
-// root; for any other collider the bounds hold no point.
-inline bool PhysicsWorld::staysFiled(const GameObject& object) {
-    const Vec3& position = object.transform().localPosition();
-    const Collider* c = object.worldColliders_;
-    do
-        if (!UniformGrid::holds(c->centreReach_, position.x, position.z)) return false;
-    while ((c = c->nextOnObject_));
-    return true;
-}
-
 void PhysicsWorld::listColliders(GameObject& object) {
     object.collidersMoved_ = true;
     object.movedSlot_ = static_cast<std::uint32_t>(moved_.size());
     moved_.push_back(&object);
+}
+
+void PhysicsWorld::listChildren(GameObject& object) {
+    object.childrenMoved_ = true;
+    movedParents_.push_back(object.handle());
 }
 
 void PhysicsWorld::setCellSize(float size) {
