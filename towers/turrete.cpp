@@ -8,6 +8,7 @@
 #include "platform/object/StepEach.h"
 #include "platform/object/Object.h"
 #include "platform/ui/PointerEvent.h"
+#include "towers/ChildPose.h"
 #include "towers/Effects.h"
 #include "towers/YawTowards.h"
 #include "core/LevelEnd.h"
@@ -96,8 +97,8 @@ void turrete::raybeam(float dt) {
         line->SetPosition(0, from);
         line->SetPosition(1, to);
     }
-    if (ParticleSystem* smoke = ray_burn_smoke.get()) smoke->transform().setPosition(to);
-    if (ParticleSystem* glow = glowglass.get()) glow->transform().setPosition(from);
+    if (ParticleSystem* smoke = ray_burn_smoke.get()) setWorldPosition(smoke->transform(), to);
+    if (ParticleSystem* glow = glowglass.get()) setWorldPosition(glow->transform(), from);
 }
 
 bool turrete::beamShowing() const {
@@ -120,9 +121,11 @@ void turrete::hideBeam() {
     if (ParticleSystem* glow = glowglass.get()) glow->Stop();
 }
 
+// The head turned in this step, so the muzzle's world values are not kept:
+// its position alone is worked out.
 Vec3 turrete::muzzlePosition() const {
     const GameObject* muzzle = firePoint.get();
-    return muzzle ? muzzle->transform().position() : transform().position();
+    return muzzle ? worldPositionOf(muzzle->transform()) : transform().position();
 }
 
 void turrete::shoot() {
