@@ -27,16 +27,18 @@ void Destruction::destroy(Object* object, float delay) {
     if (auto* go = dynamic_cast<GameObject*>(object)) doom(*go);
     else {
         object->markDoomed();
-        queue_.push_back(object);
+        queue_.push_back({object, nullptr});
     }
 }
+
+Behaviour& Destruction::Doomed::behaviour() const { return static_cast<Behaviour&>(*object); }
 
 void Destruction::doom(GameObject& root) {
     root.forEachInSubtree([](GameObject& go) {
         go.markDoomed();
         for (auto& b : go.behaviours()) b->markDoomed();
     });
-    queue_.push_back(&root);
+    queue_.push_back({&root, &root});
 }
 
 void Destruction::destroyDueDelayed() {
@@ -52,12 +54,12 @@ void Destruction::destroyDueDelayed() {
     dueNow_.clear();
 }
 
-void Destruction::runDestroyHooks(Object& o) {
-    if (auto* go = dynamic_cast<GameObject*>(&o))
-        go->forEachInSubtree([&](GameObject& g) {
+void Destruction::runDestroyHooks(const Doomed& d) {
+    if (d.root)
+        d.root->forEachInSubtree([&](GameObject& g) {
             for (auto& b : g.behaviours()) s_.lifecycle.destroy(*b);
         });
-    else s_.lifecycle.destroy(static_cast<Behaviour&>(o));
+    else s_.lifecycle.destroy(d.behaviour());
 }
 
 // Before the owners are deleted, so no routine frame outlives its owner.
@@ -66,12 +68,12 @@ void Destruction::release(Behaviour& b) {
     s_.lists.leave(b);
 }
 
-void Destruction::release(Object& o) {
-    if (auto* go = dynamic_cast<GameObject*>(&o))
-        go->forEachInSubtree([&](GameObject& g) {
+void Destruction::release(const Doomed& d) {
+    if (d.root)
+        d.root->forEachInSubtree([&](GameObject& g) {
             for (auto& b : g.behaviours()) release(*b);
         });
-    else release(static_cast<Behaviour&>(o));
+    else release(d.behaviour());
 }
 
 // The hooks first, for everything marked (hooks may destroy more), then the
@@ -80,22 +82,22 @@ void Destruction::removeDestroyed() {
     destroyDueDelayed();
     if (queue_.empty()) return;
     // Kept buffers, borrowed (a hook that flushes again gets fresh ones).
-    std::vector<Object*> removed, wave;
+    std::vector<Doomed> removed, wave;
     removed.swap(removedScratch_);
     wave.swap(waveScratch_);
     while (!queue_.empty()) {
         wave.clear();
         wave.swap(queue_);
-        for (Object* o : wave) {
-            removed.push_back(o);
-            runDestroyHooks(*o);
+        for (const Doomed& d : wave) {
+            removed.push_back(d);
+            runDestroyHooks(d);
         }
     }
-    for (Object* o : removed) release(*o);
+    for (const Doomed& d : removed) release(d);
     s_.lists.compact();
-    for (Object* o : removed) {
-        if (auto* go = dynamic_cast<GameObject*>(o)) removeObject(*go);
-        else removeBehaviour(static_cast<Behaviour&>(*o));
+    for (const Doomed& d : removed) {
+        if (d.root) removeObject(*d.root);
+        else removeBehaviour(d.behaviour());
     }
     s_.tags.flushRemovals();
     dropDeadObjects();
@@ -106,7 +108,7 @@ void Destruction::removeDestroyed() {
     removedScratch_.swap(removed);
     waveScratch_.swap(wave);
     const std::size_t live = s_.objects.size();
-    for (std::vector<Object*>* list : {&queue_, &removedScratch_, &waveScratch_}) keepRoom(*list, live);
+    for (std::vector<Doomed>* list : {&queue_, &removedScratch_, &waveScratch_}) keepRoom(*list, live);
     keepRoom(dead_, live);
     keepRoom(deadInOrder_, live);
 }

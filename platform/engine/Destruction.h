@@ -47,11 +47,19 @@ private:
         double due;
         std::uint64_t order;  // of the Destroy call
     };
+    // What Destroy took: a game object with its subtree, or one behaviour.
+    // Its kind is told apart once, when it is taken.
+    struct Doomed {
+        Object* object;
+        GameObject* root;  // the object as a game object; nullptr for a behaviour
+
+        Behaviour& behaviour() const;
+    };
 
     void doom(GameObject& root);
     void destroyDueDelayed();
-    void runDestroyHooks(Object& o);
-    void release(Object& o);
+    void runDestroyHooks(const Doomed& d);
+    void release(const Doomed& d);
     void release(Behaviour& b);
     void dropDeadObjects();
     void removeBehaviour(Behaviour& b);
@@ -62,11 +70,11 @@ private:
     // and takes them in the order they were asked for.
     std::vector<Delayed> delayed_, dueNow_;
     std::uint64_t delayedAsked_ = 0;
-    std::vector<Object*> queue_;
+    std::vector<Doomed> queue_;
     std::vector<GameObject*> dead_;
     std::vector<GameObject*> deadInOrder_;  // dead_ sorted by creation, for the object list
     // Buffers kept between frames so removing does not allocate once grown.
-    std::vector<Object*> removedScratch_, waveScratch_;
+    std::vector<Doomed> removedScratch_, waveScratch_;
 };
 
 }  // namespace tw

@@ -259,8 +259,11 @@ bool RoutineScheduler::waitingOn(const Waiting& w) const {
     return t.live && !t.running && t.chain && chains_[t.chain].stamp == w.stamp;
 }
 
+// A linked task's owner is the behaviour it was started on: removal ends an
+// owner's tasks before its handle turns stale, so the table is read only for
+// a task no longer linked.
 bool RoutineScheduler::ownerOk(const Task& t) const {
-    const auto* owner = static_cast<const Behaviour*>(resolveHandle(t.owner));
+    const Behaviour* owner = t.ownerObject ? t.ownerObject : static_cast<const Behaviour*>(resolveHandle(t.owner));
     return owner && !owner->isBeingDestroyed() && owner->routineEpoch_ == t.ownerEpoch &&
            owner->gameObject().activeInHierarchy();
 }

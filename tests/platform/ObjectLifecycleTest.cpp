@@ -186,6 +186,57 @@ std::vector<std::string> linesEndingWith(const std::string& suffix) {
     return out;
 }
 
+// From its OnDestroy, destroys the next link of a chain: a game object or a
+// single behaviour (alive until then: each goes in a later wave).
+class Passer : public Behaviour {
+public:
+    std::string id;
+    Object* next = nullptr;
+    void OnDestroy() {
+        note(id + ".OnDestroy");
+        Object::Destroy(next);
+    }
+};
+
+// A behaviour alone, then a game object with a child, then a behaviour alone
+// again, each destroyed by the OnDestroy of the one before: each goes with
+// what belongs to it, and the objects the lone behaviours were on stay.
+TEST_F(ObjectLifecycle, DestructionsAskedByOnDestroyTakeObjectsAndLoneBehavioursAlike) {
+    Recorder* xr = recorder("xr");
+    Recorder* zr = recorder("zr");
+    Recorder* ycr = recorder("ycr");
+    GameObject& x = xr->gameObject();
+    GameObject& z = zr->gameObject();
+    Ref<GameObject> y(GameObject::Create("y"));
+    Ref<GameObject> yc(&ycr->gameObject());
+    yc->transform().SetParent(&y->transform());
+    auto passer = [](GameObject& on, const char* id, Object* next) {
+        auto* p = on.AddComponent<Passer>();
+        p->id = id;
+        p->next = next;
+        return p;
+    };
+    Passer* pz = passer(z, "pz", nullptr);
+    passer(*y, "py", pz);
+    Passer* px = passer(x, "px", y.get());
+    engine.frame(0.02f);
+    Object::Destroy(px);
+    engine.frame(0.02f);
+    EXPECT_EQ(linesEndingWith(".OnDestroy"),
+              (std::vector<std::string>{"px.OnDestroy", "py.OnDestroy", "ycr.OnDestroy", "pz.OnDestroy"}));
+    EXPECT_FALSE(y);
+    EXPECT_FALSE(yc);
+    for (GameObject* stays : {&x, &z}) {
+        EXPECT_FALSE(stays->isBeingDestroyed());
+        EXPECT_EQ(stays->GetComponent<Passer>(), nullptr);
+        EXPECT_NE(stays->GetComponent<Recorder>(), nullptr);
+    }
+    journal().clear();
+    engine.frame(0.02f);
+    EXPECT_EQ(linesEndingWith(".Update"), (std::vector<std::string>{"xr.Update", "zr.Update"}));
+    EXPECT_TRUE(Log::lines().empty());
+}
+
 // One before it in the loop (updated already) and one after it (not any
 // more): both go once, at the frame's end, and the loop keeps its order.
 TEST_F(ObjectLifecycle, ObjectsDestroyedDuringTheLoopOverTheirKindGoOnceAndTheRestKeepTheirOrder) {
