@@ -6,6 +6,7 @@
 // gone); a Template hashes its name.
 
 #include "platform/fields/Fields.h"
+#include "platform/object/InternedString.h"
 #include "platform/object/Object.h"
 #include "platform/scene/Template.h"
 

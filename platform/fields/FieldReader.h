@@ -7,6 +7,7 @@
 #include "platform/object/BehaviourType.h"
 #include "platform/fields/FieldReadContext.h"
 #include "platform/fields/Fields.h"
+#include "platform/object/InternedString.h"
 #include "platform/scene/JsonFile.h"
 #include "platform/scene/Template.h"
 

@@ -5,6 +5,7 @@
 // ("Canvas/Panel/Button"; a behaviour Ref names its object), null when empty.
 
 #include "platform/fields/Fields.h"
+#include "platform/object/InternedString.h"
 #include "platform/scene/Template.h"
 
 #include <string>

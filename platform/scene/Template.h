@@ -1,12 +1,14 @@
 #pragma once
 // A spawnable prototype: a reference to an object tree kept by the engine as a
 // prototype (never awake, never updated, found by no query) that
-// Object::Instantiate copies. A default Template is empty. Small (16 bytes):
-// every ant and tower holds some.
+// Object::Instantiate copies. A default Template is empty.
+//
+// Four bytes, the number of an entry (the prototype's reference and the
+// template's name) in a table made as templates are loaded: every ant and
+// tower holds some and is copied with them, and an ant's fields then fit in
+// the three cache lines of a 192-byte pool slot.
 
-#include "platform/object/InternedString.h"
-#include "platform/object/Ref.h"
-
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,13 +23,12 @@ public:
 
     // The prototype's root, or nullptr for an empty template.
     GameObject* prototype() const;
-    const std::string& name() const { return name_.str(); }
+    const std::string& name() const;
     explicit operator bool() const { return prototype() != nullptr; }
     bool operator==(const Template& other) const { return prototype() == other.prototype(); }
 
 private:
-    Ref<GameObject> prototype_;
-    InternedString name_;  // template names are the few files in assets/templates
+    std::uint32_t entry_ = 0;  // entry 0: no template
 };
 
 }  // namespace tw
