@@ -12,9 +12,11 @@
 // looked for from both ends of the rest of the list at once, in steps that
 // double, so one near either end is found in a few reads.
 //
-// The room in front is given back when the end reaches the buffer's
-// capacity: the items move down if the room is at least a quarter of them
-// (paid for by the items that left), else the buffer grows as a vector does.
+// The buffer keeps an eighth of itself as room: it grows to twice its size
+// once the items pass seven eighths of it. So when the end reaches the
+// buffer's capacity, the room in front is at least a seventh of the items
+// and they move down (paid for by the items that left), and a list whose
+// items come and go at the same rate never allocates.
 
 #include "platform/object/KeepRoom.h"
 
@@ -39,7 +41,7 @@ public:
 
     // `item`'s key must be greater than every key in the list.
     void push_back(T* item) {
-        if (slots_.size() == slots_.capacity() && first_ > 0) giveBackFront();
+        makeRoomForOne();
         slots_.push_back(item);
     }
 
@@ -47,8 +49,12 @@ public:
     // greatest, as it is for an item made last).
     template <class Key>
     void insertSorted(T* item, Key key) {
-        if (empty() || key(back()) < key(item)) push_back(item);
-        else slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(lowerBound(first_, key(item), key)), item);
+        if (empty() || key(back()) < key(item)) {
+            push_back(item);
+            return;
+        }
+        makeRoomForOne();
+        slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(lowerBound(first_, key(item), key)), item);
     }
 
     // Takes out the items of `leaving` (sorted by `key`, which orders the
@@ -60,7 +66,6 @@ public:
         closeGapsUpwards(split);
         closeGapsDownwards(split);
         at_.clear();
-        keepRoom(at_, size());
     }
 
     void clear() {
@@ -148,17 +153,27 @@ private:
         slots_.resize(static_cast<std::size_t>(to - data));
     }
 
+    void makeRoomForOne() {
+        if (8 * (size() + 1) > 7 * slots_.capacity()) grow();
+        else if (slots_.size() == slots_.capacity()) giveBackFront();
+    }
+
+    void grow() {
+        std::vector<T*> grown;
+        grown.reserve(std::max<std::size_t>(2 * slots_.capacity(), fewestSlots));
+        grown.assign(begin(), end());
+        slots_.swap(grown);
+        first_ = 0;
+        // Room to find the items of a batch leaving at once (at most all of them).
+        at_.reserve(std::min(2 * keptRoom(size()), slots_.capacity()));
+    }
+
     void giveBackFront() {
-        if (first_ * 4 >= size()) {
-            slots_.erase(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(first_));
-        } else {
-            std::vector<T*> grown;
-            grown.reserve(2 * slots_.capacity());
-            grown.assign(begin(), end());
-            slots_.swap(grown);
-        }
+        slots_.erase(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(first_));
         first_ = 0;
     }
+
+    static constexpr std::size_t fewestSlots = 8;
 
     std::vector<T*> slots_;
     std::size_t first_ = 0;

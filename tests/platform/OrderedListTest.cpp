@@ -1,9 +1,12 @@
 #include "platform/object/OrderedList.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -104,6 +107,29 @@ TEST(OrderedList, StaysEqualToAPlainListThroughManyPushesAndRemovals) {
             model.insert(std::lower_bound(model.begin(), model.end(), back), back);
         }
         ASSERT_EQ(itemsOf(list), model) << "after " << next << " pushes";
+    }
+}
+
+// A list whose items come and go at the same rate (the oldest leaves, a new
+// one comes) settles into a buffer it never outgrows, however full the
+// buffer was when the list was built.
+TEST(OrderedList, ItemsComingAndGoingAtTheSameRateAllocateNothing) {
+    for (const std::size_t size : {100u, 1000u, 1023u, 1024u, 1025u}) {
+        SCOPED_TRACE(size);
+        std::vector<int> keys(size * 12);
+        std::iota(keys.begin(), keys.end(), 0);
+        OrderedList<int> list;
+        std::size_t next = 0;
+        for (; next < size; ++next) list.push_back(&keys[next]);
+        const std::uint64_t before = tw::AllocationCounter::count();
+        for (; next < keys.size(); ++next) {
+            int* const oldest = list[0];
+            list.eraseSorted(std::span<int* const>(&oldest, 1), valueKey);
+            list.push_back(&keys[next]);
+        }
+        EXPECT_EQ(tw::AllocationCounter::count() - before, 0u);
+        ASSERT_EQ(list.size(), size);
+        EXPECT_EQ(list[0], &keys[keys.size() - size]);
     }
 }
 
