@@ -1,7 +1,6 @@
 #include "platform/object/ObjectTable.h"
 
 #include "platform/object/GameObject.h"
-#include "platform/object/KeepRoom.h"
 
 namespace tw {
 
@@ -17,7 +16,9 @@ void ObjectTable::add(Object& object) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
-        keepRoom(free_, slots_.size());
+        // Free slots never outnumber slots: with room for all of them, a
+        // frame that removes many objects does not allocate.
+        if (free_.capacity() < slots_.capacity()) free_.reserve(slots_.capacity());
     }
     slots_[index].object = &object;
     object.handle_ = {index, slots_[index].generation};

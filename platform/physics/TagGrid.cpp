@@ -1,6 +1,7 @@
 #include "platform/physics/TagGrid.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/object/KeepRoom.h"
 #include "platform/object/PlaceCells.h"
 
 #include <algorithm>
@@ -35,7 +36,9 @@ float widened(float distance) { return distance * 1.001f + 1e-3f; }
 
 TagGrid::TagGrid(std::span<GameObject* const> objects)
     : heads_(std::bit_ceil(std::max(fewestBuckets, 2 * objects.size())), none) {
-    entries_.reserve(objects.size());
+    // Room beyond them: an object filed in the frame another leaves (whose
+    // entry is freed at the end of the frame) finds a free entry.
+    entries_.reserve(objects.size() + keptRoom(objects.size()));
     for (GameObject* o : objects) add(*o);
 }
 

@@ -11,6 +11,9 @@
 #include "platform/time/SharedCheck.h"
 #include "platform/time/Time.h"
 
+#include <cstdint>
+#include <new>
+
 namespace tw::test {
 namespace {
 
@@ -50,6 +53,22 @@ private:
 };
 
 using StepAllocation = EngineTest;
+
+// The object pool takes its slabs with aligned operator new: a slab taken in
+// a frame counts like any other allocation.
+TEST(AllocationCounter, CountsPlainAndAlignedAllocations) {
+    for (const std::size_t alignment : {std::size_t{0}, std::size_t{64}, std::size_t{2} << 20}) {
+        SCOPED_TRACE(alignment);
+        const std::uint64_t before = AllocationCounter::count();
+        void* p = alignment ? ::operator new(100, std::align_val_t{alignment}) : ::operator new(100);
+        EXPECT_EQ(AllocationCounter::count() - before, 1u);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % (alignment ? alignment : 1), 0u);
+        if (alignment)
+            ::operator delete(p, std::align_val_t{alignment});
+        else
+            ::operator delete(p);
+    }
+}
 
 TEST_F(StepAllocation, ASteadyFrameAllocatesNothing) {
     for (int i = 0; i < 300; ++i) {

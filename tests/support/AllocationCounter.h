@@ -1,8 +1,9 @@
 #pragma once
 // Counts the heap allocations of the whole program: linking this file (the
-// tw_allocation_counter library) replaces the global operator new with one
-// that counts and then uses malloc, so a test can check that a steady frame
-// allocates nothing and a benchmark can report allocations per step.
+// tw_allocation_counter library) replaces the global operator new, plain and
+// aligned (the object pool takes its slabs aligned), with one that counts and
+// then uses malloc, so a test can check that a steady frame allocates nothing
+// and a benchmark can report allocations per step.
 
 #include <cstdint>
 
