@@ -25,17 +25,31 @@ bool unscaled(const Vec3& s) { return sameBits(s, Vec3(1, 1, 1)); }
 
 bool negativeZero(float v) { return std::bit_cast<std::uint32_t>(v) == 0x80000000u; }
 
-// Finite, with no negative zero. Under an unturned parent each part of an
-// offset v comes out of the parent's space as v plus a few products of a
-// zero and a finite part (zeros), times 1 / 1: that changes the bits of no
-// such v (a negative zero may turn positive; an infinity meets 0 * inf). A
-// sum that overflows only sends a finite offset the long way.
+// Finite, with no negative zero. Under an unturned parent each part of a
+// world value v comes out of the parent's space as 1 * v plus a few products
+// of a zero and a finite part (zeros), for a position times 1 / 1: that
+// changes the bits of no such v (a negative zero may turn positive; an
+// infinity meets 0 * inf). A sum that overflows only sends a finite value
+// the long way.
+bool finite(float sum) { return std::fabs(sum) < std::numeric_limits<float>::infinity(); }
+
 bool plain(const Vec3& v) {
-    return std::fabs(v.x + v.y + v.z) < std::numeric_limits<float>::infinity() &&
-           !(negativeZero(v.x) || negativeZero(v.y) || negativeZero(v.z));
+    return finite(v.x + v.y + v.z) && !(negativeZero(v.x) || negativeZero(v.y) || negativeZero(v.z));
+}
+
+bool plain(const Quaternion& q) {
+    return finite(q.x + q.y + q.z + q.w) &&
+           !(negativeZero(q.x) || negativeZero(q.y) || negativeZero(q.z) || negativeZero(q.w));
 }
 
 }  // namespace
+
+// In the parent's space: Inverse(rotation) * world.
+void setWorldRotation(Transform& child, const Quaternion& world) {
+    const Transform* parent = child.parent();
+    if (!parent || (unturned(parent->rotation()) && plain(world))) child.setLocalRotation(world);
+    else child.setRotation(world);
+}
 
 // The parent's InverseTransformPoint of world: Inverse(rotation) * (world -
 // position), each part times 1 / scale.

@@ -77,7 +77,8 @@ void turrete::LockOnTarget(const GameObject& aimedAt, float dt) {
     GameObject* head = partToRotate.get();
     if (!head) return;
     const Vec3 direction = aimedAt.transform().position() - transform().position();
-    head->transform().setRotation(yawTowards(head->transform().rotation(), lookAlong(direction), dt * rotation_speed));
+    Transform& turning = head->transform();
+    setWorldRotation(turning, yawTowards(turning.rotation(), lookAlong(direction), dt * rotation_speed));
 }
 
 // The beam's damage may kill the ant, which runs the level's code, so the

@@ -175,7 +175,7 @@ private:
     // Whether the physics world has yet to list this object as moved: for
     // its colliders, and for those below it.
     bool collidersUnlisted() const { return worldColliders_ && !collidersMoved_; }
-    bool childrenUnlisted() const { return !childrenMoved_ && transform_.hasChildren(); }
+    bool childrenUnlisted() const { return transform_.hasChildren() && !childrenMoved_; }
 
     // Laid out for the loops that step and re-file many objects: what they
     // read of an object, its active and moved flags, its colliders and its

@@ -110,19 +110,15 @@ void PhysicsWorld::countParented(Collider& c, bool parented) {
     c.parented_ = parented;
 }
 
-// Objects without colliders on them or children are left out at once.
-void PhysicsWorld::moved(GameObject& object) { list(object); }
+void PhysicsWorld::listColliders(GameObject& object) {
+    object.collidersMoved_ = true;
+    object.movedSlot_ = static_cast<std::uint32_t>(moved_.size());
+    moved_.push_back(&object);
+}
 
-inline void PhysicsWorld::list(GameObject& object) {
-    if (object.collidersUnlisted()) {
-        object.collidersMoved_ = true;
-        object.movedSlot_ = static_cast<std::uint32_t>(moved_.size());
-        moved_.push_back(&object);
-    }
-    if (object.childrenUnlisted()) [[unlikely]] {
-        object.childrenMoved_ = true;
-        movedParents_.push_back(object.handle());
-    }
+void PhysicsWorld::listChildren(GameObject& object) {
+    object.childrenMoved_ = true;
+    movedParents_.push_back(object.handle());
 }
 
 void PhysicsWorld::setCellSize(float size) {
@@ -137,12 +133,11 @@ UniformGrid::Box PhysicsWorld::footprint(const ColliderShape& s) {
     return {lo.x, lo.z, hi.x, hi.z};
 }
 
-// Most refreshes are of moving spheres on the origins of root objects which
-// stay within the bounds their centres may take: the grid is left alone,
-// and their centre is read where a query needs it (shape). Anything else is
-// read in full, out of line. Inline in the loops over moved objects.
-// The object's position is that of the spheres on its origin if it is a
-// root (and read in vain otherwise).
+// A sphere on the origin of a root object which stays within the bounds its
+// centre may take is left alone: its centre is read where a query needs it
+// (shape). Anything else is read in full, out of line. The object's
+// position is that of the spheres on its origin if it is a root (and read
+// in vain otherwise).
 inline void PhysicsWorld::refresh(Collider& c, const GameObject& object) {
     const Vec3& position = object.transform().localPosition();
     if (!UniformGrid::holds(c.centreReach_, position.x, position.z)) [[unlikely]]

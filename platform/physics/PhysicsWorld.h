@@ -6,13 +6,16 @@
 // or whose objects (or their ancestors) moved since the last query are read
 // again, so moving objects without colliders costs nothing and a query after
 // a projectile's step does not redo the whole world. Most colliders are
-// spheres on the origins of root objects: for those a move reads only the
-// position, as their radius changes only through a setter or a change of the
-// object's scale or parent, which tell the world too. Trigger contacts are
+// spheres on the origins of root objects: for those a move tests only the
+// position, at once, against the bounds it may take before the grid must
+// file it again, as their radius changes only through a setter or a change
+// of the object's scale or parent, which tell the world too. Trigger contacts are
 // looked for around the triggers only, from a list of them, so the other
 // colliders cost nothing there.
 
+#include "platform/physics/Collider.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Handle.h"
 #include "platform/physics/UniformGrid.h"
 
@@ -21,15 +24,13 @@
 
 namespace tw {
 
-class Collider;
-class GameObject;
-
 class PhysicsWorld {
 public:
     void add(Collider& collider);
     void remove(Collider& collider);
     // The object's transform changed: the colliders on it and below it are
-    // read again at the next query.
+    // brought up to date by the next query. Called after the move (the
+    // colliders on it are checked against where it is now).
     void moved(GameObject& object);
     // A field of the collider's shape or its trigger flag changed: it is read
     // in full at the next query.
@@ -68,8 +69,13 @@ private:
     // origin of a root object may take.
     static constexpr UniformGrid::Box unfiled = UniformGrid::noBounds;
 
-    // Lists `object` as moved, for its colliders and for those below it.
-    void list(GameObject& object);
+    // Whether every collider on `object` stays within the bounds its centre
+    // may take, so that none needs to be read again.
+    static bool staysFiled(const GameObject& object);
+    // Lists `object` for its colliders to be refreshed at the next query,
+    // and for those below it.
+    void listColliders(GameObject& object);
+    void listChildren(GameObject& object);
     // Takes `object`, whose last collider left the world, out of the list
     // of moved objects.
     void unlistMoved(GameObject& object);
@@ -114,5 +120,30 @@ private:
     std::vector<Pair> current_, previous_;
     std::vector<Collider*> queryBuffer_;
 };
+
+// Objects without colliders on them or children are left out at once. The
+// colliders are checked now, while the moving object is at hand (inline in
+// the loops that move many objects): those that stay within the bounds their
+// centres may take need nothing, as a query reads their centre where it needs
+// it, so the common move leaves nothing for sync to do. An object is listed
+// when one of its colliders may need to be read again (once: the flag is
+// asked only then); sync checks it once more, against where it ended up.
+[[gnu::always_inline]] inline void PhysicsWorld::moved(GameObject& object) {
+    if (object.worldColliders_ && !staysFiled(object) && object.collidersUnlisted()) [[unlikely]]
+        listColliders(object);
+    if (object.childrenUnlisted()) [[unlikely]]
+        listChildren(object);
+}
+
+// The object's position is that of the spheres on its origin if it is a
+// root; for any other collider the bounds hold no point.
+[[gnu::always_inline]] inline bool PhysicsWorld::staysFiled(const GameObject& object) {
+    const Vec3& position = object.transform().localPosition();
+    const Collider* c = object.worldColliders_;
+    do
+        if (!UniformGrid::holds(c->centreReach_, position.x, position.z)) return false;
+    while ((c = c->nextOnObject_));
+    return true;
+}
 
 }  // namespace tw

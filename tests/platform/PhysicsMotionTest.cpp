@@ -181,6 +181,30 @@ TEST_F(PhysicsMotion, CollidersAreFoundWhereverTheyMoveAndWhateverLeavesTheWorld
         {"onto the edges it may reach",
          [](GameObject& p, auto&, auto&) { p.transform().setPosition({std::nextafter(2.5f, 0.0f), 0, -0.5f}); }, {}},
         {"a hair beyond the edge", [](GameObject& p, auto&, auto&) { p.transform().setPosition({2.5f, 0, 0.9f}); }, {}},
+        {"within the bounds it may take, then a hair beyond them",
+         [](GameObject& p, auto&, auto&) {
+             p.transform().Translate({0.3f, 0, 0});
+             p.transform().setPosition({2.5f, 0, 0.9f});
+         },
+         {}},
+        {"a hair beyond them, then back within",
+         [](GameObject& p, auto&, auto&) {
+             p.transform().setPosition({2.5f, 0, 0.9f});
+             p.transform().setPosition({1.2f, 0, 0.9f});
+         },
+         {}},
+        {"untold into the trigger, then told",
+         [](GameObject& p, auto&, auto&) {
+             p.transform().setPositionUntold({5.5f, 0, 0});
+             Engine::current().physics().moved(p);
+         },
+         {"probe touched trigger", "trigger touched probe"}},
+        {"within the bounds it may take, then grown into the trigger",
+         [](GameObject& p, auto&, auto&) {
+             p.transform().Translate({0.3f, 0, 0});
+             p.GetComponent<SphereCollider>()->setRadius(3.5f);
+         },
+         {"probe touched trigger", "trigger touched probe"}},
         {"a huge jump", [](GameObject& p, auto&, auto&) { p.transform().setPosition({5000, 0, -7000}); }, {}},
         {"to an absurd position", [](GameObject& p, auto&, auto&) { p.transform().setPosition({1e30f, 0, -1e30f}); }, {}},
         {"to not-a-number", [&](GameObject& p, auto&, auto&) { p.transform().setPosition({nan, 0, nan}); }, {}},

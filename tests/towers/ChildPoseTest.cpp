@@ -1,7 +1,7 @@
-// A tower's parts are placed by shortcuts that skip the parent's space where
-// it could change no bit: every local and world value they leave must be
-// bit for bit what Transform's own setPosition and position() leave, under
-// any parent.
+// A tower's parts are turned and placed by shortcuts that skip the parent's
+// space where it could change no bit: every local and world value they leave
+// must be bit for bit what Transform's own setRotation, setPosition and
+// position() leave, under any parent.
 
 #include "towers/ChildPose.h"
 
@@ -72,6 +72,26 @@ protected:
     }
 };
 
+TEST_F(ChildPose, TurnsAPartBitForBitAsSetRotationUnderAnyParent) {
+    Random::InitState(3);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Quaternion> turns{
+        {0, 0.2588190f, 0, 0.9659258f}, {0, 1, 0, 0},      {0, 0, 0, 1},      {-0.0f, 0.5f, 0, 0.8660254f},
+        {0, 0.5f, -0.0f, -0.8660254f},  {0, -0.0f, 0, -1}, {0, 0.6f, 0, -0.0f}, {0, inf, 0, 1},
+        {0, nan, 0, 1},                 {0, 1e-30f, 0, 1e-30f}, {0.1f, 0.2f, 0.3f, 0.9f},
+    };
+    for (int i = 0; i < 200; ++i) turns.push_back(Quaternion::Euler(0, Random::Range(0.0f, 360.0f), 0));
+    for (const Parent& p : parents) {
+        SCOPED_TRACE(p.name);
+        const Twins t = twins(p, {Random::Range(-50.0f, 50.0f), 0, Random::Range(-50.0f, 50.0f)});
+        for (const Quaternion& q : turns) {
+            t.byTransform->transform().setRotation(q);
+            setWorldRotation(t.byShortcut->transform(), q);
+            expectSamePose(t);
+        }
+    }
+}
+
 TEST_F(ChildPose, PlacesAPartBitForBitAsSetPositionUnderAnyParent) {
     Random::InitState(4);
     const Vec3 at{3, 0, -2};
@@ -91,11 +111,14 @@ TEST_F(ChildPose, PlacesAPartBitForBitAsSetPositionUnderAnyParent) {
     }
 }
 
-TEST_F(ChildPose, ARootIsPlacedAtItsLocalPosition) {
+TEST_F(ChildPose, ARootIsTurnedAndPlacedByItsLocalValues) {
     GameObject& a = object("a");
     GameObject& b = object("b");
+    a.transform().setRotation({0, -0.0f, 0, -1});
+    setWorldRotation(b.transform(), {0, -0.0f, 0, -1});
     a.transform().setPosition({-0.0f, 2, 3});
     setWorldPosition(b.transform(), {-0.0f, 2, 3});
+    EXPECT_TRUE(sameBits(a.transform().localRotation(), b.transform().localRotation()));
     EXPECT_TRUE(sameBits(a.transform().localPosition(), b.transform().localPosition()));
 }
 
@@ -108,7 +131,7 @@ TEST_F(ChildPose, AMuzzlesPositionIsWhatPositionGives) {
         GameObject& head = object("head", {0.1f, 0, -0.2f}, &parentLike(p, {4, 0, 1}));
         GameObject& muzzle = object("muzzle", {0, 0, 0.35f}, &head);
         for (int i = 0; i < 50; ++i) {
-            head.transform().setRotation(Quaternion::Euler(0, Random::Range(0.0f, 360.0f), 0));
+            setWorldRotation(head.transform(), Quaternion::Euler(0, Random::Range(0.0f, 360.0f), 0));
             const Vec3 whileDropped = worldPositionOf(muzzle.transform());
             EXPECT_TRUE(sameBits(whileDropped, muzzle.transform().position()));
             EXPECT_TRUE(sameBits(worldPositionOf(muzzle.transform()), muzzle.transform().position()));
