@@ -1,7 +1,8 @@
 // The pool stands in for operator new, so every slot it hands out must be
 // aligned as the heap's would be (an optimised build stores into a new object
 // with aligned vector moves), hold its whole size without touching another
-// slot, and come back to be reused once released.
+// slot, and come back to be reused once released, in the order a fresh pool
+// hands them out.
 
 #include "platform/object/ObjectPool.h"
 
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -59,6 +62,46 @@ TEST(ObjectPool, ReleasedSlotsAreHandedOutAgain) {
         EXPECT_EQ(first, again);
         releaseAll(again, size);
     }
+}
+
+// A level built after another one was removed gets its objects laid out as
+// the first one did, whatever order the old objects went in: the same free
+// slots are handed out in the same order (the earliest slab first, the
+// lowest address in it first).
+TEST(ObjectPool, FreedSlotsComeBackInTheSameOrderWhateverOrderTheyWereFreedIn) {
+    constexpr std::size_t size = 952;  // a class of its own here, over several slabs
+    constexpr int n = 700;
+    const std::vector<void*> first = allocateMany(size, n);
+    std::vector<void*> backwards(first.rbegin(), first.rend());
+    std::vector<void*> evensThenOdds;
+    for (int parity : {0, 1})
+        for (int i = parity; i < n; i += 2) evensThenOdds.push_back(first[static_cast<std::size_t>(i)]);
+    std::vector<void*> shuffled = first;
+    std::mt19937 draw(7);
+    std::shuffle(shuffled.begin(), shuffled.end(), draw);
+    for (const std::vector<void*>& order : {first, backwards, evensThenOdds, shuffled}) {
+        releaseAll(order, size);
+        EXPECT_EQ(allocateMany(size, n), first);
+    }
+    releaseAll(first, size);
+}
+
+// Of two free slots, the one handed out first by a fresh pool comes back
+// first, in whichever order they were freed; then the other, then new memory.
+TEST(ObjectPool, TheEarliestFreeSlotIsHandedOutFirst) {
+    constexpr std::size_t size = 952;
+    std::vector<void*> slots = allocateMany(size, 300);
+    for (const auto& [freedFirst, freedSecond] : {std::pair{40, 250}, std::pair{250, 40}}) {
+        SCOPED_TRACE(freedFirst);
+        ObjectPool::release(slots[freedFirst], size);
+        ObjectPool::release(slots[freedSecond], size);
+        EXPECT_EQ(ObjectPool::allocate(size), slots[40]);
+        EXPECT_EQ(ObjectPool::allocate(size), slots[250]);
+    }
+    void* fresh = ObjectPool::allocate(size);
+    EXPECT_EQ(std::count(slots.begin(), slots.end(), fresh), 0);
+    slots.push_back(fresh);
+    releaseAll(slots, size);
 }
 
 }  // namespace
