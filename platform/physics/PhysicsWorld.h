@@ -109,7 +109,7 @@ private:
     std::vector<Collider*> triggers_;
     UniformGrid grid_;
     // Colliders on child objects: while there are none, a moving parent
-    // carries no collider and nothing below it is looked at.
+    // carries no collider and is not listed.
     int parentedColliders_ = 0;
     bool dirty_ = false;
     // Moved since the last query: objects with colliders (an entry leaves
@@ -128,10 +128,13 @@ private:
 // it, so the common move leaves nothing for sync to do. An object is listed
 // when one of its colliders may need to be read again (once: the flag is
 // asked only then); sync checks it once more, against where it ended up.
+// A parent is listed for the colliders below it only while there are
+// colliders on child objects: one that joins or is put under a parent later
+// is read in full then.
 [[gnu::always_inline]] inline void PhysicsWorld::moved(GameObject& object) {
     if (object.worldColliders_ && !staysFiled(object) && object.collidersUnlisted()) [[unlikely]]
         listColliders(object);
-    if (object.childrenUnlisted()) [[unlikely]]
+    if (object.childrenUnlisted() && parentedColliders_ > 0) [[unlikely]]
         listChildren(object);
 }
 

@@ -259,6 +259,14 @@ TEST_F(PhysicsMotion, CollidersAreFoundWhereverTheyMoveAndWhateverLeavesTheWorld
          {"probe touched rock", "rock touched probe"}},
         {"carried by its parent", [](auto&, GameObject& cart, auto&) { cart.transform().setPosition({5, 0, 0.5f}); },
          {"trigger touched rider", "rider touched trigger"}},
+        {"carried by its parent while its collider was off, then switched on",
+         [](auto&, GameObject& cart, auto&) {
+             Collider* box = cart.transform().GetChild(0)->gameObject().GetComponent<Collider>();
+             box->setEnabled(false);
+             cart.transform().setPosition({5, 0, 0.5f});
+             box->setEnabled(true);
+         },
+         {"trigger touched rider", "rider touched trigger"}},
         {"turned and scaled with its parent",
          [](auto&, GameObject& cart, auto&) {
              cart.transform().Rotate({0, 90, 0});
