@@ -17,6 +17,21 @@ namespace {
 constexpr std::int64_t widestQuery = 4096;
 constexpr float farthestReach = 1e6f;
 constexpr std::size_t fewestBuckets = 64;
+constexpr std::int32_t prunedRows = 64;
+
+// The coordinates of PlaceCells cell `c` lie between these (the cell beside
+// zero reaches from -size to size).
+float spanLow(std::int32_t c) { return static_cast<float>(c > 0 ? c : c - 1) * PlaceCells::size; }
+float spanHigh(std::int32_t c) { return static_cast<float>(c < 0 ? c : c + 1) * PlaceCells::size; }
+
+// How far `v` lies beyond the span of cell `c` (0 within it).
+float beyond(std::int32_t c, float v) { return std::max(std::max(spanLow(c) - v, v - spanHigh(c)), 0.0f); }
+
+float squared(float v) { return v * v; }
+
+// A distance widened a little, so rounding cannot hide an object standing
+// on its edge.
+float widened(float distance) { return distance * 1.001f + 1e-3f; }
 }  // namespace
 
 TagGrid::TagGrid(std::span<GameObject* const> objects)
@@ -123,12 +138,13 @@ void TagGrid::consider(GameObject& object, const Vec3& from, float range, Best& 
         best = {distance, &object};
 }
 
+// The answer is the least (distance, creation) pair, whatever the order the
+// candidates are read in, so cells that cannot hold a nearer (or as near)
+// object than the best found are left unread.
 GameObject* TagGrid::nearest(const Vec3& from, float range) const {
     if (!(range >= 0)) return nullptr;
     Best best{std::numeric_limits<float>::infinity(), nullptr};
-    // Widened a little, so rounding in the distance cannot hide an object
-    // standing on the edge of the range.
-    const float reach = range * 1.001f + 1e-3f;
+    const float reach = widened(range);
     const bool far = !(reach < farthestReach) || !(std::fabs(from.x) < farthestReach) || !(std::fabs(from.z) < farthestReach);
     const Cell low = far ? Cell{} : cellOf({from.x - reach, 0, from.z - reach});
     const Cell high = far ? Cell{} : cellOf({from.x + reach, 0, from.z + reach});
@@ -137,13 +153,44 @@ GameObject* TagGrid::nearest(const Vec3& from, float range) const {
         for (const Entry& e : entries_)
             if (e.object) consider(*e.object, from, range, best);
     } else {
-        for (std::int32_t x = low.x; x <= high.x; ++x)
-            for (std::int32_t z = low.z; z <= high.z; ++z)
-                for (std::uint32_t k = heads_[bucketOf({x, z})]; k != none; k = entries_[k].next)
-                    if (entries_[k].cell == Cell{x, z}) consider(*entries_[k].object, from, range, best);
+        searchBlock(low, high, from, range, reach, best);
     }
     for (GameObject* o : loose_) consider(*o, from, range, best);
     return best.object;
+}
+
+// The square of the distance within which an object may still be taken:
+// the reach, and once one is found, as near as it (ties count), widened.
+float TagGrid::squaredReach(float reach, const Best& best) {
+    return squared(best.object ? std::min(reach, widened(best.distance)) : reach);
+}
+
+// The cell of `from` first: what it finds rules out most of the others,
+// which are read only if their nearest point lies within reach. A block of
+// more rows than prunedRows (a range of over a hundred cells) reads them all.
+// Flattened, so the best found stays in registers across the cells.
+[[gnu::flatten]] void TagGrid::searchBlock(Cell low, Cell high, const Vec3& from, float range, float reach, Best& best) const {
+    const std::int32_t rows = high.z - low.z + 1;
+    float within = squared(reach);
+    const auto read = [&](Cell c) {
+        for (std::uint32_t k = heads_[bucketOf(c)]; k != none; k = entries_[k].next)
+            if (entries_[k].cell == c) consider(*entries_[k].object, from, range, best);
+        within = squaredReach(reach, best);
+    };
+    if (rows > prunedRows) {
+        for (std::int32_t x = low.x; x <= high.x; ++x)
+            for (std::int32_t z = low.z; z <= high.z; ++z) read({x, z});
+        return;
+    }
+    float rowGap[prunedRows];  // squared, by row
+    for (std::int32_t z = 0; z < rows; ++z) rowGap[z] = squared(beyond(low.z + z, from.z));
+    const Cell own = cellOf(from);
+    read(own);
+    for (std::int32_t x = low.x; x <= high.x; ++x) {
+        const float columnGap = squared(beyond(x, from.x));
+        for (std::int32_t z = 0; z < rows; ++z)
+            if (columnGap + rowGap[z] <= within && Cell{x, low.z + z} != own) read({x, low.z + z});
+    }
 }
 
 }  // namespace tw

@@ -67,6 +67,39 @@ TEST_F(NearestWithTag, PicksTheNearestWithinRangeAndTheFirstCreatedOfEquals) {
     EXPECT_EQ(GameObject::NearestWithTag("Missing", {0, 0, 0}, 100), nullptr);
 }
 
+// Around the edges of the grid's cells (4 wide, the one beside zero 8): a
+// cell is passed over only when nothing in it can be as near as the best
+// found, so a nearer object just across an edge, a tie in another cell with
+// the earlier creation, and one in a corner cell exactly at the range count.
+TEST_F(NearestWithTag, AnswersAcrossCellEdges) {
+    struct Case {
+        const char* name;
+        std::vector<Vec3> objects;  // in creation order
+        Vec3 from;
+        float range;
+        int expected;  // index into objects, -1 for none
+    } cases[] = {
+        {"tie in the next cell, created first", {{5.5f, 0, 0}, {1.5f, 0, 0}}, {3.5f, 0, 0}, 5, 0},
+        {"tie in the next row, created first", {{0, 0, -2.5f}, {0, 0, -6.5f}}, {0, 0, -4.5f}, 5, 0},
+        {"tie at the very edge of the next cell", {{4, 0, 0}, {0, 0, 0}}, {2, 0, 0}, 5, 0},
+        {"nearer just across the edge", {{2, 0, 0}, {4.25f, 0, 0}}, {3.5f, 0, 0}, 5, 1},
+        {"the wide cell beside zero seen from below", {{-7.5f, 0, 0}, {-2.5f, 0, 0}}, {-4.5f, 0, 0}, 5, 1},
+        {"across the wide cell beside zero", {{-1.5f, 0, 0}, {-4.5f, 0, 0}}, {-3.5f, 0, 0}, 5, 1},
+        {"corner cell exactly at the range", {{4, 0, 4}}, {3, 0, 3}, std::sqrt(2.0f), 0},
+        {"corner cell just beyond the range", {{4, 0, 4}}, {3, 0, 3}, 1.414f, -1},
+        {"far corner nearer than the own cell", {{0.5f, 0, 0.5f}, {-4.1f, 0, -4.1f}}, {-3.9f, 0, -3.9f}, 9, 1},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string tag = "Edge" + std::to_string(i);
+        std::vector<GameObject*> made;
+        for (const Vec3& at : c.objects) made.push_back(tagged(tag + "-" + std::to_string(made.size()), at, tag));
+        GameObject* expected = c.expected < 0 ? nullptr : made[static_cast<std::size_t>(c.expected)];
+        EXPECT_EQ(GameObject::NearestWithTag(tag, c.from, c.range), expected) << c.name;
+        EXPECT_EQ(nearestByWalking(tag, c.from, c.range), expected) << c.name;
+    }
+}
+
 TEST_F(NearestWithTag, SeesChangesMadeSinceTheLastSearch) {
     GameObject* a = tagged("a", {5, 0, 0});
     GameObject* b = tagged("b", {8, 0, 0});
