@@ -51,6 +51,7 @@ struct Told {
     // A child's world position is worked out from its parent's and may
     // differ from `to` by rounding, so it is read back.
     static Vec3 positionAfter(const Transform& t, const Vec3& to) { return t.parent() ? t.position() : to; }
+    static bool rotationAsWritten(const Transform&) { return false; }
 };
 struct RootUntold {
     static const Vec3& position(const Transform& t) { return t.localPosition(); }
@@ -58,6 +59,7 @@ struct RootUntold {
     static void setPosition(Transform& t, const Vec3& p) { t.setRootPositionUntold(p); }
     static void setRotation(Transform& t, const Quaternion& q) { t.setRootRotationUntold(q); }
     static const Vec3& positionAfter(const Transform&, const Vec3& to) { return to; }
+    static bool rotationAsWritten(const Transform& t) { return t.rotationAsWritten(); }
 };
 
 // Turns from `now` by the fraction t towards the look rotation. Once turned
@@ -95,12 +97,16 @@ float roundingOfTheWay(const Vec3& goal, float m) {
     return change > sameWay && change > roundingOfTheWay(goal, m);
 }
 
-// Turns unless the walker faces the look rotation (the rotation it holds is
-// the look rotation: bit for bit, or as floats compare, which differs only
-// by the sign of a zero; an aligned look has no NaN, as its dot product with
-// the turn passed the test).
+// Turns unless the walker faces the look rotation: it turned all the way and
+// holds the rotation it turned to, as nobody else turned it since (a root
+// stepped untold can tell without reading it), or as the rotation it holds is
+// the look rotation (bit for bit, or as floats compare, which differs only by
+// the sign of a zero; an aligned look has no NaN, as its dot product with the
+// turn passed the test).
 template <class Mover>
 [[gnu::always_inline]] inline void turnUnlessFacing(Transform& mover, PathWalker::Heading& heading, float t) {
+    if (heading.aligned && Mover::rotationAsWritten(mover)) [[likely]]
+        return;
     const Quaternion now = Mover::rotation(mover);
     if (!heading.aligned || (std::memcmp(&now, &heading.look, sizeof now) != 0 && !(now == heading.look))) [[unlikely]]
         turnTowards<Mover>(mover, heading, now, t);

@@ -2,9 +2,12 @@
 
 #include "core/GameSound.h"
 #include "enemies/enemy.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/KeepRoom.h"
 #include "platform/object/StepEach.h"
 #include "platform/object/Object.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "towers/turrete.h"
 #include "towers/Effects.h"
 #include "core/LevelEnd.h"
@@ -59,8 +62,11 @@ void bullet::HitTarger() {
 }
 
 void bullet::Explode() {
-    // One buffer for every explosion: the overlap query fills it, nothing is kept across calls.
+    // One buffer for every explosion: the overlap query fills it, nothing is
+    // kept across calls. Its room follows the colliders in play, so a blast in
+    // a crowd larger than any before does not allocate in the step.
     static std::vector<Collider*> inRange;
+    keepRoom(inRange, Engine::current().physics().colliderCount());
     Physics::OverlapSphere(transform().position(), explosionRadius, inRange);
     for (Collider* collider : inRange)
         if (collider->gameObject().CompareTag("Enemy")) Damage(collider->gameObject());

@@ -43,10 +43,10 @@ void turrete::UpdateTarget() {
     }
 }
 
-// The time step is read again after a tower that beamed or shot: a beam's
-// kill runs the level's code, which may change it for the towers after it
-// (a shot's projectile is made, awake, in the same step). Turning a head
-// runs no such code.
+// The time step is read again after a tower that killed with its beam or
+// shot: a kill runs the level's code, which may change it for the towers
+// after it (a shot's projectile is made, awake, in the same step). Turning a
+// head and damage alone run no such code.
 void turrete::FixedUpdateAll(std::span<Behaviour* const> towers) {
     stepEach<turrete>(towers, [](turrete& tower, float dt) { return tower.step(dt); });
 }
@@ -59,8 +59,7 @@ bool turrete::step(float dt) {
     }
     LockOnTarget(*aimedAt, dt);
     if (!use_ray) return fireWhenReady(dt);
-    raybeam(dt);
-    return true;
+    return raybeam(*aimedAt, dt);
 }
 
 bool turrete::fireWhenReady(float dt) {
@@ -81,25 +80,27 @@ void turrete::LockOnTarget(const GameObject& aimedAt, float dt) {
     setWorldRotation(turning, yawTowards(turning.rotation(), lookAlong(direction), dt * rotation_speed));
 }
 
-// The beam's damage may kill the ant, which runs the level's code, so the
-// target is read again after it.
-void turrete::raybeam(float dt) {
+// A kill runs the level's code, which may change the target, so the target
+// is read again after one; damage alone runs none.
+bool turrete::raybeam(const GameObject& aimedAt, float dt) {
+    bool killed = false;
     if (enemy* ant = targetEnemy.get()) {
         ant->killer = Turowner;
-        hurt(*ant, ray_damage * dt);
+        killed = hurt(*ant, ray_damage * dt);
         if (can_slow) ant->Slow(slow_factor);
         if (can_perma_slow) ant->perma_slow_enem(perma_slow_factor);
     }
     LineRenderer* line = linerenderer.get();
     if (!(line && line->enabled())) showBeam();
     const Vec3 from = muzzlePosition();
-    const Vec3 to = target->transform().position();
+    const Vec3 to = (killed ? *target : aimedAt).transform().position();
     if (line) {
         line->SetPosition(0, from);
         line->SetPosition(1, to);
     }
     if (ParticleSystem* smoke = ray_burn_smoke.get()) setWorldPosition(smoke->transform(), to);
     if (ParticleSystem* glow = glowglass.get()) setWorldPosition(glow->transform(), from);
+    return killed;
 }
 
 bool turrete::beamShowing() const {
@@ -145,11 +146,13 @@ void turrete::shoot() {
     }
 }
 
-void turrete::hurt(enemy& ant, float amount) {
+bool turrete::hurt(enemy& ant, float amount) {
     const bool wasAlive = !ant.isDead;
     damageDone += std::max(0.0f, std::min(amount, ant.health));
     ant.TakeDamage(amount);
-    if (wasAlive && ant.isDead) ++kills;
+    const bool killed = wasAlive && ant.isDead;
+    if (killed) ++kills;
+    return killed;
 }
 
 void turrete::OnPointerDown(const PointerEvent& event) {

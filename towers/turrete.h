@@ -91,15 +91,18 @@ public:
     // about the vertical axis only.
     void LockOnTarget(const GameObject& aimedAt, float dt);
     void shoot();
-    void raybeam(float dt);
+    // Holds the beam on `aimedAt`, the target as the step began; whether it
+    // killed the ant.
+    bool raybeam(const GameObject& aimedAt, float dt);
     void self_upg();
     void Tovik_self_upg(nodes& spot);
     void self_sell();
     void Tovik_self_sell();
     void appopotosis();
     void disselect_turret();
-    // Damages `ant` in this tower's name and counts the damage and a kill.
-    void hurt(enemy& ant, float amount);
+    // Damages `ant` in this tower's name and counts the damage and a kill;
+    // whether it killed the ant.
+    bool hurt(enemy& ant, float amount);
     // Being replaced or sold this frame: no further sale or upgrade applies.
     bool leaving() const;
     Routine showRange();
@@ -153,7 +156,7 @@ public:
     }
 
 private:
-    // Whether the step may have run the level's code (a beam's damage, a shot).
+    // Whether the step may have run the level's code (a beam's kill, a shot).
     bool step(float dt);
     bool fireWhenReady(float dt);
     void showBeam();

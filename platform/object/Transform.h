@@ -25,6 +25,7 @@ public:
     const Quaternion& localRotation() const { return localRotation_; }
     void setLocalRotation(const Quaternion& q) {
         localRotation_ = q.normalized();
+        rotationAsWritten_ = false;
         turned();
     }
     const Vec3& localScale() const { return localScale_; }
@@ -69,8 +70,14 @@ public:
     }
     void setRootRotationUntold(const Quaternion& q) {
         localRotation_ = q.normalized();
+        rotationAsWritten_ = true;
         dropKeptWorld();
     }
+    // Whether the local rotation is still the one setRootRotationUntold last
+    // wrote: any other change of it clears this. The one loop that turns the
+    // object untold can then tell that nobody else turned it since, without
+    // reading the rotation.
+    bool rotationAsWritten() const { return rotationAsWritten_; }
 
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }
@@ -131,6 +138,7 @@ private:
     void copyLocalPose(const Transform& from) {
         localPosition_ = from.localPosition_;
         localRotation_ = from.localRotation_;
+        rotationAsWritten_ = false;
         localScale_ = from.localScale_;
     }
     // Drops the kept world values of the children (and below).
@@ -169,6 +177,7 @@ private:
     // kept while its parent's are not, so dropping stops at a child without.
     // The flag lies next to the local pose: every move writes both.
     mutable bool worldKept_ = false;
+    bool rotationAsWritten_ = false;
     Vec3 localScale_{1, 1, 1};
     mutable Vec3 worldPosition_{};
     mutable Quaternion worldRotation_{};

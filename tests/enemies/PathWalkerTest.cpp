@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -134,6 +135,53 @@ TEST(PathWalker, AnUntoldRootWalksAndTurnsBitForBitAsATellingStepDoes) {
                 if (toldArrived) ++next;
             }
             EXPECT_EQ(next, corners.size()) << "speed " << speed;
+        }
+    }
+}
+
+// A root walker that has turned all the way skips looking at its rotation
+// until something else turns it; whatever turns it, its next untold step
+// turns back from there bit for bit as the telling step does.
+TEST(PathWalker, AnUntoldRootTurnedByAnythingElseTurnsBackAsATellingStepDoes) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform&, Transform& parent)> turn;
+    };
+    const Quaternion aside = Quaternion::Euler({0, 100, 0});
+    const std::vector<Case> cases{
+        {"setRotation", [&](Transform& t, Transform&) { t.setRotation(aside); }},
+        {"setLocalRotation", [&](Transform& t, Transform&) { t.setLocalRotation(aside); }},
+        {"setPositionAndRotation", [&](Transform& t, Transform&) { t.setPositionAndRotation(t.position(), aside); }},
+        {"Rotate", [](Transform& t, Transform&) { t.Rotate({0, 45, 0}); }},
+        {"LookAt", [](Transform& t, Transform&) { t.LookAt(t.position() + Vec3{-1, 0, 1}); }},
+        {"a turn back to the same rotation", [](Transform& t, Transform&) { t.setRotation(t.rotation()); }},
+        {"put under a turned parent and let go", [](Transform& t, Transform& parent) {
+             t.SetParent(&parent, false);
+             t.SetParent(nullptr, true);
+         }},
+    };
+    const auto sameBits = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        GameObject* parent = GameObject::Create("parent");
+        parent->transform().setRotation(Quaternion::Euler({0, -70, 0}));
+        GameObject* told = GameObject::Create("told");
+        GameObject* untold = GameObject::Create("untold");
+        GameObject* point = GameObject::Create("W");
+        point->transform().setPosition({30, 0, 4});
+        const Vec3 goal = point->transform().position();
+        PathWalker::Heading toldHeading{}, untoldHeading{};
+        for (int step = 0; step < 400; ++step) {
+            if (step == 200) {
+                ASSERT_TRUE(untoldHeading.aligned);
+                c.turn(told->transform(), parent->transform());
+                c.turn(untold->transform(), parent->transform());
+            }
+            PathWalker::step(told->transform(), point->transform(), 3, 5, 0.02f, 0.1f, toldHeading);
+            PathWalker::stepUntold(untold->transform(), goal, 3, 5, 0.02f, 0.1f, untoldHeading);
+            ASSERT_TRUE(sameBits(told->transform().position(), untold->transform().position())) << "step " << step;
+            ASSERT_TRUE(sameBits(told->transform().rotation(), untold->transform().rotation())) << "step " << step;
         }
     }
 }

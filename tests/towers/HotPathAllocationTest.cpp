@@ -61,5 +61,19 @@ TEST_F(HotPathTest, SearchAndExplosionQueriesAllocateNothing) {
     EXPECT_TRUE(tower.target);
 }
 
+// The explosion query's buffer keeps room for a share of the colliders in
+// play: a blast that reaches more ants than any blast before finds room.
+TEST_F(HotPathTest, ABlastInALargerCrowdThanAnyBeforeAllocatesNothing) {
+    field(300);
+    step();
+    auto blast = [&](float radius) {
+        return Object::Instantiate(bulletTemplate(0, 0.001f, radius), {0, 0, 0}, Quaternion::identity())->GetComponent<bullet>();
+    };
+    bullet* small = blast(0.5f);
+    bullet* wide = blast(40);
+    small->Explode();
+    EXPECT_EQ(allocationsDuring([&] { wide->Explode(); }), 0);
+}
+
 }  // namespace
 }  // namespace tw

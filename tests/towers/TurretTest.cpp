@@ -2,6 +2,7 @@
 
 #include "TowersTest.h"
 #include "enemies/WayPoints.h"
+#include "enemies/antLevelRelay.h"
 
 #include <cmath>
 
@@ -173,6 +174,47 @@ TEST_F(TurretTest, BeamDamagePerSecondDoesNotDependOnTheStepLength) {
         Object::Destroy(&ant.gameObject());
         step();
     }
+}
+
+// Stands in for the level manager: a kill's reward runs `onReward`.
+class RewardProbe : public antLevelRelay {
+public:
+    std::function<void()> onReward;
+    bool multiPlayer() const override { return false; }
+    void givePlayerMoney(int) override { onReward(); }
+    void CheckLives() override {}
+    void coldMode() override {}
+    void HotMode() override {}
+    void giveTovikMoney(int) override {}
+};
+
+// All towers step from one loop. A beam's kill runs the level's code, here
+// a reward that halves the time step: the beams after it in the same step
+// burn by the new time step; damage alone changes nothing for them.
+TEST_F(TurretTest, BeamsStepInOneLoopEachByTheTimeStepOfItsTurn) {
+    auto* level = GameObject::Create("Level")->AddComponent<RewardProbe>();
+    level->onReward = [] { Time::setFixedDeltaTime(0.01f); };
+    const float xs[] = {0, 30, 60};
+    std::vector<enemy*> ants;
+    for (const float x : xs) {
+        ants.push_back(&makeAnt({x, 0, 2}, 1000));
+        ants.back()->GMi = Ref<antLevelRelay>(level);
+        placeTower(towerTemplate(towerType("mag"),
+                                 [](turrete& t) {
+                                     t.range = 5;
+                                     t.use_ray = true;
+                                     t.ray_damage = 100;
+                                 }),
+                   {x, 0, 0});
+    }
+    step();  // each beam finds its ant and burns it for one step
+    ASSERT_FLOAT_EQ(ants[2]->health, 998);
+    ants[1]->health = 1;  // the middle beam kills in the next step
+    step();
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.01f);
+    EXPECT_FLOAT_EQ(ants[0]->health, 996);  // before the kill: the old time step
+    EXPECT_TRUE(ants[1]->isDead);
+    EXPECT_FLOAT_EQ(ants[2]->health, 997);  // after it: the new one
 }
 
 TEST_F(TurretTest, BeamSlowsForOneStepOrForGood) {
