@@ -107,7 +107,10 @@ private:
 
     std::vector<Collider*> colliders_;
     std::vector<Collider*> triggers_;
-    UniformGrid grid_;
+    // Cells of 4: a moving collider of an ant's size (radius 0.4 to 0.55) is
+    // filed again about once per 4 units it moves rather than per 2, and the
+    // few queries (explosions, taps, triggers) see a few more candidates.
+    UniformGrid grid_{4.0f};
     // Colliders on child objects: while there are none, a moving parent
     // carries no collider and is not listed.
     int parentedColliders_ = 0;

@@ -163,8 +163,8 @@ TEST_F(PhysicsMotion, TriggersMeetOnceAndSeeCollidersCarriedByTheirParents) {
     EXPECT_EQ(journal().size(), 4u);
 }
 
-// A collider is filed in the grid cell under it (cells of 2 by default) and
-// filed again only once it reaches more than half a cell out of it. Each case changes
+// A collider is filed in the grid cell under it (cells of 2 here) and filed
+// again only once it reaches more than half a cell out of it. Each case changes
 // a small world; queries around every collider (and one larger than the
 // world) must then answer as a scan does, also between two changes within a
 // step, and contacts must follow.
@@ -300,6 +300,7 @@ TEST_F(PhysicsMotion, CollidersAreFoundWhereverTheyMoveAndWhateverLeavesTheWorld
         Physics::OverlapSphere({}, 1e35f, found);
         EXPECT_EQ(found, scan({}, 1e35f)) << when << ", larger than the world";
     };
+    Physics::setCellSize(2);  // the cases move onto and past the edges of cells of 2
     for (const FilingCase& c : cases) {
         SCOPED_TRACE(c.what);
         auto place = [](const std::string& name, Vec3 at, float radius, Transform* parent = nullptr) {
