@@ -17,7 +17,6 @@ namespace {
 constexpr std::int64_t widestQuery = 4096;
 constexpr float farthestReach = 1e6f;
 constexpr std::size_t fewestBuckets = 64;
-constexpr std::int32_t prunedRows = 64;
 
 // The coordinates of PlaceCells cell `c` lie between these (the cell beside
 // zero reaches from -size to size).
@@ -26,8 +25,6 @@ float spanHigh(std::int32_t c) { return static_cast<float>(c < 0 ? c : c + 1) * 
 
 // How far `v` lies beyond the span of cell `c` (0 within it).
 float beyond(std::int32_t c, float v) { return std::max(std::max(spanLow(c) - v, v - spanHigh(c)), 0.0f); }
-
-float squared(float v) { return v * v; }
 
 // A distance widened a little, so rounding cannot hide an object standing
 // on its edge.
@@ -159,38 +156,30 @@ GameObject* TagGrid::nearest(const Vec3& from, float range) const {
     return best.object;
 }
 
-// The square of the distance within which an object may still be taken:
-// the reach, and once one is found, as near as it (ties count), widened.
-float TagGrid::squaredReach(float reach, const Best& best) {
-    return squared(best.object ? std::min(reach, widened(best.distance)) : reach);
+void TagGrid::considerCell(Cell c, const Vec3& from, float range, Best& best) const {
+    for (std::uint32_t k = heads_[bucketOf(c)]; k != none; k = entries_[k].next)
+        if (entries_[k].cell == c) consider(*entries_[k].object, from, range, best);
 }
 
-// The cell of `from` first: what it finds rules out most of the others,
-// which are read only if their nearest point lies within reach. A block of
-// more rows than prunedRows (a range of over a hundred cells) reads them all.
-// Flattened, so the best found stays in registers across the cells.
+// The cell of `from` first: once an object is found, the rows and columns of
+// the block whose nearest point lies farther from `from` than that object
+// (widened, so ties and rounding keep their place) cannot hold one as near,
+// and are cut off. A gap is taken from the cell's exact edge, so its rounding
+// is relative to the gap wherever the coordinates lie, and the widening
+// covers it. Flattened, so the best found stays in registers across cells.
 [[gnu::flatten]] void TagGrid::searchBlock(Cell low, Cell high, const Vec3& from, float range, float reach, Best& best) const {
-    const std::int32_t rows = high.z - low.z + 1;
-    float within = squared(reach);
-    const auto read = [&](Cell c) {
-        for (std::uint32_t k = heads_[bucketOf(c)]; k != none; k = entries_[k].next)
-            if (entries_[k].cell == c) consider(*entries_[k].object, from, range, best);
-        within = squaredReach(reach, best);
-    };
-    if (rows > prunedRows) {
-        for (std::int32_t x = low.x; x <= high.x; ++x)
-            for (std::int32_t z = low.z; z <= high.z; ++z) read({x, z});
-        return;
-    }
-    float rowGap[prunedRows];  // squared, by row
-    for (std::int32_t z = 0; z < rows; ++z) rowGap[z] = squared(beyond(low.z + z, from.z));
     const Cell own = cellOf(from);
-    read(own);
-    for (std::int32_t x = low.x; x <= high.x; ++x) {
-        const float columnGap = squared(beyond(x, from.x));
-        for (std::int32_t z = 0; z < rows; ++z)
-            if (columnGap + rowGap[z] <= within && Cell{x, low.z + z} != own) read({x, low.z + z});
+    considerCell(own, from, range, best);
+    if (best.object) {
+        const float within = std::min(reach, widened(best.distance));
+        while (low.x < own.x && beyond(low.x, from.x) > within) ++low.x;
+        while (high.x > own.x && beyond(high.x, from.x) > within) --high.x;
+        while (low.z < own.z && beyond(low.z, from.z) > within) ++low.z;
+        while (high.z > own.z && beyond(high.z, from.z) > within) --high.z;
     }
+    for (std::int32_t x = low.x; x <= high.x; ++x)
+        for (std::int32_t z = low.z; z <= high.z; ++z)
+            if (Cell{x, z} != own) considerCell({x, z}, from, range, best);
 }
 
 }  // namespace tw

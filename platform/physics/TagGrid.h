@@ -6,8 +6,8 @@
 // another cell (its transform tells the tag index, see PlaceCells). Moving
 // within a cell, turning and being activated or deactivated cost nothing
 // here, so a search reads only the cells within its range however many
-// objects the tag has, and of those only the ones that may hold an object as
-// near as the nearest found so far.
+// objects the tag has: the searched point's own cell first, then only the
+// rows and columns that may hold an object as near as the one found there.
 //
 // Root objects are filed by the cell of their position. Children move with
 // their parents, which tell nothing, so they are kept in a short list of
@@ -69,7 +69,7 @@ private:
     bool takeLoose(const GameObject& object);
     void growBuckets();
     static void consider(GameObject& object, const Vec3& from, float range, Best& best);
-    static float squaredReach(float reach, const Best& best);
+    void considerCell(Cell c, const Vec3& from, float range, Best& best) const;
     void searchBlock(Cell low, Cell high, const Vec3& from, float range, float reach, Best& best) const;
 
     std::vector<std::uint32_t> heads_;  // by bucket: its first entry, or none
